@@ -1,0 +1,159 @@
+#include "engine/prayer_calculator.h"
+
+#include <cmath>
+
+namespace orvanta {
+
+void PrayerCalculator::setCustomParameter(CustomParameter which, double value) {
+    MethodParams& custom = methodTable[indexOf(CalcMethod::Custom)];
+    switch (which) {
+    case CustomParameter::DhuhrMinutes:
+        dhuhrMinutes = value;
+        break;
+    case CustomParameter::MaghribMinutes:
+        custom.maghribInMinutes = true;
+        custom.maghribAmount = value;
+        break;
+    case CustomParameter::IshaMinutes:
+        custom.ishaInMinutes = true;
+        custom.ishaAmount = value;
+        break;
+    case CustomParameter::FajrAngle:
+        custom.fajrAngle = value;
+        break;
+    case CustomParameter::MaghribAngle:
+        custom.maghribInMinutes = false;
+        custom.maghribAmount = value;
+        break;
+    case CustomParameter::IshaAngle:
+        custom.ishaInMinutes = false;
+        custom.ishaAmount = value;
+        break;
+    }
+}
+
+double PrayerCalculator::solarNoonAt(double t) const { return noonFrom(sunAt(t)); }
+
+double PrayerCalculator::timeForSunAngle(double g, double t) const {
+    return timeForSunAngle(g, sunAt(t));
+}
+
+double PrayerCalculator::timeForSunAngle(double g, const SolarCoordinates& sun) const {
+    const double z = noonFrom(sun);
+    const double phi = toRadians(latitude);
+    const double delta = toRadians(sun.declination);
+    // Outside [-1, 1] the arc cosine gives NaN: the sun never reaches the
+    // angle that day, and the NaN travels on as "no such time".
+    const double v = 0.06666666666666667 *
+                     toDegrees(std::acos((-std::sin(toRadians(g)) - std::sin(phi) * std::sin(delta)) /
+                                         (std::cos(phi) * std::cos(delta))));
+    return g > 90 ? z - v : z + v;
+}
+
+double PrayerCalculator::asrSunAngle(double factor, double t) const {
+    return asrSunAngle(factor, sunAt(t));
+}
+
+double PrayerCalculator::asrSunAngle(double factor, const SolarCoordinates& sun) const {
+    const double tanDiff = std::tan(toRadians(std::abs(latitude - sun.declination)));
+    return -toDegrees(std::atan(1 / (factor + tanDiff)));
+}
+
+void PrayerCalculator::computePass(Slots& s) const {
+    // Every slot starts from the estimate it holds when the pass begins; the
+    // twilights use Fajr's.
+    const Slots est = s;
+    const MethodParams& p = params();
+    const SolarCoordinates dawnSun = sunAt(est[FajrSlot]);
+    s[CivilTwilightSlot] = timeForSunAngle(174, dawnSun);
+    s[NauticalTwilightSlot] = timeForSunAngle(168, dawnSun);
+    s[FajrSlot] = timeForSunAngle(180 - p.fajrAngle, dawnSun);
+    s[SunriseSlot] = timeForSunAngle(180 - 0.833, est[SunriseSlot]);
+    s[DhuhrSlot] = solarNoonAt(est[DhuhrSlot]);
+    const SolarCoordinates asrSun = sunAt(est[AsrSlot]);
+    s[AsrSlot] = timeForSunAngle(asrSunAngle(shadowFactor(asrJuristic), asrSun), asrSun);
+    s[SunsetSlot] = timeForSunAngle(0.833, est[SunsetSlot]);
+    // When Maghrib or Isha is given in minutes these two are replaced by the
+    // local corrections.
+    s[MaghribSlot] = timeForSunAngle(p.maghribAmount, est[MaghribSlot]);
+    s[IshaSlot] = timeForSunAngle(p.ishaAmount, est[IshaSlot]);
+}
+
+void PrayerCalculator::applyLocalCorrections(Slots& s) const {
+    // The pass yields local mean time at the longitude; this makes it zone time.
+    const double shift = timeZone - longitude / 15;
+    for (double& t : s) {
+        t = t + shift;
+    }
+    s[DhuhrSlot] = s[DhuhrSlot] + dhuhrMinutes / 60;
+    const MethodParams& p = params();
+    if (p.maghribInMinutes) {
+        s[MaghribSlot] = s[SunsetSlot] + p.maghribAmount / 60;
+    }
+    if (p.ishaInMinutes) {
+        s[IshaSlot] = s[MaghribSlot] + p.ishaAmount / 60;
+    }
+    if (highLatAdjust != HighLatAdjust::NoAdjustment) {
+        applyHighLatitudeRule(s);
+    }
+}
+
+double PrayerCalculator::nightShare(double angle) const {
+    switch (highLatAdjust) {
+    case HighLatAdjust::MiddleOfNight:
+        return 0.5;
+    case HighLatAdjust::SeventhOfNight:
+        return 0.14285714285714285;
+    case HighLatAdjust::AngleOver60:
+        return angle / 60;
+    case HighLatAdjust::NoAdjustment:
+        break;
+    }
+    return 0.0;
+}
+
+void PrayerCalculator::applyHighLatitudeRule(Slots& s) const {
+    const MethodParams& p = params();
+    const double nightLength = wrapHours(s[SunriseSlot] - s[SunsetSlot]);
+
+    // The comparisons are false when either side is NaN, so a missing time is
+    // caught by its own test and a missing limit leaves everything as it is.
+    double limit = nightShare(p.fajrAngle) * nightLength;
+    if (std::isnan(s[FajrSlot]) || wrapHours(s[SunriseSlot] - s[FajrSlot]) > limit) {
+        s[FajrSlot] = s[SunriseSlot] - limit;
+    }
+
+    limit = nightShare(p.ishaInMinutes ? 18 : p.ishaAmount) * nightLength;
+    if (std::isnan(s[IshaSlot]) || wrapHours(s[IshaSlot] - s[SunsetSlot]) > limit) {
+        s[IshaSlot] = s[SunsetSlot] + limit;
+    }
+
+    limit = nightShare(p.maghribInMinutes ? 4 : p.maghribAmount) * nightLength;
+    if (std::isnan(s[MaghribSlot]) || wrapHours(s[MaghribSlot] - s[SunsetSlot]) > limit) {
+        s[MaghribSlot] = s[SunsetSlot] + limit;
+    }
+}
+
+DayTimes PrayerCalculator::computeDay(std::chrono::year_month_day date, double lat, double lon,
+                                      double zone) {
+    latitude = lat;
+    longitude = lon;
+    timeZone = zone;
+    year = static_cast<std::uint16_t>(static_cast<int>(date.year()));
+    month = static_cast<std::uint16_t>(static_cast<unsigned>(date.month()));
+    day = static_cast<std::uint16_t>(static_cast<unsigned>(date.day()));
+    baseJulianDate = toJulianDay(year, month, day) - longitude / 360;
+
+    Slots s{};
+    for (std::size_t i = 0; i < initialEstimates.size(); ++i) {
+        s[i] = initialEstimates[i];
+    }
+    s[NauticalTwilightSlot] = initialEstimates[FajrSlot];
+    s[CivilTwilightSlot] = initialEstimates[FajrSlot];
+
+    computePass(s);
+    applyLocalCorrections(s);
+    return {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8]};
+}
+
+}  // namespace orvanta

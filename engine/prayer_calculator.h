@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/calc_params.h"
+#include "engine/solar.h"
+
+namespace orvanta {
+
+// Hours of local clock time, not wrapped into a day (an Isha after midnight is
+// 25.3, not 1.3); NaN where the sun never reaches the angle that day.
+struct DayTimes {
+    double fajr;
+    double sunrise;
+    double dhuhr;
+    double asr;
+    double sunset;
+    double maghrib;
+    double isha;
+    double nauticalTwilight;  // morning, sun 12 degrees below the horizon
+    double civilTwilight;     // morning, sun 6 degrees below the horizon
+};
+
+inline constexpr std::size_t slotCount = 9;
+enum Slot : std::size_t {
+    FajrSlot,
+    SunriseSlot,
+    DhuhrSlot,
+    AsrSlot,
+    SunsetSlot,
+    MaghribSlot,
+    IshaSlot,
+    NauticalTwilightSlot,
+    CivilTwilightSlot,
+};
+
+// The names shown to the user, in slot order.
+inline constexpr std::array<std::string_view, slotCount> slotNames{
+    "Fajr", "Sunrise", "Dhuhr", "Asr", "Sunset", "Maghrib", "Isha", "N.T.", "C.T.",
+};
+
+// The one engine object: the calculation conventions and the inputs of the
+// latest computation. Not re-entrant: a computation must not overlap a change
+// of the parameters.
+struct PrayerCalculator {
+    using Slots = std::array<double, slotCount>;
+
+    std::uint16_t year = 0;
+    std::uint16_t month = 0;
+    std::uint16_t day = 0;
+    MethodTable methodTable = defaultMethodTable;
+    CalcMethod method = CalcMethod::Karachi;
+    AsrJuristic asrJuristic = AsrJuristic::Shafii;
+    HighLatAdjust highLatAdjust = HighLatAdjust::NoAdjustment;
+    double dhuhrMinutes = 0.0;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    double timeZone = 0.0;
+    double baseJulianDate = 0.0;
+
+    DayTimes computeDay(std::chrono::year_month_day date, double latitude, double longitude,
+                        double timeZone);
+
+    // Set the selections from the item texts of the settings window's combos.
+    void methodFromText(std::u16string_view itemText) { method = methodFromItemText(itemText); }
+    void asrFromText(std::u16string_view itemText) { asrJuristic = asrFromItemText(itemText); }
+    void highLatFromText(std::u16string_view itemText) {
+        highLatAdjust = highLatFromItemText(itemText);
+    }
+
+    // Writes one value of the Dhuhr minutes or of the Custom row.
+    void setCustomParameter(CustomParameter which, double value);
+
+    const MethodParams& params() const { return methodTable[indexOf(method)]; }
+
+    double solarNoonAt(double t) const;
+    double timeForSunAngle(double g, double t) const;
+    double asrSunAngle(double shadowFactor, double t) const;
+    void computePass(Slots& slots) const;
+    void applyLocalCorrections(Slots& slots) const;
+    void applyHighLatitudeRule(Slots& slots) const;
+    double nightShare(double angle) const;
+
+private:
+    SolarCoordinates sunAt(double t) const { return solarCoordinates(baseJulianDate + t / 24); }
+    static double noonFrom(const SolarCoordinates& sun) { return wrapHours(12 - sun.equationOfTime); }
+    double timeForSunAngle(double g, const SolarCoordinates& sun) const;
+    double asrSunAngle(double shadowFactor, const SolarCoordinates& sun) const;
+};
+
+// Seeds of the single pass, hours, for the slots Fajr to Isha. The twilight
+// slots have none of their own and start from Fajr's.
+inline constexpr std::array<double, 7> initialEstimates{5, 6, 12, 13, 18, 18, 18};
+
+}  // namespace orvanta

@@ -1,0 +1,23 @@
+#include "engine/time_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/solar.h"
+
+namespace orvanta {
+
+std::string timeToText(double hours) {
+    if (std::isnan(hours)) {
+        return {};
+    }
+    // Half a minute added, so that the truncations below give the nearest minute.
+    const double h = wrapHours(hours + 0.008333333333333333);
+    const int hh = static_cast<int>(std::floor(h));
+    const int mm = static_cast<int>(std::floor((h - hh) * 60));
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%2.2d:%2.2d", hh, mm);
+    return buffer;
+}
+
+}  // namespace orvanta
