@@ -1,0 +1,74 @@
+#include "settings/calc_settings.h"
+
+#include <QStringView>
+#include <string_view>
+
+#include "engine/prayer_calculator.h"
+#include "settings/locale_text.h"
+#include "settings/settings_view.h"
+
+namespace orvanta {
+namespace {
+
+std::u16string_view utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Compared as the mapping compares, so a typed variant of the item reads the same.
+bool isUmmAlQura(const QString& itemText) {
+    return itemText.toLower() == QStringLiteral("umm al-qura, makkah");
+}
+
+}  // namespace
+
+CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
+                              const QLocale& locale) {
+    CalcSettings s;
+    readCalcSettings(view, calc, s, locale);
+    return s;
+}
+
+void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSettings& s,
+                      const QLocale& locale) {
+    s.latitude = parseNumber(view.latitudeText(), locale);
+    s.longitude = parseNumber(view.longitudeText(), locale);
+    s.timeZone = parseNumber(view.timeZoneText(), locale);
+    const QString asrItem = view.asrJuristicItem();
+    const QString highLatItem = view.highLatItem();
+    const QString methodItem = view.calcMethodItem();
+    calc.asrFromText(utf16(asrItem));
+    s.asrJuristic = calc.asrJuristic;
+    calc.highLatFromText(utf16(highLatItem));
+    s.highLatAdjust = calc.highLatAdjust;
+    calc.methodFromText(utf16(methodItem));
+    s.calcMethod = calc.method;
+    s.asrJuristicText = asrItem;
+    s.highLatAdjustText = highLatItem;
+    s.calcMethodText = methodItem;
+    s.cityName = view.cityText();
+    s.countryName = view.countryText();
+}
+
+void applyCustomParameters(SettingsView& view, PrayerCalculator& calc, const QLocale& locale) {
+    if (isUmmAlQura(view.calcMethodItem())) {
+        view.setIshaMinutesText(QStringLiteral("90.0"));
+    }
+    try {
+        for (CustomParameter which : customParameterOrder) {
+            calc.setCustomParameter(which, parseNumber(view.parameterText(which), locale));
+        }
+    } catch (const ConversionError&) {
+        // Half-typed numbers are normal while the user edits; what was read
+        // before the bad text stays applied.
+    }
+}
+
+void asrFromView(const SettingsView& view, PrayerCalculator& calc) {
+    calc.asrFromText(utf16(view.asrJuristicItem()));
+}
+
+void highLatFromView(const SettingsView& view, PrayerCalculator& calc) {
+    calc.highLatFromText(utf16(view.highLatItem()));
+}
+
+}  // namespace orvanta

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+#include <optional>
+#include <stdexcept>
+
+namespace orvanta {
+
+// A text that is not a number in the user's locale. The message names the text.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a decimal number with the locale's separator. Group separators are
+// refused: a German locale would otherwise read "29.082" as 29082, a wrong
+// place with no message. Throws ConversionError ("'x' is not a valid floating
+// point value").
+double parseNumber(const QString& text, const QLocale& locale = QLocale());
+
+// A 32-bit signed integer, or nothing when the text is not one.
+std::optional<int> parseInteger(const QString& text, const QLocale& locale = QLocale());
+
+// The general number form: up to 15 significant digits, no trailing zeros,
+// the locale's decimal separator, no group separator (3.0 -> "3").
+QString formatNumber(double value, const QLocale& locale = QLocale());
+
+// The locale's short date, always with a four-digit year: a timetable can run
+// for decades.
+QString shortDateFormat(const QLocale& locale = QLocale());
+QString shortDateText(QDate date, const QLocale& locale = QLocale());
+
+// The locale's long time (hours, minutes, seconds) without the time-zone
+// designation: these are times of day and spans, not instants.
+QString longTimeFormat(const QLocale& locale = QLocale());
+QString longTimeText(QTime time, const QLocale& locale = QLocale());
+
+}  // namespace orvanta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/calc_params.h"
+
+namespace orvanta {
+
+// What the calculation and the time-zone rule read of the settings window.
+// An item text is the text of the selected item, "" when none is selected,
+// never the text typed into the combo's edit field.
+class SettingsView {
+public:
+    virtual ~SettingsView() = default;
+    virtual QString latitudeText() const = 0;
+    virtual QString longitudeText() const = 0;
+    virtual QString timeZoneText() const = 0;
+    virtual QString calcMethodItem() const = 0;
+    virtual QString asrJuristicItem() const = 0;
+    virtual QString highLatItem() const = 0;
+    virtual QString cityText() const = 0;
+    virtual QString countryText() const = 0;
+    virtual bool roundTimeZone() const = 0;
+
+    // The six parameter edits (eDM, eMM, eIM, eFA, eMA, eIA).
+    virtual QString parameterText(CustomParameter which) const = 0;
+    // Writes eIM; in the window its change event applies the parameters again.
+    virtual void setIshaMinutesText(const QString& text) = 0;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,52 @@
+#include "settings/time_zone_rule.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "settings/locale_text.h"
+#include "settings/messages.h"
+#include "settings/texts.h"
+
+namespace orvanta {
+namespace {
+
+class RangeCheckError : public std::runtime_error {
+public:
+    RangeCheckError() : std::runtime_error("Range check error") {}
+};
+
+QChar charAt(const QString& text, qsizetype i) {
+    if (i >= text.size()) {
+        throw RangeCheckError();
+    }
+    return text.at(i);
+}
+
+}  // namespace
+
+QString timeZoneFromLongitude(const QString& longitudeText, bool round, Messages& messages,
+                              const QLocale& locale) {
+    try {
+        // A leading minus sign or decimal point is let through by testing the
+        // second character too.
+        if (!charAt(longitudeText, 0).isNumber() && !charAt(longitudeText, 1).isNumber()) {
+            return {};
+        }
+        const double x = parseNumber(longitudeText, locale) / 15;
+        if (!round) {
+            // A decimal number of hours, so that the calculation reads back
+            // exactly what was written.
+            return formatNumber(x, locale);
+        }
+        double h = std::trunc(x);
+        if (h == 0) {
+            h = 0.0;  // no "-0" for small western longitudes
+        }
+        return QString::number(h, 'f', 0);
+    } catch (const std::exception& e) {
+        messages.show(texts::timeZoneError + QString::fromStdString(e.what()));
+        return {};
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,149 @@
+#include "settings/calc_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/prayer_calculator.h"
+#include "settings/locale_text.h"
+#include "support/fake_views.h"
+
+namespace orvanta {
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+TEST(ReadCalcSettings, StartValues) {
+    testing::FakeSettings view;
+    PrayerCalculator calc;
+    const CalcSettings s = readCalcSettings(view, calc, english);
+    EXPECT_EQ(s.latitude, 29.0825);
+    EXPECT_EQ(s.longitude, 48.130278);
+    EXPECT_EQ(s.timeZone, 3.0);
+    EXPECT_EQ(s.calcMethod, CalcMethod::Kuwait);
+    EXPECT_EQ(s.asrJuristic, AsrJuristic::Shafii);
+    EXPECT_EQ(s.highLatAdjust, HighLatAdjust::NoAdjustment);
+    EXPECT_EQ(s.calcMethodText, "Kuwait");
+    EXPECT_EQ(s.asrJuristicText, "Shafii (standard)");
+    EXPECT_EQ(s.highLatAdjustText, "No adjustment");
+    EXPECT_EQ(s.cityName, "Al-Fahaheel");
+    EXPECT_EQ(s.countryName, "Kuwait");
+    // The mapped conventions are stored in the engine; the Dhuhr minutes keep
+    // the engine's own start value whatever eDM shows.
+    EXPECT_EQ(calc.method, CalcMethod::Kuwait);
+    EXPECT_EQ(calc.dhuhrMinutes, 0.0);
+    EXPECT_EQ(view.reads, (QStringList{"latitude", "longitude", "timeZone", "asr", "highLat",
+                                       "calcMethod", "city", "country"}));
+}
+
+TEST(ReadCalcSettings, StopsAtTheFirstNumberThatDoesNotConvert) {
+    testing::FakeSettings view;
+    view.longitude = QStringLiteral("east");
+    PrayerCalculator calc;
+    CalcSettings s;
+    EXPECT_THROW(readCalcSettings(view, calc, s, english), ConversionError);
+    EXPECT_EQ(s.latitude, 29.0825);  // read before the failure
+    EXPECT_EQ(view.reads, (QStringList{"latitude", "longitude"}));
+
+    view.latitude.clear();
+    view.reads.clear();
+    EXPECT_THROW(readCalcSettings(view, calc, english), ConversionError);
+    EXPECT_EQ(view.reads, QStringList{"latitude"});
+}
+
+TEST(ReadCalcSettings, ADecimalCommaLocaleRefusesTheStartTexts) {
+    testing::FakeSettings view;
+    PrayerCalculator calc;
+    EXPECT_THROW(readCalcSettings(view, calc, german), ConversionError);
+    view.latitude = QStringLiteral("29,0825");
+    view.longitude = QStringLiteral("48,130278");
+    view.timeZone = QStringLiteral("3");
+    EXPECT_EQ(readCalcSettings(view, calc, german).latitude, 29.0825);
+}
+
+TEST(ReadCalcSettings, CombosWithoutSelectionTakeTheFallbacks) {
+    testing::FakeSettings view;
+    view.calcMethod.clear();
+    view.asrJuristic.clear();
+    view.highLat.clear();
+    PrayerCalculator calc;
+    calc.method = CalcMethod::Egypt;
+    calc.asrJuristic = AsrJuristic::Hanafi;
+    calc.highLatAdjust = HighLatAdjust::AngleOver60;
+    const CalcSettings s = readCalcSettings(view, calc, english);
+    EXPECT_EQ(s.calcMethod, CalcMethod::Kuwait);
+    EXPECT_EQ(s.asrJuristic, AsrJuristic::Shafii);
+    EXPECT_EQ(s.highLatAdjust, HighLatAdjust::NoAdjustment);
+    EXPECT_EQ(calc.method, CalcMethod::Kuwait);
+    EXPECT_TRUE(s.calcMethodText.isEmpty());
+}
+
+TEST(ApplyCustomParameters, WritesTheEditsInOrder) {
+    testing::FakeSettings view;
+    view.parameters = {"2", "3", "75", "16", "4", "14"};
+    PrayerCalculator calc;
+    applyCustomParameters(view, calc, english);
+    const MethodParams& custom = calc.methodTable[indexOf(CalcMethod::Custom)];
+    EXPECT_EQ(calc.dhuhrMinutes, 2.0);
+    EXPECT_EQ(custom.fajrAngle, 16.0);
+    // Angles are written after minutes, so a complete run leaves angles.
+    EXPECT_FALSE(custom.maghribInMinutes);
+    EXPECT_EQ(custom.maghribAmount, 4.0);
+    EXPECT_FALSE(custom.ishaInMinutes);
+    EXPECT_EQ(custom.ishaAmount, 14.0);
+}
+
+TEST(ApplyCustomParameters, StopsSilentlyAtTheFirstBadText) {
+    struct Case {
+        std::size_t bad;  // index of the edit holding "abc"
+        double dhuhr;
+        MethodParams custom;
+    };
+    const MethodParams start = defaultMethodTable[indexOf(CalcMethod::Custom)];
+    const Case cases[] = {
+        {0, 0.0, start},
+        {2, 2.0, {start.fajrAngle, true, 3.0, start.ishaInMinutes, start.ishaAmount}},
+        {3, 2.0, {start.fajrAngle, true, 3.0, true, 75.0}},
+        // A bad Maghrib angle leaves the minute values in place.
+        {4, 2.0, {16.0, true, 3.0, true, 75.0}},
+        {5, 2.0, {16.0, false, 4.0, true, 75.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        testing::FakeSettings view;
+        view.parameters = {"2", "3", "75", "16", "4", "14"};
+        view.parameters[c.bad] = QStringLiteral("abc");
+        PrayerCalculator calc;
+        applyCustomParameters(view, calc, english);
+        const MethodParams& custom = calc.methodTable[indexOf(CalcMethod::Custom)];
+        EXPECT_EQ(calc.dhuhrMinutes, c.dhuhr);
+        EXPECT_EQ(custom.fajrAngle, c.custom.fajrAngle);
+        EXPECT_EQ(custom.maghribInMinutes, c.custom.maghribInMinutes);
+        EXPECT_EQ(custom.maghribAmount, c.custom.maghribAmount);
+        EXPECT_EQ(custom.ishaInMinutes, c.custom.ishaInMinutes);
+        EXPECT_EQ(custom.ishaAmount, c.custom.ishaAmount);
+    }
+}
+
+TEST(ApplyCustomParameters, UmmAlQuraSetsIshaMinutesAndRunsAgain) {
+    testing::FakeSettings view;
+    view.calcMethod = QStringLiteral("Umm al-Qura, Makkah");
+    PrayerCalculator calc;
+    int runs = 0;
+    view.onIshaMinutesChanged = [&] {
+        ++runs;
+        applyCustomParameters(view, calc, english);
+    };
+    applyCustomParameters(view, calc, english);
+    EXPECT_EQ(view.parameters[2], "90.0");
+    EXPECT_EQ(runs, 1);  // the second run finds the text unchanged
+    EXPECT_EQ(calc.dhuhrMinutes, 1.0);
+
+    // Any other method leaves eIM alone.
+    testing::FakeSettings other;
+    other.calcMethod = QStringLiteral("Custom Setting");
+    applyCustomParameters(other, calc, english);
+    EXPECT_EQ(other.parameters[2], "1.0");
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,65 @@
+#include "settings/time_zone_rule.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/texts.h"
+#include "support/fake_views.h"
+
+namespace orvanta {
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+
+struct Case {
+    const char* longitude;
+    bool round;
+    const char* zone;
+    const char* message;  // after the fixed error text; nullptr: no message
+};
+
+TEST(TimeZoneFromLongitude, Table) {
+    const Case cases[] = {
+        {"48.130278", true, "3", nullptr},
+        {"45", true, "3", nullptr},
+        {"-45", true, "-3", nullptr},
+        {"-7", true, "0", nullptr},
+        {"52.5", true, "3", nullptr},   // truncated, not rounded to nearest
+        {"-73.9", true, "-4", nullptr},
+        {"400", true, "26", nullptr},   // no range check
+        {".5", true, "0", nullptr},     // passes through its second character
+        {"-0.5", true, "0", nullptr},
+        {"Kuwait", true, "", nullptr},  // two non-number characters: silent
+        {"4x", true, "", "'4x' is not a valid floating point value"},
+        {"-", true, "", "Range check error"},
+        {"", true, "", "Range check error"},
+        // Unrounded: a decimal number of hours, read back exactly by a calculation.
+        {"48.130278", false, "3.2086852", nullptr},
+        {"46.3", false, "3.08666666666667", nullptr},
+        {"-73.9", false, "-4.92666666666667", nullptr},
+        {"45", false, "3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longitude);
+        testing::RecordingMessages messages;
+        EXPECT_EQ(timeZoneFromLongitude(QString::fromUtf8(c.longitude), c.round, messages, english),
+                  QString::fromUtf8(c.zone));
+        if (c.message) {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0], texts::timeZoneError + QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(messages.shown.isEmpty());
+        }
+    }
+}
+
+TEST(TimeZoneFromLongitude, UsesTheLocalesSeparator) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    testing::RecordingMessages messages;
+    EXPECT_EQ(timeZoneFromLongitude(QStringLiteral("-73,9"), true, messages, german), "-4");
+    EXPECT_EQ(timeZoneFromLongitude(QStringLiteral("46,3"), false, messages, german),
+              "3,08666666666667");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,71 @@
+#pragma once
+
+// Plain-struct stand-ins for the windows, for headless tests.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+#include "settings/messages.h"
+#include "settings/settings_view.h"
+#include "support/qt_printers.h"
+
+namespace orvanta::testing {
+
+struct RecordingMessages : Messages {
+    QStringList shown;
+    void show(const QString& text) override { shown << text; }
+};
+
+// The settings window with its start values.
+struct FakeSettings : SettingsView {
+    QString latitude = QStringLiteral("29.0825");
+    QString longitude = QStringLiteral("48.130278");
+    QString timeZone = QStringLiteral("3.0");
+    QString calcMethod = QStringLiteral("Kuwait");
+    QString asrJuristic = QStringLiteral("Shafii (standard)");
+    QString highLat = QStringLiteral("No adjustment");
+    QString city = QStringLiteral("Al-Fahaheel");
+    QString country = QStringLiteral("Kuwait");
+    bool round = true;
+    // eDM, eMM, eIM, eFA, eMA, eIA
+    std::array<QString, 6> parameters{QStringLiteral("1.0"),  QStringLiteral("1.0"),
+                                      QStringLiteral("1.0"),  QStringLiteral("12.0"),
+                                      QStringLiteral("1.0"),  QStringLiteral("17.5")};
+    // Runs where the window's eIM change event would run.
+    std::function<void()> onIshaMinutesChanged;
+    QStringList reads;  // which texts were read, in order
+
+    QString latitudeText() const override { return log("latitude", latitude); }
+    QString longitudeText() const override { return log("longitude", longitude); }
+    QString timeZoneText() const override { return log("timeZone", timeZone); }
+    QString calcMethodItem() const override { return log("calcMethod", calcMethod); }
+    QString asrJuristicItem() const override { return log("asr", asrJuristic); }
+    QString highLatItem() const override { return log("highLat", highLat); }
+    QString cityText() const override { return log("city", city); }
+    QString countryText() const override { return log("country", country); }
+    bool roundTimeZone() const override { return round; }
+    QString parameterText(CustomParameter which) const override {
+        return parameters[static_cast<std::size_t>(which)];
+    }
+    void setIshaMinutesText(const QString& text) override {
+        QString& eIM = parameters[static_cast<std::size_t>(CustomParameter::IshaMinutes)];
+        if (eIM == text) {
+            return;  // an edit fires no change event when its text stays the same
+        }
+        eIM = text;
+        if (onIshaMinutesChanged) {
+            onIshaMinutesChanged();
+        }
+    }
+
+private:
+    QString log(const char* what, const QString& value) const {
+        const_cast<FakeSettings*>(this)->reads << QString::fromLatin1(what);
+        return value;
+    }
+};
+
+}  // namespace orvanta::testing
