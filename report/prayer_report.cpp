@@ -1,0 +1,280 @@
+#include "report/prayer_report.h"
+
+#include <QTime>
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/prayer_calculator.h"
+#include "engine/time_text.h"
+#include "report/main_view.h"
+#include "report/report_texts.h"
+#include "settings/calc_settings.h"
+#include "settings/locale_text.h"
+#include "settings/messages.h"
+#include "settings/settings_view.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int minutesPerDay = 24 * 60;
+
+// The report derives its values from the times as shown, in whole minutes,
+// and does its arithmetic on integers: in floating-point hours a share of the
+// night comes out a hair short and the truncation loses a minute.
+int minutesOf(const QString& hourMinuteText) {
+    const QTime t = QTime::fromString(hourMinuteText, QStringLiteral("HH:mm"));
+    if (!t.isValid()) {
+        throw ConversionError(
+            QStringLiteral("'%1' is not a valid time").arg(hourMinuteText).toStdString());
+    }
+    return t.hour() * 60 + t.minute();
+}
+
+std::chrono::year_month_day toYmd(QDate date) {
+    return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                       std::chrono::month{static_cast<unsigned>(date.month())},
+                                       std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+double slotValue(const DayTimes& t, std::size_t slot) {
+    const double values[slotCount] = {t.fajr,   t.sunrise, t.dhuhr, t.asr,
+                                      t.sunset, t.maghrib, t.isha,  t.nauticalTwilight,
+                                      t.civilTwilight};
+    return values[slot];
+}
+
+// Timetable columns after the date, as rows of the named times.
+constexpr std::size_t timetableColumns[] = {NauticalTwilightSlot, CivilTwilightSlot, FajrSlot,
+                                            SunriseSlot,          DhuhrSlot,         AsrSlot,
+                                            SunsetSlot,           MaghribSlot,       IshaSlot,
+                                            midnightRow};
+
+}  // namespace
+
+PrayerReport::PrayerReport(PrayerCalculator& calc, MainView& main, SettingsView& settings,
+                           Messages& messages, QLocale locale)
+    : calc_(calc), main_(main), settings_(settings), messages_(messages), locale_(std::move(locale)) {
+}
+
+QString PrayerReport::title(const QString& dates, const QString& city,
+                            const QString& country) const {
+    return dates + texts::titleZone + formatNumber(timeZone_, locale_) + texts::titleLatitude +
+           formatNumber(latitude_, locale_) + texts::titleLongitude +
+           formatNumber(longitude_, locale_) + texts::titleCity + city + texts::titleCountry +
+           country;
+}
+
+void PrayerReport::appendMethodLines(const QString& highLat, const QString& asr,
+                                     const QString& method) {
+    main_.appendReportLine(texts::highLatLine + highLat);
+    main_.appendReportLine(texts::asrLine + asr);
+    main_.appendReportLine(texts::methodLine + method);
+}
+
+PrayerReport::DayOutcome PrayerReport::calculateDay() {
+    DayOutcome outcome;
+    const bool reportMode = main_.dayCountText().isEmpty();
+    if (reportMode) {
+        main_.clearReport();
+    }
+    try {
+        // Each number is kept as soon as it has been read, also when a later
+        // one fails.
+        CalcSettings s;
+        s.latitude = latitude_;
+        s.longitude = longitude_;
+        s.timeZone = timeZone_;
+        const auto keep = [&] {
+            latitude_ = s.latitude;
+            longitude_ = s.longitude;
+            timeZone_ = s.timeZone;
+        };
+        try {
+            readCalcSettings(settings_, calc_, s, locale_);
+        } catch (...) {
+            keep();
+            throw;
+        }
+        keep();
+        const QDate date = main_.date();
+        named_[midnightRow].name = texts::midnight;
+
+        if (reportMode) {
+            main_.appendReportLine(title(texts::titleDay + shortDateText(date, locale_),
+                                         s.cityName, s.countryName));
+            main_.appendReportLine(texts::rule143);
+            appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText);
+            main_.appendReportLine(texts::rule143);
+            main_.setReportVisible(true);
+        }
+
+        const DayTimes times = calc_.computeDay(toYmd(date), s.latitude, s.longitude, s.timeZone);
+        outcome.settingsRead = true;
+        for (std::size_t i = 0; i < slotCount; ++i) {
+            NamedTime& row = named_[i];
+            row.name = QString::fromLatin1(slotNames[i].data(),
+                                           static_cast<qsizetype>(slotNames[i].size()));
+            row.text = QString::fromStdString(timeToText(slotValue(times, i)));
+            if (reportMode) {
+                main_.appendReportLine(row.name + texts::nameSeparator + row.text);
+            }
+        }
+
+        // The evening part of the night runs to 23:59, not 24:00.
+        const int sunset = minutesOf(named_[SunsetSlot].text);
+        const int night = (minutesPerDay - 1 - sunset) + minutesOf(named_[NauticalTwilightSlot].text);
+        const int halfNight = night / 2;
+        const int nightThird = night / 3;
+        const int midnight = sunset + halfNight + 1;
+        const auto clock = [this](int minutes) {
+            const int m = ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
+            return longTimeText(QTime(m / 60, m % 60), locale_);
+        };
+        named_[midnightRow].text = clock(midnight);
+        outcome.nightComputed = true;
+
+        const int dhuhaStart = minutesOf(named_[SunriseSlot].text) + 15;
+        const int dhuhaEnd = minutesOf(named_[DhuhrSlot].text) - 15;
+        outcome.complete = true;
+        if (!reportMode) {
+            return outcome;
+        }
+
+        const QString& fajr = named_[FajrSlot].text;
+        const QString& sunrise = named_[SunriseSlot].text;
+        const QString& nt = named_[NauticalTwilightSlot].text;
+        const QString& ct = named_[CivilTwilightSlot].text;
+        const QString lines[] = {
+            texts::midnight + texts::nameSeparator + named_[midnightRow].text,
+            texts::rule82,
+            texts::nightLength + clock(2 * halfNight) + texts::nightLengthAr,
+            texts::firstThird + clock(sunset + nightThird) + texts::firstThirdAr,
+            texts::secondThird + clock(sunset + 2 * nightThird) + texts::secondThirdAr,
+            texts::thirdLength + clock(nightThird) + texts::thirdLengthAr,
+            texts::rule82,
+            texts::ntLegend,
+            texts::fajrIsSaddiq + fajr,
+            texts::fajrIsSaddiqAr + fajr,
+            texts::ctLegend,
+            texts::rule82,
+            texts::saddiqStarts + nt + texts::endsAt + ct,
+            texts::saddiqStartsAr + nt + texts::endsAtAr + ct,
+            texts::isfarStarts + ct + texts::endsAt + sunrise + texts::sunriseSuffix,
+            texts::isfarStartsAr + ct + texts::endsAtAr + sunrise + texts::sunriseSuffixAr,
+            texts::rule82,
+            texts::dhuhaStarts + clock(dhuhaStart) + texts::endsAt + clock(dhuhaEnd),
+            texts::dhuhaStartsAr + clock(dhuhaStart) + texts::endsAtAr + clock(dhuhaEnd),
+            texts::rule82,
+        };
+        for (const QString& line : lines) {
+            main_.appendReportLine(line);
+        }
+    } catch (const std::exception& e) {
+        messages_.show(texts::calcError + QString::fromStdString(e.what()));
+    }
+    return outcome;
+}
+
+bool PrayerReport::timetableFits(int days) const {
+    const QDate start = main_.date();
+    const QDate last = start.addDays(days - 1);
+    return days <= maxTimetableDays && last.isValid() && last <= main_.maximumDate();
+}
+
+void PrayerReport::bCalcPTimesClick() {
+    const QString countText = main_.dayCountText();
+    if (countText.isEmpty()) {
+        calculateDay();
+        return;
+    }
+    const std::optional<int> count = parseInteger(countText, locale_);
+    if (!count) {
+        return;
+    }
+    if (*count < 1) {
+        main_.setDayCountText(QString());
+        return;
+    }
+    if (!timetableFits(*count)) {
+        messages_.show(texts::timetableTooLong.arg(maxTimetableDays)
+                           .arg(shortDateText(main_.maximumDate(), locale_)));
+        return;
+    }
+    writeTimetable();
+}
+
+void PrayerReport::writeTimetable() {
+    // Whatever goes wrong outside the day computation ends the timetable
+    // where it is, without a message.
+    try {
+        const QDate start = main_.date();
+        main_.clearReport();
+        named_[midnightRow].name = texts::midnight;
+        // A setting that cannot be read now fails every day the same way; its
+        // one message has been shown.
+        if (!calculateDay().settingsRead) {
+            return;
+        }
+        const auto dayCount = [this] {
+            const std::optional<int> n = parseInteger(main_.dayCountText(), locale_);
+            if (!n) {
+                throw std::runtime_error("unreadable day count");
+            }
+            return *n;
+        };
+
+        const CalcSettings names = [this] {
+            CalcSettings s;
+            s.cityName = settings_.cityText();
+            s.countryName = settings_.countryText();
+            s.highLatAdjustText = settings_.highLatItem();
+            s.asrJuristicText = settings_.asrJuristicItem();
+            s.calcMethodText = settings_.calcMethodItem();
+            return s;
+        }();
+        const QString last = shortDateText(start.addDays(dayCount() - 1), locale_);
+        main_.appendReportLine(title(texts::titleDates + shortDateText(start, locale_) +
+                                         texts::titleTo + last,
+                                     names.cityName, names.countryName));
+        main_.appendReportLine(texts::rule143);
+        appendMethodLines(names.highLatAdjustText, names.asrJuristicText, names.calcMethodText);
+        main_.appendReportLine(texts::rule143);
+        QString header = texts::timetableHeaderStart + named_[NauticalTwilightSlot].name;
+        for (std::size_t i = 1; i < std::size(timetableColumns); ++i) {
+            header += QLatin1Char('\t') + named_[timetableColumns[i]].name;
+        }
+        main_.appendReportLine(header);
+        main_.appendReportLine(texts::rule143);
+
+        main_.setReportVisible(false);
+        for (int k = 1; k <= dayCount(); ++k) {
+            const DayOutcome day = calculateDay();
+            const QDate date = main_.date();
+            QString row = shortDateText(date, locale_);
+            row.reserve(row.size() + 80);
+            for (std::size_t column : timetableColumns) {
+                row += QLatin1Char('\t');
+                // A cell shows only what was computed for this very day.
+                const bool computed =
+                    column == midnightRow ? day.nightComputed : day.settingsRead;
+                if (computed) {
+                    row += named_[column].text;
+                }
+            }
+            main_.appendReportLine(row);
+            main_.setDate(date.addDays(1));
+            if (!day.settingsRead) {
+                break;
+            }
+        }
+        main_.appendReportLine(texts::rule143);
+        main_.appendReportLine(texts::timetableNtLegend);
+        main_.appendReportLine(texts::timetableCtLegend);
+        main_.appendReportLine(QString());
+        main_.setDate(start);
+        main_.setReportVisible(true);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+// Every fixed text of the single-day report and the timetable, in one place.
+namespace orvanta::texts {
+
+inline const QString calcError =
+    QStringLiteral("DB Error (0)\nUnable to read data from DB, make sure the query is meaningful!\n");
+inline const QString midnight = QStringLiteral("Midnight");
+inline const QString nameSeparator = QStringLiteral("\t: \t");
+inline const QString rule143(143, QLatin1Char('-'));
+inline const QString rule82(82, QLatin1Char('-'));
+
+inline const QString highLatLine = QStringLiteral("High Lat. method: ");
+inline const QString asrLine = QStringLiteral("Asr method: ");
+inline const QString methodLine = QStringLiteral("Calculation method: ");
+
+// Title: "Prayer times for date <d> using timezone <tz> and Latitude <lat> and
+// Longitude <lon> for the city of <city> in the country of <country>".
+inline const QString titleDay = QStringLiteral("Prayer times for date ");
+inline const QString titleDates = QStringLiteral("Prayer times for dates from ");
+inline const QString titleTo = QStringLiteral(" to ");
+inline const QString titleZone = QStringLiteral(" using timezone ");
+inline const QString titleLatitude = QStringLiteral(" and Latitude ");
+inline const QString titleLongitude = QStringLiteral(" and Longitude ");
+inline const QString titleCity = QStringLiteral(" for the city of ");
+inline const QString titleCountry = QStringLiteral(" in the country of ");
+
+inline const QString nightLength = QStringLiteral("Length of the night: ");
+inline const QString nightLengthAr = QStringLiteral(" مدة الليل");
+inline const QString firstThird = QStringLiteral("First third of the night ends at: ");
+inline const QString firstThirdAr = QStringLiteral(" ثلث الليل الاول ينتهي عند الساعة");
+inline const QString secondThird = QStringLiteral("Second third of the night ends at: ");
+inline const QString secondThirdAr = QStringLiteral(" ثلث الليل الثاني ينتهي عند الساعة");
+inline const QString thirdLength = QStringLiteral("Length of third of the night: ");
+inline const QString thirdLengthAr = QStringLiteral(" مدة ثلث الليل");
+
+inline const QString ntLegend =
+    QStringLiteral("N.T = Nautical Twilight (Al-Fajr Al-Saddiq الفجر الصادق)");
+inline const QString fajrIsSaddiq = QStringLiteral(
+    "Al-Fajr Al-Saddiq is the actual Fajr prayer time Not the Astronomical Twilight at ");
+// Ends in two spaces before the Fajr time.
+inline const QString fajrIsSaddiqAr =
+    QStringLiteral("الفجر الصادق هو وقت صلاة الفجر الفعلي وليس الفجر الفلكي عند الساعة  ");
+inline const QString ctLegend = QStringLiteral("C.T = Civil Twilight (Al-Isfar) الإسفار");
+
+inline const QString saddiqStarts = QStringLiteral("Al-Fajr Al-Saddiq starts at: ");
+inline const QString saddiqStartsAr = QStringLiteral("الفجر الصادق يبدأ عند الساعة: ");
+inline const QString isfarStarts = QStringLiteral("Al-Isfar starts at: ");
+inline const QString isfarStartsAr = QStringLiteral("الإسفار يبدأ عند الساعة: ");
+inline const QString endsAt = QStringLiteral(" and ends at: ");
+inline const QString endsAtAr = QStringLiteral(" وينتهي عند الساعة: ");
+inline const QString sunriseSuffix = QStringLiteral(" Sunrise.");
+inline const QString sunriseSuffixAr = QStringLiteral(" شروق الشمس.");
+inline const QString dhuhaStarts = QStringLiteral("Dhuha prayer time starts at: ");
+inline const QString dhuhaStartsAr = QStringLiteral("وقت صلاة الضحى يبدأ عند الساعة: ");
+
+inline const QString timetableHeaderStart = QStringLiteral("Date \t\t");
+inline const QString timetableNtLegend =
+    QStringLiteral("N.T = Nautical Twilight = Al-Fajr Al-Saddiq الفجر الصادق");
+inline const QString timetableCtLegend = QStringLiteral("C.T = Civil Twilight = Al-Isfar الإسفار");
+
+// Too long a timetable: %1 the most days, %2 the last date the picker can show.
+inline const QString timetableTooLong = QStringLiteral(
+    "A timetable can cover at most %1 days and must end by %2.\nPlease enter a smaller number of days.");
+
+}  // namespace orvanta::texts
