@@ -1,12 +1,12 @@
 #include "report/prayer_report.h"
 
-#include <QTime>
 #include <chrono>
 #include <stdexcept>
 
 #include "engine/prayer_calculator.h"
 #include "engine/time_text.h"
 #include "report/main_view.h"
+#include "report/night.h"
 #include "report/report_texts.h"
 #include "settings/calc_settings.h"
 #include "settings/locale_text.h"
@@ -15,20 +15,6 @@
 
 namespace orvanta {
 namespace {
-
-constexpr int minutesPerDay = 24 * 60;
-
-// The report derives its values from the times as shown, in whole minutes,
-// and does its arithmetic on integers: in floating-point hours a share of the
-// night comes out a hair short and the truncation loses a minute.
-int minutesOf(const QString& hourMinuteText) {
-    const QTime t = QTime::fromString(hourMinuteText, QStringLiteral("HH:mm"));
-    if (!t.isValid()) {
-        throw ConversionError(
-            QStringLiteral("'%1' is not a valid time").arg(hourMinuteText).toStdString());
-    }
-    return t.hour() * 60 + t.minute();
-}
 
 std::chrono::year_month_day toYmd(QDate date) {
     return std::chrono::year_month_day{std::chrono::year{date.year()},
@@ -120,21 +106,13 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
             }
         }
 
-        // The evening part of the night runs to 23:59, not 24:00.
-        const int sunset = minutesOf(named_[SunsetSlot].text);
-        const int night = (minutesPerDay - 1 - sunset) + minutesOf(named_[NauticalTwilightSlot].text);
-        const int halfNight = night / 2;
-        const int nightThird = night / 3;
-        const int midnight = sunset + halfNight + 1;
-        const auto clock = [this](int minutes) {
-            const int m = ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
-            return longTimeText(QTime(m / 60, m % 60), locale_);
-        };
-        named_[midnightRow].text = clock(midnight);
+        const Night night =
+            nightFrom(named_[SunsetSlot].text, named_[NauticalTwilightSlot].text);
+        const auto clock = [this](int minutes) { return clockText(minutes, locale_); };
+        named_[midnightRow].text = clock(night.midnight);
         outcome.nightComputed = true;
 
-        const int dhuhaStart = minutesOf(named_[SunriseSlot].text) + 15;
-        const int dhuhaEnd = minutesOf(named_[DhuhrSlot].text) - 15;
+        const Dhuha dhuha = dhuhaFrom(named_[SunriseSlot].text, named_[DhuhrSlot].text);
         outcome.complete = true;
         if (!reportMode) {
             return outcome;
@@ -147,10 +125,10 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         const QString lines[] = {
             texts::midnight + texts::nameSeparator + named_[midnightRow].text,
             texts::rule82,
-            texts::nightLength + clock(2 * halfNight) + texts::nightLengthAr,
-            texts::firstThird + clock(sunset + nightThird) + texts::firstThirdAr,
-            texts::secondThird + clock(sunset + 2 * nightThird) + texts::secondThirdAr,
-            texts::thirdLength + clock(nightThird) + texts::thirdLengthAr,
+            texts::nightLength + clock(night.length) + texts::nightLengthAr,
+            texts::firstThird + clock(night.firstThirdEnd) + texts::firstThirdAr,
+            texts::secondThird + clock(night.secondThirdEnd) + texts::secondThirdAr,
+            texts::thirdLength + clock(night.nightThird) + texts::thirdLengthAr,
             texts::rule82,
             texts::ntLegend,
             texts::fajrIsSaddiq + fajr,
@@ -162,8 +140,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
             texts::isfarStarts + ct + texts::endsAt + sunrise + texts::sunriseSuffix,
             texts::isfarStartsAr + ct + texts::endsAtAr + sunrise + texts::sunriseSuffixAr,
             texts::rule82,
-            texts::dhuhaStarts + clock(dhuhaStart) + texts::endsAt + clock(dhuhaEnd),
-            texts::dhuhaStartsAr + clock(dhuhaStart) + texts::endsAtAr + clock(dhuhaEnd),
+            texts::dhuhaStarts + clock(dhuha.start) + texts::endsAt + clock(dhuha.end),
+            texts::dhuhaStartsAr + clock(dhuha.start) + texts::endsAtAr + clock(dhuha.end),
             texts::rule82,
         };
         for (const QString& line : lines) {

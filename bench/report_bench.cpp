@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "engine/prayer_calculator.h"
+#include "report/main_view.h"
+#include "report/prayer_report.h"
+#include "settings/messages.h"
+#include "settings/settings_view.h"
+
+namespace {
+
+using orvanta::CustomParameter;
+
+// The windows reduced to what a timetable touches; the memo is one buffer.
+struct BufferMain : orvanta::MainView {
+    QString count;
+    QDate shown{2024, 1, 1};
+    QString memo;
+    QString dayCountText() const override { return count; }
+    void setDayCountText(const QString& t) override { count = t; }
+    QDate date() const override { return shown; }
+    void setDate(QDate d) override { shown = d; }
+    QDate maximumDate() const override { return QDate(9999, 12, 31); }
+    void clearReport() override { memo.clear(); }
+    void appendReportLine(const QString& line) override {
+        memo += line;
+        memo += QLatin1Char('\n');
+    }
+    void setReportVisible(bool) override {}
+};
+
+struct StartSettings : orvanta::SettingsView {
+    QString latitudeText() const override { return QStringLiteral("29.0825"); }
+    QString longitudeText() const override { return QStringLiteral("48.130278"); }
+    QString timeZoneText() const override { return QStringLiteral("3.0"); }
+    QString calcMethodItem() const override { return QStringLiteral("Kuwait"); }
+    QString asrJuristicItem() const override { return QStringLiteral("Shafii (standard)"); }
+    QString highLatItem() const override { return QStringLiteral("No adjustment"); }
+    QString cityText() const override { return QStringLiteral("Al-Fahaheel"); }
+    QString countryText() const override { return QStringLiteral("Kuwait"); }
+    bool roundTimeZone() const override { return true; }
+    QString parameterText(CustomParameter) const override { return QStringLiteral("1.0"); }
+    void setIshaMinutesText(const QString&) override {}
+};
+
+struct NoMessages : orvanta::Messages {
+    void show(const QString&) override {}
+};
+
+// A hundred years of days through the views into one text buffer.
+void BM_Timetable100Years(benchmark::State& state) {
+    orvanta::PrayerCalculator calc;
+    BufferMain main;
+    StartSettings settings;
+    NoMessages messages;
+    orvanta::PrayerReport report(calc, main, settings, messages,
+                                 QLocale(QLocale::English, QLocale::UnitedKingdom));
+    main.count = QString::number(state.range(0));
+    for (auto _ : state) {
+        report.bCalcPTimesClick();
+        benchmark::DoNotOptimize(main.memo.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Timetable100Years)->Arg(36525)->Unit(benchmark::kMillisecond);
+
+}  // namespace

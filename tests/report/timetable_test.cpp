@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/prayer_calculator.h"
+#include "report/prayer_report.h"
+#include "support/fake_main_view.h"
+#include "support/fake_views.h"
+
+namespace orvanta {
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+
+struct Fixture {
+    PrayerCalculator calc;
+    testing::FakeMain main;
+    testing::FakeSettings settings;
+    testing::RecordingMessages messages;
+    PrayerReport report{calc, main, settings, messages, english};
+};
+
+const QString header = QStringLiteral(
+    "Date \t\tN.T.\tC.T.\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight");
+
+TEST(Timetable, ThreeDaysAcrossTheYearEnd) {
+    Fixture f;
+    f.main.shownDate = QDate(2022, 12, 30);
+    f.main.dayCount = QStringLiteral("3");
+    f.report.bCalcPTimesClick();
+
+    const QStringList& m = f.main.memo;
+    ASSERT_EQ(m.size(), 3 + 12);
+    EXPECT_EQ(m[0], "Prayer times for dates from 30/12/2022 to 01/01/2023 using timezone 3 and "
+                    "Latitude 29.0825 and Longitude 48.130278 for the city of Al-Fahaheel in the "
+                    "country of Kuwait");
+    EXPECT_EQ(m[1], QString(143, QLatin1Char('-')));
+    EXPECT_EQ(m[2], "High Lat. method: No adjustment");
+    EXPECT_EQ(m[3], "Asr method: Shafii (standard)");
+    EXPECT_EQ(m[4], "Calculation method: Kuwait");
+    EXPECT_EQ(m[5], QString(143, QLatin1Char('-')));
+    EXPECT_EQ(m[6], header);
+    EXPECT_EQ(m[7], QString(143, QLatin1Char('-')));
+    const char* dates[] = {"30/12/2022", "31/12/2022", "01/01/2023"};
+    for (int i = 0; i < 3; ++i) {
+        const QStringList cells = m[8 + i].split('\t');
+        ASSERT_EQ(cells.size(), 11) << m[8 + i].toStdString();
+        EXPECT_EQ(cells[0], dates[i]);
+        for (int c = 1; c <= 9; ++c) {
+            EXPECT_EQ(cells[c].size(), 5) << "hour-minute cell " << c;
+        }
+        EXPECT_EQ(cells[10].size(), 8) << "midnight carries seconds";
+    }
+    EXPECT_EQ(m[11], QString(143, QLatin1Char('-')));
+    EXPECT_EQ(m[12], "N.T = Nautical Twilight = Al-Fajr Al-Saddiq الفجر الصادق");
+    EXPECT_EQ(m[13], "C.T = Civil Twilight = Al-Isfar الإسفار");
+    EXPECT_EQ(m[14], "");
+
+    // The rows moved the date picker; the end sets it back and shows the memo.
+    EXPECT_EQ(f.main.datesSet, (QList<QDate>{QDate(2022, 12, 31), QDate(2023, 1, 1),
+                                             QDate(2023, 1, 2), QDate(2022, 12, 30)}));
+    EXPECT_EQ(f.main.shownDate, QDate(2022, 12, 30));
+    EXPECT_TRUE(f.main.memoVisible);
+    EXPECT_EQ(f.main.dayCount, "3");
+    EXPECT_TRUE(f.messages.shown.isEmpty());
+}
+
+TEST(Timetable, RowsMatchTheSingleDayTimes) {
+    Fixture f;
+    f.main.dayCount = QStringLiteral("1");
+    f.report.bCalcPTimesClick();
+    ASSERT_EQ(f.main.memo.size(), 13);
+    EXPECT_TRUE(f.main.memo[0].startsWith("Prayer times for dates from 31/07/2022 to 31/07/2022 "));
+    EXPECT_EQ(f.main.memo[8],
+              "31/07/2022\t04:11\t04:42\t03:39\t05:07\t11:54\t15:29\t18:40\t18:40\t20:06\t23:26:00");
+}
+
+TEST(Timetable, CountsBelowOneOrUnreadable) {
+    struct Case {
+        const char* count;
+        const char* countAfter;
+    };
+    const Case cases[] = {{"0", ""}, {"-4", ""}, {"99999999999", "99999999999"}, {"7x", "7x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Fixture f;
+        f.main.memo << QStringLiteral("kept");
+        f.main.dayCount = QString::fromLatin1(c.count);
+        f.report.bCalcPTimesClick();
+        EXPECT_EQ(f.main.dayCount, c.countAfter);
+        EXPECT_EQ(f.main.memo, QStringList{"kept"});
+        EXPECT_TRUE(f.main.datesSet.isEmpty());
+        EXPECT_TRUE(f.messages.shown.isEmpty());
+        EXPECT_EQ(f.calc.year, 0) << "nothing computed";
+    }
+}
+
+TEST(Timetable, RefusesACountTooLargeToHoldOrBeyondTheLastDate) {
+    for (const char* count : {"100001", "2147483647", "2924"}) {
+        SCOPED_TRACE(count);
+        Fixture f;
+        f.main.lastDate = QDate(2030, 7, 31);  // 2924 days from 31/07/2022 end a day past it
+        f.main.memo << QStringLiteral("kept");
+        f.main.dayCount = QString::fromLatin1(count);
+        f.report.bCalcPTimesClick();
+        ASSERT_EQ(f.messages.shown.size(), 1);
+        EXPECT_EQ(f.messages.shown[0],
+                  "A timetable can cover at most 100000 days and must end by 31/07/2030.\n"
+                  "Please enter a smaller number of days.");
+        EXPECT_EQ(f.main.memo, QStringList{"kept"});
+        EXPECT_EQ(f.main.dayCount, QString::fromLatin1(count));
+        EXPECT_EQ(f.calc.year, 0);
+    }
+    Fixture f;
+    f.main.lastDate = QDate(2030, 7, 31);
+    f.main.dayCount = QStringLiteral("2923");  // ends on the last date itself
+    f.report.bCalcPTimesClick();
+    EXPECT_EQ(f.main.memo.size(), 2923 + 12);
+    EXPECT_TRUE(f.messages.shown.isEmpty());
+}
+
+TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCells) {
+    Fixture f;
+    // An earlier single-day report leaves Kuwait's times in the named times.
+    f.report.bCalcPTimesClick();
+    ASSERT_EQ(f.report.namedTimes()[9].text, "23:26:00");
+
+    f.main.shownDate = QDate(2022, 6, 20);
+    f.main.dayCount = QStringLiteral("3");
+    f.settings.latitude = QStringLiteral("60");
+    f.settings.longitude = QStringLiteral("10.7");
+    f.settings.timeZone = QStringLiteral("2");
+    f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
+    f.report.bCalcPTimesClick();
+
+    // One message for the title's day and one for every row.
+    EXPECT_EQ(f.messages.shown.size(), 4);
+    ASSERT_EQ(f.main.memo.size(), 3 + 12);
+    for (int i = 8; i < 11; ++i) {
+        const QStringList cells = f.main.memo[i].split('\t');
+        ASSERT_EQ(cells.size(), 11);
+        EXPECT_EQ(cells[1], "") << "no nautical twilight";
+        EXPECT_EQ(cells[3], "") << "no Fajr";
+        EXPECT_EQ(cells[4].size(), 5) << "sunrise exists";
+        EXPECT_EQ(cells[10], "") << "midnight not computed, not yesterday's";
+    }
+    EXPECT_TRUE(f.main.memoVisible);
+    EXPECT_EQ(f.main.shownDate, QDate(2022, 6, 20));
+}
+
+TEST(Timetable, AnUnreadableSettingStopsAtItsOneMessage) {
+    Fixture f;
+    f.main.memo << QStringLiteral("earlier");
+    f.main.dayCount = QStringLiteral("30");
+    f.settings.latitude.clear();
+    f.report.bCalcPTimesClick();
+    ASSERT_EQ(f.messages.shown.size(), 1);
+    EXPECT_TRUE(f.messages.shown[0].endsWith("'' is not a valid floating point value"));
+    EXPECT_TRUE(f.main.memo.isEmpty());
+    EXPECT_TRUE(f.main.datesSet.isEmpty());
+    EXPECT_TRUE(f.main.memoVisible);
+}
+
+// The day count is read again at every test of the row loop.
+struct ShrinkingMain : testing::FakeMain {
+    std::function<void(int)> onSetDate;
+    int sets = 0;
+    void setDate(QDate d) override {
+        FakeMain::setDate(d);
+        if (onSetDate) {
+            onSetDate(++sets);
+        }
+    }
+};
+
+TEST(Timetable, RereadsTheDayCountAtEveryRow) {
+    PrayerCalculator calc;
+    ShrinkingMain main;
+    testing::FakeSettings settings;
+    testing::RecordingMessages messages;
+    PrayerReport report{calc, main, settings, messages, english};
+
+    main.dayCount = QStringLiteral("5");
+    main.onSetDate = [&](int n) {
+        if (n == 2) {
+            main.dayCount = QStringLiteral("2");
+        }
+    };
+    report.bCalcPTimesClick();
+    EXPECT_EQ(main.memo.size(), 2 + 12);
+    EXPECT_TRUE(main.memoVisible);
+
+    // A count that stops reading mid-run ends the timetable silently where it is.
+    ShrinkingMain broken;
+    PrayerReport brokenReport{calc, broken, settings, messages, english};
+    broken.dayCount = QStringLiteral("5");
+    broken.onSetDate = [&](int n) {
+        if (n == 3) {
+            broken.dayCount = QStringLiteral("x");
+        }
+    };
+    brokenReport.bCalcPTimesClick();
+    EXPECT_EQ(broken.memo.size(), 8 + 3);
+    EXPECT_FALSE(broken.memoVisible);
+    EXPECT_EQ(broken.shownDate, QDate(2022, 8, 3));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace orvanta
