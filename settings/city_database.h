@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace orvanta {
+
+// One row of the table World of world.db. A NULL coordinate stays empty, so
+// the grid shows an empty cell rather than a made-up 0.000.
+struct CityRecord {
+    QString code;
+    QString country;
+    QString city;
+    std::optional<double> latitude;
+    std::optional<double> longitude;
+
+    friend bool operator==(const CityRecord&, const CityRecord&) = default;
+};
+
+// Anything that kept a lookup from running: the file missing or unreadable,
+// not a database, table or column missing. The message is SQLite's own.
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The place lookup over world.db. The file is opened read-only at the first
+// lookup and the connection is kept for the rest of the run; a failed open
+// leaves it closed, so the next lookup tries again (the user may have put the
+// file in place meanwhile).
+class CityDatabase {
+public:
+    // The lookups' statements. Texts are always bound, never pasted in; no
+    // ORDER BY, so rows come in the order of the lookup index. Public so that
+    // the data tests can check that the shipped index serves exactly these.
+    static constexpr const char* byCountrySql =
+        "SELECT * FROM World WHERE Country = ?1 COLLATE NOCASE";
+    static constexpr const char* byCountryAndCitySql =
+        "SELECT * FROM World WHERE Country = ?1 COLLATE NOCASE AND City = ?2 COLLATE NOCASE";
+
+    explicit CityDatabase(QString path);
+
+    const QString& path() const { return path_; }
+
+    // Whole values under SQLite's NOCASE (ASCII A-Z only): no trimming, no
+    // wildcards. No match is an empty result, not an error. Throw DbError.
+    std::vector<CityRecord> findByCountry(const QString& country);
+    std::vector<CityRecord> findByCountryAndCity(const QString& country, const QString& city);
+
+private:
+    struct ConnectionCloser {
+        void operator()(sqlite3* db) const noexcept;
+    };
+
+    sqlite3* connection();
+    std::vector<CityRecord> select(const char* sql, std::initializer_list<QString> texts);
+
+    QString path_;
+    std::unique_ptr<sqlite3, ConnectionCloser> db_;
+};
+
+// Where world.db is: the working directory first (where the program has always
+// looked), then beside the executable, then the installed share folder. A
+// cleaned absolute path, or empty when there is none.
+QString locateWorldDb(const QString& workingDir, const QString& executableDir);
+
+// The grid's text of a coordinate: three decimals with the locale's decimal
+// separator and no group separator (a double click copies this text into the
+// settings, which refuse group separators). Empty for NULL.
+QString coordinateText(std::optional<double> value, const QLocale& locale);
+
+} // namespace orvanta

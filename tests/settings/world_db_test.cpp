@@ -1,0 +1,138 @@
+// Checks of the generated data/world.db (data/build_world_db.sh), the file the
+// program ships, through the same lookups the settings window runs.
+
+#include "settings/city_database.h"
+#include "settings/country_names.h"
+#include "support/qt_printers.h"
+
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sqlite3.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace orvanta {
+namespace {
+
+const QString worldDb = QStringLiteral(ORVANTA_WORLD_DB);
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct Finalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+
+class WorldDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::exists(worldDb))
+            << worldDb.toStdString() << " is missing; data/build_world_db.sh builds it";
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(worldDb.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+        raw_.reset(raw);
+    }
+
+    // Every row of a query, each as its columns' UTF-8 texts.
+    std::vector<std::vector<std::string>> rows(const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(raw_.get(), sql, -1, &raw, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(raw_.get());
+        std::unique_ptr<sqlite3_stmt, Finalizer> stmt(raw);
+        std::vector<std::vector<std::string>> result;
+        while (stmt && sqlite3_step(stmt.get()) == SQLITE_ROW) {
+            auto& row = result.emplace_back();
+            for (int c = 0; c < sqlite3_column_count(stmt.get()); ++c) {
+                const auto* text = sqlite3_column_text(stmt.get(), c);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        return result;
+    }
+
+    CityDatabase db{worldDb};
+
+private:
+    std::unique_ptr<sqlite3, Closer> raw_;
+};
+
+TEST_F(WorldDbTest, EveryListedCountryHasPlacesExceptTheTwoPlaceholders) {
+    for (const QString& country : countryItems()) {
+        if (country.isEmpty()) {
+            continue;
+        }
+        const auto found = db.findByCountry(country);
+        if (country == u"NULL"_s || country == u"Zaire (former)"_s) {
+            EXPECT_TRUE(found.empty()) << country.toStdString();
+        } else {
+            EXPECT_FALSE(found.empty()) << country.toStdString();
+            for (const CityRecord& r : found) {
+                ASSERT_EQ(r.country, country);
+                ASSERT_EQ(r.code.size(), 2) << r.city.toStdString();
+                ASSERT_TRUE(r.latitude && r.longitude) << r.city.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(WorldDbTest, TheStartPlaceIsOneRow) {
+    const auto found = db.findByCountryAndCity(u"kuwait"_s, u"al-fahaheel"_s);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].code, u"KW"_s);
+    EXPECT_EQ(found[0].country, u"Kuwait"_s);
+    EXPECT_EQ(found[0].city, u"Al-Fahaheel"_s);
+    EXPECT_EQ(found[0].latitude, 29.0825);
+    ASSERT_TRUE(found[0].longitude);
+    EXPECT_NEAR(*found[0].longitude, 48.1303, 5e-5);
+}
+
+TEST_F(WorldDbTest, CitiesArePlainAsciiAndUniquePerCountry) {
+    // NOCASE folds only A-Z, so anything else would make a name hard to type.
+    const auto cities = rows("SELECT Country, City FROM World");
+    ASSERT_GT(cities.size(), 100000u);
+    int reported = 0;
+    for (const auto& row : cities) {
+        for (const std::string& text : row) {
+            const bool ascii = std::all_of(
+                text.begin(), text.end(), [](unsigned char ch) { return ch >= 0x20 && ch < 0x7f; });
+            if (!ascii && reported++ < 10) {
+                ADD_FAILURE() << "not plain ASCII: " << row[0] << " / " << row[1];
+            }
+        }
+    }
+
+    const auto repeated = rows("SELECT Country, City, count(*) FROM World"
+                               " GROUP BY Country COLLATE NOCASE, City COLLATE NOCASE"
+                               " HAVING count(*) > 1 LIMIT 10");
+    for (const auto& row : repeated) {
+        ADD_FAILURE() << row[2] << " rows for " << row[0] << " / " << row[1];
+    }
+}
+
+TEST_F(WorldDbTest, BothLookupsSearchTheIndex) {
+    // The city lookup must search on both columns, not filter a whole country.
+    const std::pair<const char*, const char*> cases[] = {
+        {CityDatabase::byCountrySql, "USING INDEX World_Country_City (Country=?)"},
+        {CityDatabase::byCountryAndCitySql,
+         "USING INDEX World_Country_City (Country=? AND City=?)"},
+    };
+    for (const auto& [sql, search] : cases) {
+        const auto plan = rows((std::string("EXPLAIN QUERY PLAN ") + sql).c_str());
+        ASSERT_EQ(plan.size(), 1u) << sql;
+        EXPECT_EQ(plan[0].back(), std::string("SEARCH World ") + search) << sql;
+    }
+}
+
+TEST_F(WorldDbTest, CarriesItsAttribution) {
+    const auto about = rows("SELECT value FROM About WHERE key = 'attribution'");
+    ASSERT_EQ(about.size(), 1u);
+    EXPECT_EQ(about[0][0],
+              "City names and coordinates: GeoNames, geonames.org, CC BY 4.0; modified");
+}
+
+} // namespace
+} // namespace orvanta
