@@ -1,0 +1,76 @@
+#include "ui/column_sizing.h"
+
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <algorithm>
+#include <cstdlib>
+
+namespace orvanta {
+namespace {
+
+constexpr int grabDistance = 3;
+constexpr int minimumWidth = 8;
+
+}  // namespace
+
+ColumnSizing::ColumnSizing(QTableWidget* grid) : QObject(grid), grid_(grid) {
+    grid_->viewport()->setMouseTracking(true);
+    grid_->viewport()->installEventFilter(this);
+}
+
+int ColumnSizing::columnEndingAt(int x) const {
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        const int end = grid_->columnViewportPosition(c) + grid_->columnWidth(c);
+        if (std::abs(x - end) <= grabDistance) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+bool ColumnSizing::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* viewport = grid_->viewport();
+    if (watched != viewport) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int x = mouse->position().toPoint().x();
+        const int c = mouse->button() == Qt::LeftButton ? columnEndingAt(x) : -1;
+        if (c < 0) {
+            return false;
+        }
+        column_ = c;
+        startX_ = x;
+        startWidth_ = grid_->columnWidth(c);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int x = mouse->position().toPoint().x();
+        if (column_ >= 0) {
+            grid_->setColumnWidth(column_, std::max(minimumWidth, startWidth_ + x - startX_));
+            return true;
+        }
+        if (mouse->buttons() == Qt::NoButton) {
+            if (columnEndingAt(x) >= 0) {
+                viewport->setCursor(Qt::SplitHCursor);
+            } else {
+                viewport->unsetCursor();
+            }
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (column_ >= 0) {
+            column_ = -1;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace orvanta

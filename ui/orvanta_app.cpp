@@ -1,0 +1,87 @@
+#include "ui/orvanta_app.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <exception>
+
+#include "report/prayer_report.h"
+#include "ui/resources.h"
+#include "ui/tabout_box.h"
+#include "ui/tf_lc.h"
+#include "ui/tf_mpt.h"
+#include "ui/tf_prayer_settings.h"
+#include "ui/ui_texts.h"
+
+namespace orvanta {
+
+OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(ui_texts::productName);
+    loadResources();
+    setWindowIcon(QIcon(QStringLiteral(":/orvanta/orvanta.png")));
+}
+
+bool OrvantaApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(ui_texts::unknownError);
+    }
+    return false;
+}
+
+void OrvantaApplication::setErrorHandler(std::function<void(const QString&)> handler) {
+    errorHandler_ = std::move(handler);
+}
+
+void OrvantaApplication::reportError(const QString& text) {
+    if (errorHandler_) {
+        errorHandler_(text);
+        return;
+    }
+    QMessageBox::critical(activeWindow(), ui_texts::productName, text);
+}
+
+OrvantaApp::OrvantaApp() {
+    // The other windows may stay open when the main window closes; the program
+    // ends anyway.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    mpt_ = std::make_unique<TfMPT>();
+    fMPT = mpt_.get();
+    QObject::connect(mpt_.get(), &TfMPT::closed, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
+    settings_ = std::make_unique<TfPrayerSettings>(calc_, messages_);
+    fPrayerSettings = settings_.get();
+
+    lc_ = std::make_unique<TfLC>();
+    fLC = lc_.get();
+
+    // A dialog of the main window, so that the window manager keeps it in
+    // front of it even where raise requests are ignored.
+    about_ = std::make_unique<TAboutBox>(mpt_.get());
+    AboutBox = about_.get();
+
+    report_ = std::make_unique<PrayerReport>(calc_, *mpt_, *settings_, messages_, QLocale());
+    mpt_->setReport(report_.get());
+
+    about_->show();
+    mpt_->show();
+}
+
+OrvantaApp::~OrvantaApp() {
+    mpt_->setReport(nullptr);
+    report_.reset();
+    AboutBox = nullptr;
+    about_.reset();
+    fLC = nullptr;
+    lc_.reset();
+    fPrayerSettings = nullptr;
+    settings_.reset();
+    fMPT = nullptr;
+    mpt_.reset();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+
+#include "engine/prayer_calculator.h"
+#include "ui/message_box_messages.h"
+
+namespace orvanta {
+
+class PrayerReport;
+class TAboutBox;
+class TfLC;
+class TfMPT;
+class TfPrayerSettings;
+
+// The application object. An exception that escapes an event handler stops
+// here: it is shown in an error box and the program goes on, so that it never
+// unwinds through the event loop.
+class OrvantaApplication : public QApplication {
+    Q_OBJECT
+public:
+    OrvantaApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Where an uncaught error's text goes; by default a critical message box.
+    void setErrorHandler(std::function<void(const QString&)> handler);
+
+private:
+    void reportError(const QString& text);
+
+    std::function<void(const QString&)> errorHandler_;
+};
+
+// The program's windows and the objects they share, created in start-up order
+// (main window, settings, location card, About box) and alive until it ends.
+// Sets the global instances fMPT, fPrayerSettings, fLC and AboutBox. Closing
+// the main window quits the event loop, whatever else is still open.
+class OrvantaApp {
+public:
+    OrvantaApp();
+    ~OrvantaApp();
+    OrvantaApp(const OrvantaApp&) = delete;
+    OrvantaApp& operator=(const OrvantaApp&) = delete;
+
+    PrayerCalculator& calculator() { return calc_; }
+
+private:
+    PrayerCalculator calc_;
+    MessageBoxMessages messages_;
+    std::unique_ptr<TfMPT> mpt_;
+    std::unique_ptr<TfPrayerSettings> settings_;
+    std::unique_ptr<TfLC> lc_;
+    std::unique_ptr<TAboutBox> about_;
+    std::unique_ptr<PrayerReport> report_;
+};
+
+}  // namespace orvanta

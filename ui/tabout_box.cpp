@@ -1,0 +1,128 @@
+#include "ui/tabout_box.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "ui/fonts.h"
+#include "ui/resources.h"
+#include "ui/tf_mpt.h"
+#include "ui/ui_texts.h"
+#include "ui/version_text.h"
+
+namespace orvanta {
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+QLabel* label(const char* name, const QString& text, QRect place, const QFont& font,
+              QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setFont(font);
+    return l;
+}
+
+QLabel* picture(const char* name, const QString& resource, QRect place, const QString& what,
+                QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    l->setPixmap(QPixmap(resource));
+    l->setScaledContents(true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAccessibleName(what);
+    return l;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    loadResources();
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(ui_texts::aboutCaption);
+    setModal(false);
+    setFont(requestFont(QStringLiteral("Segoe UI"), 12));
+    setFixedSize(417, 409);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(8, 8, 394, 159);
+
+    ProgramIcon = picture("ProgramIcon", QStringLiteral(":/orvanta/orvanta.png"), {8, 8, 65, 56},
+                          ui_texts::programIconName, Panel1);
+
+    const QFont black14 = requestFont(QStringLiteral("MS Sans Serif"), 14, true);
+    ProductName = label("ProductName", ui_texts::productName, {87, 16, 227, 48},
+                        requestFont(QStringLiteral("MS Sans Serif"), 18, true), Panel1);
+    ProductName->setWordWrap(true);
+
+    Version = label("Version", ui_texts::versionDesignText, {19, 70, 0, 16}, black14, Panel1);
+    Version->setForegroundRole(QPalette::Highlight);
+    Version->setBackgroundRole(QPalette::Button);
+    Version->setAutoFillBackground(true);
+    Version->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    Copyright = label("Copyright", ui_texts::copyright, {19, 92, 162, 48}, black14, Panel1);
+    Copyright->setWordWrap(true);
+    Copyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Comments = label("Comments", ui_texts::comments, {19, 135, 394 - 19 - 8, 16}, black14, Panel1);
+    Comments->setWordWrap(true);
+
+    Logo = picture("Logo", QStringLiteral(":/orvanta/orvanta-logo.jpg"), {320, 8, 70, 70},
+                   ui_texts::logoName, Panel1);
+
+    Disclaimer = new QTextEdit(this);
+    Disclaimer->setObjectName(QStringLiteral("Disclaimer"));
+    Disclaimer->setGeometry(8, 173, 394, 188);
+    Disclaimer->setFont(black14);
+    Disclaimer->setReadOnly(true);
+    Disclaimer->setAcceptRichText(false);
+    Disclaimer->setPlainText(ui_texts::disclaimer.join(QLatin1Char('\n')));
+    // Eleven lines at the height the box was drawn for, centred, whatever
+    // line spacing the substitute font brings.
+    QTextCursor all(Disclaimer->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat lines;
+    lines.setAlignment(Qt::AlignHCenter);
+    lines.setLineHeight(16, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(lines);
+    Disclaimer->setAccessibleName(ui_texts::disclaimerName);
+
+    bOK = new QPushButton(ui_texts::okCaption, this);
+    bOK->setObjectName(QStringLiteral("bOK"));
+    bOK->setGeometry(171, 368, 64, 33);
+    bOK->setDefault(true);
+    bOK->setFocus();
+    connect(bOK, &QPushButton::clicked, this, &TAboutBox::bOKClick);
+
+    if (const QScreen* s = fMPT ? fMPT->screen() : screen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void TAboutBox::bOKClick() { hide(); }
+
+void TAboutBox::FormShow() {
+    Version->setText(ui_texts::versionLabelPrefix + versionText);
+    Version->adjustSize();
+    Version->resize(Version->width(), 16);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+}  // namespace orvanta

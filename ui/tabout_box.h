@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace orvanta {
+
+// The About box: product name, version, pictures and the disclaimer. Shown
+// once at start-up, modeless; its OK button puts it away for good.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QLabel* Logo;
+    QTextEdit* Disclaimer;
+    QPushButton* bOK;
+
+public slots:
+    void bOKClick();
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// The program's one About box, set at start-up.
+extern TAboutBox* AboutBox;
+
+}  // namespace orvanta

@@ -1,0 +1,210 @@
+#include "ui/tf_mpt.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+#include "report/prayer_report.h"
+#include "ui/digit_key_filter.h"
+#include "ui/fonts.h"
+#include "ui/tabout_box.h"
+#include "ui/tf_prayer_settings.h"
+#include "ui/ui_texts.h"
+#include "ui/version_text.h"
+
+namespace orvanta {
+
+TfMPT* fMPT = nullptr;
+
+namespace {
+
+// The hint texts stay available to assistive technology and "What's This?",
+// but this window shows no tool tips.
+void setQuietHint(QWidget* w, const QString& hint) {
+    w->setWhatsThis(hint);
+    w->setAccessibleDescription(hint);
+}
+
+}  // namespace
+
+TfMPT::TfMPT(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("fMPT"));
+    QFont base = font();
+    base.setPixelSize(14);
+    setFont(base);
+    setMinimumSize(400, 400);
+    // The workspace shade shows only in the gaps around the controls.
+    setBackgroundRole(QPalette::Mid);
+    setAutoFillBackground(true);
+
+    deDate = new QDateEdit(this);
+    deDate->setObjectName(QStringLiteral("deDate"));
+    deDate->setDisplayFormat(ui_texts::dateFormat);
+    deDate->setCalendarPopup(true);
+    deDate->setFont(requestFont(QStringLiteral("Segoe UI"), 24));
+    deDate->setFixedHeight(41);
+    deDate->setAccessibleName(ui_texts::dateName);
+
+    mPTimes = new QPlainTextEdit(this);
+    mPTimes->setObjectName(QStringLiteral("mPTimes"));
+    mPTimes->setReadOnly(true);
+    mPTimes->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mPTimes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mPTimes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Click to select and copy, but Tab passes it by.
+    mPTimes->setFocusPolicy(Qt::ClickFocus);
+    mPTimes->setTabChangesFocus(true);
+    mPTimes->setAccessibleName(ui_texts::reportName);
+    // Each line takes its direction from its own first letters, so the
+    // Arabic lines read right to left.
+    QTextOption byContent = mPTimes->document()->defaultTextOption();
+    byContent.setTextDirection(Qt::LayoutDirectionAuto);
+    mPTimes->document()->setDefaultTextOption(byContent);
+
+    gb1 = new QGroupBox(this);
+    gb1->setObjectName(QStringLiteral("gb1"));
+    gb1->setFlat(true);
+    gb1->setStyleSheet(QStringLiteral("QGroupBox#gb1 { border: none; margin: 0; padding: 0; }"));
+    gb1->setFixedHeight(80);
+
+    eDayCount = new QLineEdit(gb1);
+    eDayCount->setObjectName(QStringLiteral("eDayCount"));
+    eDayCount->setPlaceholderText(ui_texts::dayCountCue);
+    eDayCount->setFixedHeight(27);
+    eDayCount->setAccessibleName(ui_texts::dayCountCue);
+    setQuietHint(eDayCount, ui_texts::dayCountHint);
+    acceptTypedDigitsOnly(eDayCount);
+    eDayCount->installEventFilter(this);
+
+    bCalcPTimes = new QPushButton(ui_texts::calcCaption, gb1);
+    bCalcPTimes->setObjectName(QStringLiteral("bCalcPTimes"));
+    bCalcPTimes->setFixedHeight(24);
+    setQuietHint(bCalcPTimes, ui_texts::calcHint);
+
+    bPrayerSettings = new QPushButton(ui_texts::settingsCaption, gb1);
+    bPrayerSettings->setObjectName(QStringLiteral("bPrayerSettings"));
+    bPrayerSettings->setFixedHeight(25);
+    setQuietHint(bPrayerSettings, ui_texts::settingsHint);
+
+    auto* buttons = new QVBoxLayout(gb1);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(0);
+    buttons->addWidget(eDayCount);
+    const auto addWithMargin = [buttons](QWidget* w) {
+        auto* row = new QVBoxLayout;
+        row->setContentsMargins(1, 1, 1, 1);
+        row->addWidget(w);
+        buttons->addLayout(row);
+    };
+    addWithMargin(bCalcPTimes);
+    addWithMargin(bPrayerSettings);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(deDate);
+    layout->addWidget(mPTimes, 1);
+    layout->addWidget(gb1);
+
+    setTabOrder(deDate, bCalcPTimes);
+    setTabOrder(bCalcPTimes, eDayCount);
+    setTabOrder(eDayCount, bPrayerSettings);
+
+    connect(bCalcPTimes, &QPushButton::clicked, this, &TfMPT::bCalcPTimesClick);
+    connect(bPrayerSettings, &QPushButton::clicked, this, &TfMPT::bPrayerSettingsClick);
+
+    resize(826, 858);
+    if (const QScreen* s = screen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+
+    versionText = readFileVersion(QCoreApplication::applicationFilePath());
+    setWindowTitle(ui_texts::mainCaption + ui_texts::versionPrefix + versionText);
+    deDate->setDate(QDate::currentDate());
+}
+
+QString TfMPT::dayCountText() const { return eDayCount->text(); }
+
+void TfMPT::setDayCountText(const QString& text) { eDayCount->setText(text); }
+
+QDate TfMPT::date() const { return deDate->date(); }
+
+void TfMPT::setDate(QDate date) { deDate->setDate(date); }
+
+QDate TfMPT::maximumDate() const { return deDate->maximumDate(); }
+
+void TfMPT::clearReport() {
+    pendingLines_.clear();
+    mPTimes->clear();
+}
+
+void TfMPT::appendReportLine(const QString& line) {
+    if (mPTimes->isHidden()) {
+        pendingLines_.append(line);
+    } else {
+        mPTimes->appendPlainText(line);
+    }
+}
+
+void TfMPT::setReportVisible(bool visible) {
+    if (visible && !pendingLines_.isEmpty()) {
+        mPTimes->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
+        pendingLines_.clear();
+    }
+    mPTimes->setVisible(visible);
+}
+
+void TfMPT::bCalcPTimesClick() {
+    if (report_) {
+        report_->bCalcPTimesClick();
+    }
+}
+
+void TfMPT::bPrayerSettingsClick() {
+    if (!fPrayerSettings) {
+        return;
+    }
+    fPrayerSettings->show();
+    fPrayerSettings->raise();
+    fPrayerSettings->activateWindow();
+}
+
+void TfMPT::eDayCountDblClick() { eDayCount->clear(); }
+
+void TfMPT::FormActivate() {
+    if (AboutBox && AboutBox->isVisible()) {
+        AboutBox->raise();
+    }
+}
+
+bool TfMPT::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+bool TfMPT::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == eDayCount && event->type() == QEvent::MouseButtonDblClick) {
+        eDayCountDblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfMPT::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) {
+        emit closed();
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "report/main_view.h"
+
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvanta {
+
+class PrayerReport;
+
+// The main window: date, report memo, day count and the two buttons. Closing
+// it ends the program.
+class TfMPT : public QWidget, public MainView {
+    Q_OBJECT
+public:
+    explicit TfMPT(QWidget* parent = nullptr);
+
+    // The report that "Calculate Prayer Times" runs; it needs the settings
+    // window, which is created after this one.
+    void setReport(PrayerReport* report) { report_ = report; }
+
+    QString dayCountText() const override;
+    void setDayCountText(const QString& text) override;
+    QDate date() const override;
+    void setDate(QDate date) override;
+    QDate maximumDate() const override;
+    void clearReport() override;
+    void appendReportLine(const QString& line) override;
+    void setReportVisible(bool visible) override;
+
+    QDateEdit* deDate;
+    QPlainTextEdit* mPTimes;
+    QGroupBox* gb1;
+    QLineEdit* eDayCount;
+    QPushButton* bCalcPTimes;
+    QPushButton* bPrayerSettings;
+
+signals:
+    void closed();
+
+public slots:
+    void bCalcPTimesClick();
+    void bPrayerSettingsClick();
+    void eDayCountDblClick();
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PrayerReport* report_ = nullptr;
+    // Lines written while the memo is hidden; laying out a long timetable
+    // line by line would take seconds, so it goes in at once when shown.
+    QStringList pendingLines_;
+};
+
+// The program's one main window, set at start-up.
+extern TfMPT* fMPT;
+
+}  // namespace orvanta

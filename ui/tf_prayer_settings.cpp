@@ -1,0 +1,358 @@
+#include "ui/tf_prayer_settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+
+#include "settings/calc_settings.h"
+#include "settings/country_names.h"
+#include "settings/time_zone_rule.h"
+#include "ui/column_sizing.h"
+#include "ui/digit_key_filter.h"
+#include "ui/fonts.h"
+#include "ui/shape_button.h"
+#include "ui/tf_lc.h"
+#include "ui/tf_mpt.h"
+#include "ui/ui_texts.h"
+
+namespace orvanta {
+
+TfPrayerSettings* fPrayerSettings = nullptr;
+
+namespace {
+
+constexpr int editLeft = 138;
+constexpr int labelGap = 5;
+constexpr int rowHeight = 23;
+constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
+constexpr int gridShownWidths[] = {60, 120, 120, 120, 120};
+
+QString selectedItem(const QComboBox* combo) {
+    const int i = combo->currentIndex();
+    return i < 0 ? QString() : combo->itemText(i);
+}
+
+QGroupBox* frameless(const char* name, QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFlat(true);
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    return box;
+}
+
+// The accessible name of a control without a caption of its own.
+QString nameFromLabel(QString label) {
+    if (label.endsWith(QLatin1Char(':'))) {
+        label.chop(1);
+    }
+    return label;
+}
+
+}  // namespace
+
+TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      calc_(calc),
+      messages_(messages) {
+    setObjectName(QStringLiteral("fPrayerSettings"));
+    setWindowTitle(ui_texts::prayerSettingsCaption);
+    setFont(requestFont(QStringLiteral("Segoe UI"), 12));
+    setFixedSize(437, 398);
+
+    GroupBox1 = frameless("GroupBox1", this);
+    GroupBox1->setGeometry(0, 0, 437, 241);
+    GroupBox2 = frameless("GroupBox2", this);
+    GroupBox2->setGeometry(0, 241, 437, 398 - 241);
+
+    const QFont segoe16 = requestFont(QStringLiteral("Segoe UI"), 16, true);
+    eDM = numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
+                     QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
+                     QStringLiteral("1.0"));
+    eMM = numberEdit("eMM", 44, QStringLiteral("Maghrib-Minutes:"),
+                     requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
+                     QStringLiteral("minutes after sunset for calculating Maghrib prayer time"),
+                     QStringLiteral("1.0"));
+    eIM = numberEdit("eIM", 73, QStringLiteral("Isha-Minutes:"),
+                     requestFont(QStringLiteral("Arial Unicode MS"), 16, true),
+                     QStringLiteral("minutes after Maghrib for calculating Isha prayer time"),
+                     QStringLiteral("1.0"));
+    eFA = numberEdit("eFA", 102, QStringLiteral("Fajr-Angle:"), segoe16,
+                     QStringLiteral("angle for calculating Fajr prayer time"), QStringLiteral("12.0"));
+    eMA = numberEdit("eMA", 131, QStringLiteral("Maghrib-Angle:"), segoe16,
+                     QStringLiteral("angle for calculating Maghrib prayer time"),
+                     QStringLiteral("1.0"));
+    eIA = numberEdit("eIA", 160, QStringLiteral("Isha-Angle:"), segoe16,
+                     QStringLiteral("angle for calculating Isha prayer time"), QStringLiteral("17.5"));
+    eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
+                           QStringLiteral("Timezone"), QStringLiteral("3.0"));
+
+    cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint);
+    cbCalcMethod->addItems(ui_texts::calcMethodItems);
+    cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
+    cbAsrJuristicMethod =
+        combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight}, ui_texts::asrJuristicHint);
+    cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
+    cbAsrJuristicMethod->setCurrentIndex(0);
+    cbHighLatsMethod = combo("cbHighLatsMethod", {185, 73, 225, rowHeight}, ui_texts::highLatHint);
+    cbHighLatsMethod->addItems(ui_texts::highLatItems);
+    cbHighLatsMethod->setCurrentIndex(0);
+
+    const auto placeEdit = [this](const char* name, QRect place, const QString& hint,
+                                  const QString& text) {
+        auto* edit = new QLineEdit(text, GroupBox1);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setGeometry(place);
+        edit->setPlaceholderText(hint);
+        edit->setToolTip(hint);
+        edit->setAccessibleName(hint);
+        return edit;
+    };
+    eLatitude = placeEdit("eLatitude", {185, 102, 100, rowHeight}, ui_texts::latitudeHint,
+                          ui_texts::latitudeDefault);
+    eLongitude = placeEdit("eLongitude", {310, 102, 100, rowHeight}, ui_texts::longitudeHint,
+                           ui_texts::longitudeDefault);
+
+    ceCountry = combo("ceCountry", {185, 131, 225, rowHeight}, ui_texts::countryHint);
+    ceCountry->addItems(countryItems());
+    ceCountry->setCurrentIndex(ceCountry->findText(ui_texts::countryDefault));
+    ceCountry->setEditText(ui_texts::countryDefault);
+    ceCity = combo("ceCity", {185, 160, 225, rowHeight}, ui_texts::cityHint);
+    ceCity->addItem(ui_texts::cityDefault);
+    ceCity->setEditText(ui_texts::cityDefault);
+
+    const auto button = [this](const char* name, QRect place, const QString& caption,
+                               const QString& hint) {
+        auto* b = new QPushButton(caption, GroupBox1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        return b;
+    };
+    bDetect = button("bDetect", {185, 189, 100, rowHeight}, ui_texts::detectCaption,
+                     ui_texts::detectHint);
+    bLoadCity = button("bLoadCity", {310, 189, 100, rowHeight}, ui_texts::loadCityCaption,
+                       ui_texts::loadCityHint);
+
+    cbRoundTZ = new QCheckBox(ui_texts::roundTzCaption, GroupBox1);
+    cbRoundTZ->setObjectName(QStringLiteral("cbRoundTZ"));
+    cbRoundTZ->setGeometry(5, 218, 174, 17);
+    cbRoundTZ->setFont(segoe16);
+    cbRoundTZ->setChecked(true);
+
+    ccManCalc = new ShapeButton(Qt::yellow, Qt::red, 3, GroupBox1);
+    ccManCalc->setObjectName(QStringLiteral("ccManCalc"));
+    ccManCalc->setGeometry(290, 102, 16, rowHeight);
+    ccManCalc->setAccessibleName(ui_texts::manCalcName);
+
+    Shape1 = new ShapeButton(QColor(), Qt::black, 1, GroupBox1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(290, 189, 16, rowHeight);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    cbCC = new ShapeButton(Qt::red, Qt::yellow, 3, GroupBox1);
+    cbCC->setObjectName(QStringLiteral("cbCC"));
+    cbCC->setGeometry(290, 189, 16, rowHeight);
+    cbCC->setAccessibleName(ui_texts::locationCardHint);
+    cbCC->raise();
+
+    sgCity = new QTableWidget(1, static_cast<int>(std::size(gridDesignWidths)), GroupBox2);
+    sgCity->setObjectName(QStringLiteral("sgCity"));
+    sgCity->setGeometry(2, GroupBox2->height() - 150, 433, 150);
+    sgCity->horizontalHeader()->hide();
+    sgCity->verticalHeader()->hide();
+    sgCity->verticalHeader()->setDefaultSectionSize(24);
+    sgCity->setShowGrid(true);
+    sgCity->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgCity->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgCity->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgCity->setFocusPolicy(Qt::ClickFocus);
+    sgCity->setAccessibleName(ui_texts::cityGridName);
+    for (int c = 0; c < sgCity->columnCount(); ++c) {
+        sgCity->setColumnWidth(c, gridDesignWidths[c]);
+    }
+    new ColumnSizing(sgCity);
+
+    QWidget* order[] = {eDM,       eMM,          eIM,          eFA,        eMA,
+                        eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
+                        cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
+                        ceCity,    bDetect,      bLoadCity,    cbRoundTZ};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    // Creation order: the location card switch waits hidden for a detected
+    // place, then both shapes get their hints.
+    cbCC->setToolTip(ui_texts::locationCardHint);
+    cbCC->hide();
+    ccManCalc->setToolTip(ui_texts::manCalcHint);
+
+    // Wired only now, so that building the controls with their defaults
+    // leaves the engine at its own start values until the user changes one.
+    connect(eDM, &QLineEdit::textChanged, this, &TfPrayerSettings::eDMChange);
+    connect(eMM, &QLineEdit::textChanged, this, &TfPrayerSettings::eMMChange);
+    connect(eIM, &QLineEdit::textChanged, this, &TfPrayerSettings::eIMChange);
+    connect(eFA, &QLineEdit::textChanged, this, &TfPrayerSettings::eFAChange);
+    connect(eMA, &QLineEdit::textChanged, this, &TfPrayerSettings::eMAChange);
+    connect(eIA, &QLineEdit::textChanged, this, &TfPrayerSettings::eIAChange);
+    connect(cbCalcMethod, &QComboBox::currentIndexChanged, this,
+            &TfPrayerSettings::cbCalcMethodChange);
+    connect(cbCalcMethod, &QComboBox::editTextChanged, this, &TfPrayerSettings::cbCalcMethodChange);
+    connect(cbAsrJuristicMethod, &QComboBox::currentIndexChanged, this,
+            &TfPrayerSettings::cbAsrJuristicMethodChange);
+    connect(cbAsrJuristicMethod, &QComboBox::editTextChanged, this,
+            &TfPrayerSettings::cbAsrJuristicMethodChange);
+    connect(cbHighLatsMethod, &QComboBox::currentIndexChanged, this,
+            &TfPrayerSettings::cbHighLatsMethodChange);
+    connect(cbHighLatsMethod, &QComboBox::editTextChanged, this,
+            &TfPrayerSettings::cbHighLatsMethodChange);
+    connect(eLatitude, &QLineEdit::textChanged, this, &TfPrayerSettings::cbHighLatsMethodChange);
+    connect(ccManCalc, &ShapeButton::mouseDown, this, &TfPrayerSettings::ccManCalcMouseDown);
+    connect(cbCC, &ShapeButton::mouseDown, this, &TfPrayerSettings::cbCCMouseDown);
+    connect(bDetect, &QPushButton::clicked, this, &TfPrayerSettings::bDetectClick);
+    connect(bLoadCity, &QPushButton::clicked, this, &TfPrayerSettings::bLoadCityClick);
+}
+
+QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString& label,
+                                        const QFont& labelFont, const QString& hint,
+                                        const QString& text) {
+    auto* edit = new QLineEdit(text, GroupBox1);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(editLeft, top, 41, rowHeight);
+    edit->setPlaceholderText(text);
+    edit->setToolTip(hint);
+    edit->setAccessibleName(nameFromLabel(label));
+    acceptTypedDigitsOnly(edit);
+
+    auto* caption = new QLabel(label, GroupBox1);
+    caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    caption->setFont(labelFont);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setGeometry(0, top, editLeft - labelGap, rowHeight);
+    caption->setBuddy(edit);
+    return edit;
+}
+
+QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString& hint) {
+    auto* box = new QComboBox(GroupBox1);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    // Typing picks nothing and adds nothing: the selected item stays the
+    // entry the user chose from the list.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(place);
+    box->setToolTip(hint);
+    box->setAccessibleName(hint);
+    return box;
+}
+
+QString TfPrayerSettings::latitudeText() const { return eLatitude->text(); }
+QString TfPrayerSettings::longitudeText() const { return eLongitude->text(); }
+QString TfPrayerSettings::timeZoneText() const { return eTimeZone->text(); }
+QString TfPrayerSettings::calcMethodItem() const { return selectedItem(cbCalcMethod); }
+QString TfPrayerSettings::asrJuristicItem() const { return selectedItem(cbAsrJuristicMethod); }
+QString TfPrayerSettings::highLatItem() const { return selectedItem(cbHighLatsMethod); }
+QString TfPrayerSettings::cityText() const { return ceCity->currentText(); }
+QString TfPrayerSettings::countryText() const { return ceCountry->currentText(); }
+bool TfPrayerSettings::roundTimeZone() const { return cbRoundTZ->isChecked(); }
+
+QString TfPrayerSettings::parameterText(CustomParameter which) const {
+    switch (which) {
+    case CustomParameter::DhuhrMinutes:
+        return eDM->text();
+    case CustomParameter::MaghribMinutes:
+        return eMM->text();
+    case CustomParameter::IshaMinutes:
+        return eIM->text();
+    case CustomParameter::FajrAngle:
+        return eFA->text();
+    case CustomParameter::MaghribAngle:
+        return eMA->text();
+    case CustomParameter::IshaAngle:
+        return eIA->text();
+    }
+    return {};
+}
+
+void TfPrayerSettings::setIshaMinutesText(const QString& text) { eIM->setText(text); }
+
+void TfPrayerSettings::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
+
+void TfPrayerSettings::eDMChange() { applyParameters(); }
+void TfPrayerSettings::eMMChange() { applyParameters(); }
+void TfPrayerSettings::eIMChange() { applyParameters(); }
+void TfPrayerSettings::eFAChange() { applyParameters(); }
+void TfPrayerSettings::eMAChange() { applyParameters(); }
+void TfPrayerSettings::eIAChange() { applyParameters(); }
+void TfPrayerSettings::cbCalcMethodChange() { applyParameters(); }
+
+void TfPrayerSettings::cbAsrJuristicMethodChange() { asrFromView(*this, calc_); }
+
+void TfPrayerSettings::cbHighLatsMethodChange() { highLatFromView(*this, calc_); }
+
+void TfPrayerSettings::ccManCalcMouseDown() {
+    const QString longitude = eLongitude->text();
+    if (longitude.isEmpty()) {
+        return;
+    }
+    eTimeZone->setText(
+        timeZoneFromLongitude(longitude, cbRoundTZ->isChecked(), messages_, QLocale()));
+}
+
+void TfPrayerSettings::cbCCMouseDown() {
+    if (!fLC) {
+        return;
+    }
+    if (fLC->isVisible()) {
+        fLC->hide();
+    } else {
+        fLC->show();
+    }
+}
+
+void TfPrayerSettings::bDetectClick() {
+    // Location detection arrives with the geolocation client; until then the
+    // button does nothing rather than pretend.
+}
+
+void TfPrayerSettings::bLoadCityClick() {
+    // The lookup arrives with the city database; until then the button does
+    // nothing rather than pretend.
+}
+
+void TfPrayerSettings::setupCityGrid() {
+    for (int c = 0; c < sgCity->columnCount(); ++c) {
+        for (int r = 0; r < sgCity->rowCount(); ++r) {
+            sgCity->setItem(r, c, new QTableWidgetItem);
+        }
+        if (sgCity->rowCount() > 0) {
+            sgCity->item(0, c)->setText(ui_texts::cityGridHeaders.value(c));
+        }
+        sgCity->setColumnWidth(c, gridShownWidths[c]);
+    }
+}
+
+void TfPrayerSettings::FormShow() { setupCityGrid(); }
+
+void TfPrayerSettings::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A restore from the task bar is no new showing.
+    if (event->spontaneous()) {
+        return;
+    }
+    if (!placed_ && fMPT) {
+        move(fMPT->geometry().center() - rect().center());
+        placed_ = true;
+    }
+    FormShow();
+}
+
+}  // namespace orvanta

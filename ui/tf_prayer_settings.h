@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QWidget>
+
+#include "settings/settings_view.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace orvanta {
+
+struct PrayerCalculator;
+class Messages;
+class ShapeButton;
+
+// The settings window: the holder of every calculation parameter and of the
+// place for the whole run. Its controls are the settings; closing it only
+// hides it.
+class TfPrayerSettings : public QWidget, public SettingsView {
+    Q_OBJECT
+public:
+    TfPrayerSettings(PrayerCalculator& calc, Messages& messages, QWidget* parent = nullptr);
+
+    QString latitudeText() const override;
+    QString longitudeText() const override;
+    QString timeZoneText() const override;
+    QString calcMethodItem() const override;
+    QString asrJuristicItem() const override;
+    QString highLatItem() const override;
+    QString cityText() const override;
+    QString countryText() const override;
+    bool roundTimeZone() const override;
+    QString parameterText(CustomParameter which) const override;
+    void setIshaMinutesText(const QString& text) override;
+
+    // Empties the grid's cells, writes the headers into row 0 and sets the
+    // column widths; the row count stays.
+    void setupCityGrid();
+
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QLineEdit* eDM;
+    QLineEdit* eMM;
+    QLineEdit* eIM;
+    QLineEdit* eFA;
+    QLineEdit* eMA;
+    QLineEdit* eIA;
+    QLineEdit* eTimeZone;
+    QComboBox* cbCalcMethod;
+    QComboBox* cbAsrJuristicMethod;
+    QComboBox* cbHighLatsMethod;
+    QLineEdit* eLatitude;
+    QLineEdit* eLongitude;
+    QComboBox* ceCountry;
+    QComboBox* ceCity;
+    QPushButton* bDetect;
+    QPushButton* bLoadCity;
+    QCheckBox* cbRoundTZ;
+    ShapeButton* ccManCalc;
+    ShapeButton* cbCC;
+    ShapeButton* Shape1;
+    QTableWidget* sgCity;
+
+public slots:
+    void eDMChange();
+    void eMMChange();
+    void eIMChange();
+    void eFAChange();
+    void eMAChange();
+    void eIAChange();
+    void cbCalcMethodChange();
+    void cbAsrJuristicMethodChange();
+    void cbHighLatsMethodChange();
+    void ccManCalcMouseDown();
+    void cbCCMouseDown();
+    void bDetectClick();
+    void bLoadCityClick();
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* numberEdit(const char* name, int top, const QString& label, const QFont& labelFont,
+                          const QString& hint, const QString& text);
+    QComboBox* combo(const char* name, QRect place, const QString& hint);
+    void applyParameters();
+
+    PrayerCalculator& calc_;
+    Messages& messages_;
+    bool placed_ = false;
+};
+
+// The program's one settings window, set at start-up.
+extern TfPrayerSettings* fPrayerSettings;
+
+}  // namespace orvanta

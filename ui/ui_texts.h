@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every caption, hint and fixed text of the four windows, shared by the code
+// and its tests.
+namespace orvanta::ui_texts {
+
+// Main window.
+inline const QString mainCaption = QStringLiteral("Prayer Times");
+inline const QString versionPrefix = QStringLiteral(" - V");
+inline const QString dateFormat = QStringLiteral("dd-MM-yyyy");
+inline const QString dayCountCue = QStringLiteral("Calculate this many days");
+inline const QString dayCountHint = QStringLiteral("Calculate this many days.");
+inline const QString calcCaption = QStringLiteral("Calculate Prayer Times");
+inline const QString calcHint =
+    QStringLiteral("Calculate prayer times using given date and number of days.");
+inline const QString settingsCaption = QStringLiteral("Settings");
+inline const QString settingsHint = QStringLiteral("Show settings.");
+inline const QString dateName = QStringLiteral("Date");
+inline const QString reportName = QStringLiteral("Prayer times report");
+
+// Settings window.
+inline const QString prayerSettingsCaption = QStringLiteral("Prayer Settings");
+inline const QStringList calcMethodItems{
+    QStringLiteral("University of Islamic Sciences, Karachi"),
+    QStringLiteral("Islamic Society of North America (ISNA)"),
+    QStringLiteral("Muslim World League (MWL)"),
+    QStringLiteral("Umm al-Qura, Makkah"),
+    QStringLiteral("Egyptian General Authority of Survey"),
+    QStringLiteral("Kuwait"),
+    QStringLiteral("Custom Setting"),
+};
+inline constexpr int calcMethodDefault = 5;
+inline const QStringList asrJuristicItems{QStringLiteral("Shafii (standard)"),
+                                          QStringLiteral("Hanafi")};
+inline const QStringList highLatItems{
+    QStringLiteral("No adjustment"),
+    QStringLiteral("Middle Of Night"),
+    QStringLiteral("Seventh Of Night"),
+    QStringLiteral("Angle/60th Of Night"),
+};
+inline const QString calcMethodHint = QStringLiteral("select prayer time calculation method");
+inline const QString asrJuristicHint =
+    QStringLiteral("select Juristic method for calculating Asr prayer time");
+inline const QString highLatHint = QStringLiteral("select adjusting method for higher latitude");
+inline const QString latitudeHint = QStringLiteral("Latitude");
+inline const QString longitudeHint = QStringLiteral("Longitude");
+inline const QString latitudeDefault = QStringLiteral("29.0825");
+inline const QString longitudeDefault = QStringLiteral("48.130278");
+inline const QString countryHint = QStringLiteral("Country");
+inline const QString countryDefault = QStringLiteral("Kuwait");
+inline const QString cityHint = QStringLiteral("City");
+inline const QString cityDefault = QStringLiteral("Al-Fahaheel");
+inline const QString detectCaption = QStringLiteral("Detect Location");
+inline const QString detectHint =
+    QStringLiteral("Detect location from IP, Requires internet connection.");
+inline const QString loadCityCaption = QStringLiteral("Load Location");
+inline const QString loadCityHint = QStringLiteral("Load coordinates of selected city");
+inline const QString roundTzCaption = QStringLiteral("Round Time Zone");
+inline const QString manCalcHint =
+    QStringLiteral("Calculate Time Zone using manually entered Longitude.");
+inline const QString manCalcName = QStringLiteral("Time zone from longitude");
+inline const QString locationCardHint = QStringLiteral("Show location card");
+inline const QString cityGridName = QStringLiteral("Places");
+inline const QStringList cityGridHeaders{QStringLiteral("Code"), QStringLiteral("Country"),
+                                         QStringLiteral("City"), QStringLiteral("Latitude"),
+                                         QStringLiteral("Longitude")};
+
+// Location card.
+inline const QString locationCardCaption = QStringLiteral("Location Card");
+inline const QString isEuCaption = QStringLiteral("Is it in Europe?");
+inline const QString countryFlagHint = QStringLiteral("Country Flag");
+
+// About box.
+inline const QString aboutCaption = QStringLiteral("About");
+inline const QString productName = QStringLiteral("Orvanta");
+inline const QString versionDesignText = QStringLiteral("Version");
+inline const QString versionLabelPrefix = QStringLiteral(" V");
+inline const QString copyright = QStringLiteral("Copyright (C) 2026 The Orvanta developers");
+inline const QString comments = QStringLiteral("Prayer times for every place on Earth.");
+inline const QStringList disclaimer{
+    QStringLiteral("This program is freeware."),
+    QStringLiteral("You may use and share it freely"),
+    QStringLiteral("for any non-commercial purpose."),
+    QStringLiteral("All rights reserved."),
+    QStringLiteral("----------------------------------------"),
+    QStringLiteral("The authors accept no responsibility"),
+    QStringLiteral("for any damage arising from its use"),
+    QStringLiteral("and give no warranty of any kind,"),
+    QStringLiteral("express or implied."),
+    QStringLiteral("You use this program"),
+    QStringLiteral("entirely at your own risk."),
+};
+inline const QString okCaption = QStringLiteral("OK");
+inline const QString programIconName = QStringLiteral("Program icon");
+inline const QString logoName = QStringLiteral("Orvanta logo");
+inline const QString disclaimerName = QStringLiteral("Disclaimer");
+
+// Start-up.
+inline const QString unknownError = QStringLiteral("An unexpected error occurred.");
+
+}  // namespace orvanta::ui_texts
