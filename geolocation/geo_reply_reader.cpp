@@ -43,7 +43,8 @@ QString fromUtf8(const std::string& text) {
 // that means nothing to a user.
 QString readableParseError(const char* what) {
     QString text = QString::fromUtf8(what);
-    static const QRegularExpression id(QStringLiteral("^\\[json\\.exception\\.[a-z_]+\\.\\d+\\]\\s*"));
+    static const QRegularExpression id(
+        QStringLiteral("^\\[json\\.exception\\.[a-z_]+\\.\\d+\\]\\s*"));
     text.remove(id);
     return text;
 }

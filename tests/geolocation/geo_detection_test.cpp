@@ -235,7 +235,8 @@ TEST_F(DetectLocation, AnOversizedReplyIsRefusedWithoutTouchingAnything) {
 
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_EQ(messages.shown[0],
-                  texts::replyTooLarge.arg(maxGeoReplyBytes) + u" ("_s + server.url() + u"/check)"_s);
+                  texts::replyTooLarge.arg(maxGeoReplyBytes) + u" ("_s + server.url() +
+                      u"/check)"_s);
         EXPECT_TRUE(view.calls.isEmpty());
         EXPECT_TRUE(view.switchVisible);
         expectPlaceAndGridKept(GeoLocation{});
@@ -264,7 +265,8 @@ TEST_F(DetectLocation, NoReplyShowsTheClientsErrorWithoutTheKey) {
 
         ASSERT_EQ(messages.shown.size(), 1);
         const QString& shown = messages.shown[0];
-        EXPECT_TRUE(shown.endsWith(u" ("_s + config.serviceUrl + u"/check)"_s)) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(u" ("_s + config.serviceUrl + u"/check)"_s))
+            << shown.toStdString();
         EXPECT_GT(shown.size(), config.serviceUrl.size() + 10) << "no error text of its own";
         EXPECT_FALSE(shown.contains(key));
         EXPECT_FALSE(shown.contains(u"access_key"));

@@ -147,7 +147,8 @@ TEST(ReadGeoReply, BadBodiesFailWithAReadableMessageAndKeepWhatWasRead) {
 }
 
 TEST(ReadGeoReply, NestingUpToTheLimitIsRead) {
-    const QByteArray deep = QByteArray(maxReplyDepth, '[') + "\"x\"" + QByteArray(maxReplyDepth, ']');
+    const QByteArray deep =
+        QByteArray(maxReplyDepth, '[') + "\"x\"" + QByteArray(maxReplyDepth, ']');
     EXPECT_EQ(read(deep)[0], u"x");
 }
 
