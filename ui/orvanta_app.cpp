@@ -31,15 +31,7 @@ bool OrvantaApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void OrvantaApplication::setErrorHandler(std::function<void(const QString&)> handler) {
-    errorHandler_ = std::move(handler);
-}
-
 void OrvantaApplication::reportError(const QString& text) {
-    if (errorHandler_) {
-        errorHandler_(text);
-        return;
-    }
     QMessageBox::critical(activeWindow(), ui_texts::productName, text);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <functional>
 #include <memory>
 
 #include "engine/prayer_calculator.h"
@@ -25,13 +24,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Where an uncaught error's text goes; by default a critical message box.
-    void setErrorHandler(std::function<void(const QString&)> handler);
-
 private:
     void reportError(const QString& text);
-
-    std::function<void(const QString&)> errorHandler_;
 };
 
 // The program's windows and the objects they share, created in start-up order

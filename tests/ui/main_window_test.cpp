@@ -1,0 +1,108 @@
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "report/main_view.h"
+#include "settings/locale_text.h"
+#include "windows_fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+TEST_F(WindowsTest, CalculatingWithAnEmptyCountWritesTheDayReportForTheDateShown) {
+    fMPT->deDate->setDate(QDate(2022, 7, 31));
+    calculate();
+
+    const QStringList lines = memoLines();
+    ASSERT_EQ(lines.size(), 35);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Prayer times for date ") +
+                                    shortDateText(QDate(2022, 7, 31))))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("for the city of Al-Fahaheel in the country of Kuwait")));
+    EXPECT_EQ(reportTime(QStringLiteral("Dhuhr")), QStringLiteral("11:54"));
+    EXPECT_TRUE(fMPT->mPTimes->isVisible());
+}
+
+TEST_F(WindowsTest, ACountOfSevenWritesASevenRowTimetableAndGoesBackToTheStartDate) {
+    const QDate start(2022, 7, 31);
+    fMPT->deDate->setDate(start);
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("7"));
+    calculate();
+
+    const QStringList lines = memoLines();
+    ASSERT_EQ(lines.size(), 7 + 12);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Prayer times for dates from ") +
+                                    shortDateText(start) + QStringLiteral(" to ") +
+                                    shortDateText(start.addDays(6))));
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_TRUE(lines[8 + k].startsWith(shortDateText(start.addDays(k)) + QLatin1Char('\t')))
+            << lines[8 + k].toStdString();
+    }
+    EXPECT_EQ(fMPT->deDate->date(), start);
+    EXPECT_TRUE(fMPT->mPTimes->isVisible());
+    EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("7"));
+}
+
+TEST_F(WindowsTest, ACountOfZeroEmptiesTheCountAndKeepsTheMemo) {
+    calculate();
+    const QString report = fMPT->mPTimes->toPlainText();
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("0"));
+    calculate();
+    EXPECT_TRUE(fMPT->eDayCount->text().isEmpty());
+    EXPECT_EQ(fMPT->mPTimes->toPlainText(), report);
+}
+
+TEST_F(WindowsTest, DoubleClickOnTheCountEmptiesItSoTheNextPressGivesTheDayReport) {
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("3"));
+    QTest::mouseDClick(fMPT->eDayCount, Qt::LeftButton);
+    EXPECT_TRUE(fMPT->eDayCount->text().isEmpty());
+    calculate();
+    EXPECT_EQ(memoLines().size(), 35);
+}
+
+TEST_F(WindowsTest, TabGoesFromTheDateToCalculateToTheCountToSettingsPassingTheMemo) {
+    fMPT->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    fMPT->deDate->setFocus();
+    // Tab first steps through the date's day, month and year.
+    for (int i = 0; i < 3 && QApplication::focusWidget() == fMPT->deDate; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), fMPT->bCalcPTimes);
+    for (QWidget* next : {static_cast<QWidget*>(fMPT->eDayCount), static_cast<QWidget*>(fMPT->bPrayerSettings)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_FALSE(fMPT->mPTimes->focusPolicy() & Qt::TabFocus);
+}
+
+// Lines written while the memo is hidden wait and go in when it is shown.
+TEST_F(WindowsTest, HiddenMemoCollectsLinesAndClearingDropsThem) {
+    MainView& view = *fMPT;
+    view.appendReportLine(QStringLiteral("title"));
+    view.setReportVisible(false);
+    view.appendReportLine(QStringLiteral("dropped"));
+    view.clearReport();
+    view.appendReportLine(QStringLiteral("row 1"));
+    view.appendReportLine(QStringLiteral("row 2"));
+    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    view.setReportVisible(true);
+    view.appendReportLine(QStringLiteral("legend"));
+    EXPECT_EQ(memoLines(), QStringList({QStringLiteral("row 1"), QStringLiteral("row 2"),
+                                        QStringLiteral("legend")}));
+    EXPECT_TRUE(fMPT->mPTimes->isVisible());
+}
+
+TEST_F(WindowsTest, SettingsOpensOnceAndComesToTheFront) {
+    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fPrayerSettings));
+    fMPT->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fPrayerSettings));
+    EXPECT_TRUE(fMPT->isVisible());
+    EXPECT_FALSE(fPrayerSettings->isModal());
+}
+
+}  // namespace
+}  // namespace orvanta::testing

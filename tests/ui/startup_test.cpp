@@ -1,0 +1,214 @@
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+#include "ui/ui_texts.h"
+#include "ui/version_text.h"
+#include "windows_fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+// Every widget that start-up constructs, in order of construction.
+class CreationLog : public QObject {
+public:
+    QList<const QObject*> created;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Create) {
+            created << watched;
+        }
+        return false;
+    }
+};
+
+TEST(StartUp, CreatesTheFourWindowsInOrderAndShowsTheAboutBoxOverTheMainWindow) {
+    CreationLog log;
+    qApp->installEventFilter(&log);
+    auto app = std::make_unique<OrvantaApp>();
+    qApp->removeEventFilter(&log);
+
+    const qsizetype main = log.created.indexOf(fMPT);
+    const qsizetype settings = log.created.indexOf(fPrayerSettings);
+    const qsizetype card = log.created.indexOf(fLC);
+    const qsizetype about = log.created.indexOf(AboutBox);
+    ASSERT_GE(main, 0);
+    EXPECT_LT(main, settings);
+    EXPECT_LT(settings, card);
+    EXPECT_LT(card, about);
+
+    EXPECT_TRUE(fMPT->isVisible());
+    EXPECT_TRUE(AboutBox->isVisible());
+    EXPECT_FALSE(fPrayerSettings->isVisible());
+    EXPECT_FALSE(fLC->isVisible());
+    // A dialog of the main window: window managers keep it in front.
+    EXPECT_EQ(AboutBox->parentWidget(), fMPT);
+    EXPECT_TRUE(AboutBox->isWindow());
+    EXPECT_FALSE(AboutBox->isModal());
+}
+
+TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
+    EXPECT_EQ(fMPT->windowTitle(), QStringLiteral("Prayer Times - V") + versionText);
+    EXPECT_EQ(fMPT->deDate->date(), QDate::currentDate());
+    EXPECT_EQ(fMPT->deDate->displayFormat(), QStringLiteral("dd-MM-yyyy"));
+    EXPECT_TRUE(fMPT->eDayCount->text().isEmpty());
+    EXPECT_EQ(fMPT->eDayCount->placeholderText(), QStringLiteral("Calculate this many days"));
+    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    EXPECT_EQ(fMPT->size(), QSize(826, 858));
+    EXPECT_EQ(fMPT->minimumSize(), QSize(400, 400));
+}
+
+TEST(VersionText, IsTheProjectVersionInFourNumbers) {
+    const QString version = readFileVersion(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(version, QStringLiteral(ORVANTA_PROJECT_VERSION));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch());
+}
+
+TEST_F(WindowsTest, AboutBoxShowsTheVersionAndOkPutsItAwayForGood) {
+    EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral(" V") + versionText);
+    EXPECT_FALSE(versionText.isEmpty());
+    EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Orvanta"));
+    EXPECT_EQ(AboutBox->Disclaimer->document()->blockCount(), 11);
+    EXPECT_FALSE(AboutBox->ProgramIcon->pixmap().isNull());
+    EXPECT_FALSE(AboutBox->Logo->pixmap().isNull());
+    const Qt::WindowFlags flags = AboutBox->windowFlags();
+    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+    EXPECT_FALSE(AboutBox->isVisible());
+    EXPECT_TRUE(fMPT->isVisible());
+
+    // Activating the main window does not bring it back.
+    fMPT->activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(AboutBox->isVisible());
+}
+
+TEST_F(WindowsTest, AboutBoxReadsOnlyAVWhenTheVersionIsUnreadable) {
+    const QString kept = versionText;
+    versionText.clear();
+    AboutBox->hide();
+    AboutBox->show();
+    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral(" V"));
+    versionText = kept;
+}
+
+// The offscreen platform cannot stack windows and says so on every raise
+// request it gets; those reports are how a test sees a window being raised.
+class RaiseLog {
+public:
+    RaiseLog() {
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&RaiseLog::handle);
+    }
+    ~RaiseLog() { qInstallMessageHandler(previous_); }
+    int count() const { return count_; }
+    void reset() { count_ = 0; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (message.contains(QLatin1String("raise()"))) {
+            ++count_;
+        }
+    }
+    static inline int count_ = 0;
+    QtMessageHandler previous_;
+};
+
+TEST_F(WindowsTest, ActivatingTheMainWindowBringsAShowingAboutBoxToTheFront) {
+    RaiseLog raises;
+    const auto activateMainAfterAnotherWindow = [&raises] {
+        fLC->show();
+        fLC->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fLC));
+        raises.reset();
+        fMPT->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fMPT));
+        return raises.count();
+    };
+    EXPECT_EQ(activateMainAfterAnotherWindow(), 1);
+    QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+    EXPECT_EQ(activateMainAfterAnotherWindow(), 0);
+}
+
+TEST_F(WindowsTest, ClosingTheMainWindowEndsTheLoopWithZeroWhileOtherWindowsAreOpen) {
+    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    fLC->show();
+    ASSERT_TRUE(fPrayerSettings->isVisible());
+    ASSERT_TRUE(AboutBox->isVisible());
+
+    QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
+    // Should the main window fail to end the program, end it with a failure.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+class Thrower : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Range check error"); }
+};
+
+TEST(ErrorBox, AnErrorEscapingAnEventHandlerIsShownAndTheProgramGoesOn) {
+    MessageBoxCatcher boxes;
+    Thrower thrower;
+    thrower.resize(50, 50);
+    thrower.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&thrower));
+
+    QTest::mouseClick(&thrower, Qt::LeftButton);
+    QTest::mouseClick(&thrower, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts, QStringList({QStringLiteral("Range check error"),
+                                        QStringLiteral("Range check error")}));
+}
+
+// A screen reader names every control by its label, caption or hint.
+TEST_F(WindowsTest, EveryControlHasAnAccessibleName) {
+    const QList<QWidget*> windows{fMPT, fPrayerSettings, fLC, AboutBox};
+    for (QWidget* window : windows) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTableWidget*>(w) ||
+                                 qobject_cast<QAbstractScrollArea*>(w) ||
+                                 (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent()) &&
+                                  !qobject_cast<QAbstractSpinBox*>(w->parent()));
+            // Popups such as a combo's list are windows of their own.
+            if (!control || w->window() != window || !w->isVisibleTo(window)) {
+                continue;
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << window->objectName().toStdString() << "." << w->objectName().toStdString();
+        }
+    }
+}
+
+// The main window and the card keep their hints off the screen; the settings
+// window shows them.
+TEST_F(WindowsTest, OnlyTheSettingsWindowShowsHintsAsToolTips) {
+    for (QWidget* w : fMPT->findChildren<QWidget*>()) {
+        EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+    }
+    for (QWidget* w : fLC->findChildren<QWidget*>()) {
+        EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(fMPT->bCalcPTimes->accessibleDescription(),
+              QStringLiteral("Calculate prayer times using given date and number of days."));
+    EXPECT_EQ(fPrayerSettings->ccManCalc->toolTip(),
+              QStringLiteral("Calculate Time Zone using manually entered Longitude."));
+    EXPECT_EQ(fPrayerSettings->cbCC->toolTip(), QStringLiteral("Show location card"));
+}
+
+}  // namespace
+}  // namespace orvanta::testing

@@ -1,0 +1,87 @@
+#pragma once
+
+// The program's windows as start-up creates them, and a catcher for the modal
+// message boxes they open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "support/qt_printers.h"
+#include "ui/orvanta_app.h"
+#include "ui/shape_button.h"
+#include "ui/tabout_box.h"
+#include "ui/tf_lc.h"
+#include "ui/tf_mpt.h"
+#include "ui/tf_prayer_settings.h"
+
+namespace orvanta::testing {
+
+// Answers every modal message box that opens while it lives, keeping its text.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = std::make_unique<OrvantaApp>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
+    }
+    void TearDown() override { app_.reset(); }
+
+    PrayerCalculator& calc() { return app_->calculator(); }
+
+    static QStringList memoLines() {
+        return fMPT->mPTimes->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    static void calculate() { QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton); }
+
+    // Replaces an edit's text by typing, as a user does.
+    static void retype(QWidget* edit, const QString& text) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    // The time text of a named row of the single-day report ("Dhuhr" ...).
+    static QString reportTime(const QString& name) {
+        for (const QString& line : memoLines()) {
+            if (line.startsWith(name + QLatin1Char('\t'))) {
+                return line.section(QLatin1Char('\t'), -1);
+            }
+        }
+        return {};
+    }
+
+private:
+    std::unique_ptr<OrvantaApp> app_;
+};
+
+}  // namespace orvanta::testing
