@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "ui/orvanta_app.h"
+#include "ui/tf_mpt.h"
+
+namespace {
+
+// The windows need an application object; benchmark_main provides none, so
+// the first UI benchmark makes one, on the offscreen platform.
+orvanta::OrvantaApplication& application() {
+    static int argc = 1;
+    static char name[] = "orvanta_bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<orvanta::OrvantaApplication> app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto a = std::make_unique<orvanta::OrvantaApplication>(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        return a;
+    }();
+    return *app;
+}
+
+// A hundred years of days through the real main window, from the click on
+// "Calculate Prayer Times" until the memo is shown with every row laid out
+// for display. Target: well under 1.5 s per run.
+void BM_HundredYearTimetableInTheMainWindow(benchmark::State& state) {
+    application();
+    orvanta::OrvantaApp windows;
+    QApplication::processEvents();
+    orvanta::fMPT->deDate->setDate(QDate(2000, 1, 1));
+    orvanta::fMPT->eDayCount->setText(QString::number(state.range(0)));
+    for (auto _ : state) {
+        orvanta::fMPT->bCalcPTimes->click();
+        QApplication::processEvents();
+        if (orvanta::fMPT->mPTimes->document()->blockCount() != state.range(0) + 12) {
+            state.SkipWithError("the timetable did not reach the memo");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HundredYearTimetableInTheMainWindow)
+    ->Arg(36525)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace
