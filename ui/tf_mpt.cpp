@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +64,9 @@ TfMPT::TfMPT(QWidget* parent) : QWidget(parent) {
     mPTimes->setFocusPolicy(Qt::ClickFocus);
     mPTimes->setTabChangesFocus(true);
     mPTimes->setAccessibleName(ui_texts::reportName);
+    // Tab stops every eight average characters, as in a Windows memo, so that
+    // a timetable row fits on one line of the window as first sized.
+    mPTimes->setTabStopDistance(8 * QFontMetricsF(mPTimes->font()).averageCharWidth());
     // Each line takes its direction from its own first letters, so the
     // Arabic lines read right to left.
     QTextOption byContent = mPTimes->document()->defaultTextOption();
