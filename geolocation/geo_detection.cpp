@@ -29,18 +29,19 @@ constexpr std::array<std::pair<int, std::size_t>, 5> placeColumns{{
 void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& messages,
                               GeoLocation& location, const QLocale& locale) {
     try {
-        view.hideLocationCardSwitch();
         if (reply.status != 200) {
+            view.hideLocationCardSwitch();
             return;
         }
         // Read into a copy: a refusal by the service must leave the last
-        // place as it was.
+        // place, the grid and the card switch as they were.
         GeoLocation read;
         resetGeoLocation(read);
         std::optional<ServiceRefusal> refusal;
         try {
             refusal = readGeoReply(reply.body, reply.contentType, locale, read);
         } catch (...) {
+            view.hideLocationCardSwitch();
             location = read;  // what was read before the fault is kept
             throw;
         }
@@ -48,6 +49,7 @@ void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& m
             messages.show(texts::serviceRefused.arg(refusal->code, refusal->info));
             return;
         }
+        view.hideLocationCardSwitch();
         location = read;
 
         view.setCityGridRowCount(cityGridRows);

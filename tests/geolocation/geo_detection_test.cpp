@@ -206,6 +206,7 @@ TEST_F(DetectLocation, AnHttpErrorOnlyHidesTheSwitch) {
 
 TEST_F(DetectLocation, TheServicesRefusalIsShownAndTheLastPlaceKept) {
     location = testing::placeEntries();
+    view.switchVisible = true;
     server.answer(200, R"({"success": false, "error": {"code": 101, "type": "invalid_access_key",
                           "info": "You have not supplied a valid API Access Key."}})");
     detect();
@@ -213,7 +214,9 @@ TEST_F(DetectLocation, TheServicesRefusalIsShownAndTheLastPlaceKept) {
     EXPECT_EQ(messages.shown,
               QStringList(texts::serviceRefused.arg(
                   u"101"_s, u"You have not supplied a valid API Access Key."_s)));
-    EXPECT_EQ(view.calls, QStringList({"hide"}));
+    // Not even the card switch changes: the earlier place is still current.
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_TRUE(view.switchVisible);
     expectPlaceAndGridKept(testing::placeEntries());
 }
 
