@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/tf_mpt.h"
@@ -104,7 +105,8 @@ TfLC::TfLC(QWidget* parent)
 
     cbIs_Eu = new QCheckBox(ui_texts::isEuCaption, gbGraphics);
     cbIs_Eu->setObjectName(QStringLiteral("cbIs_Eu"));
-    cbIs_Eu->setGeometry(185, 78, 97, 17);
+    // Wide enough for its caption in whichever font stands in for Segoe UI.
+    cbIs_Eu->setGeometry(185, 78, std::max(97, cbIs_Eu->sizeHint().width()), 17);
     cbIs_Eu->setEnabled(false);
     cbIs_Eu->setFocusPolicy(Qt::NoFocus);
     cbIs_Eu->setWhatsThis(ui_texts::isEuCaption);
