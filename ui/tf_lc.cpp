@@ -65,12 +65,14 @@ TfLC::TfLC(QWidget* parent)
                          QStringLiteral("IP Type"));
     eRegionName = labelledEdit(gbMain, "eRegionName", {129, 82}, QStringLiteral("Region Name:"),
                                QStringLiteral("Region Name"));
-    eContinentCode = labelledEdit(gbMain, "eContinentCode", {3, 131},
-                                  QStringLiteral("Continent Code:"), QStringLiteral("Continent Code"));
+    eContinentCode =
+        labelledEdit(gbMain, "eContinentCode", {3, 131}, QStringLiteral("Continent Code:"),
+                     QStringLiteral("Continent Code"));
     eCity = labelledEdit(gbMain, "eCity", {129, 131}, QStringLiteral("City Name:"),
                          QStringLiteral("City Name"));
-    eContinentName = labelledEdit(gbMain, "eContinentName", {3, 179},
-                                  QStringLiteral("Continent Name:"), QStringLiteral("Continent Name"));
+    eContinentName =
+        labelledEdit(gbMain, "eContinentName", {3, 179}, QStringLiteral("Continent Name:"),
+                     QStringLiteral("Continent Name"));
     eZip = labelledEdit(gbMain, "eZip", {129, 179}, QStringLiteral("Zip:"), QStringLiteral("Zip"));
     eCountryCode = labelledEdit(gbMain, "eCountryCode", {3, 227}, QStringLiteral("Country Code:"),
                                 QStringLiteral("Country Code"));
@@ -89,8 +91,9 @@ TfLC::TfLC(QWidget* parent)
                              QStringLiteral("Language Code"));
     eLangName = labelledEdit(gbLocation, "eLangName", {3, 179}, QStringLiteral("Language Name:"),
                              QStringLiteral("Language Name"));
-    eLangNative = labelledEdit(gbLocation, "eLangNative", {3, 227},
-                               QStringLiteral("Language Native:"), QStringLiteral("Language Native"));
+    eLangNative =
+        labelledEdit(gbLocation, "eLangNative", {3, 227}, QStringLiteral("Language Native:"),
+                     QStringLiteral("Language Native"));
     eCallingCode = labelledEdit(gbLocation, "eCallingCode", {3, 275},
                                 QStringLiteral("Calling Code:"), QStringLiteral("eCallingCode"));
 

@@ -73,9 +73,10 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, Q
     GroupBox2->setGeometry(0, 241, 437, 398 - 241);
 
     const QFont segoe16 = requestFont(QStringLiteral("Segoe UI"), 16, true);
-    eDM = numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
-                     QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
-                     QStringLiteral("1.0"));
+    eDM =
+        numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
+                   QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
+                   QStringLiteral("1.0"));
     eMM = numberEdit("eMM", 44, QStringLiteral("Maghrib-Minutes:"),
                      requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
                      QStringLiteral("minutes after sunset for calculating Maghrib prayer time"),
@@ -85,12 +86,14 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, Q
                      QStringLiteral("minutes after Maghrib for calculating Isha prayer time"),
                      QStringLiteral("1.0"));
     eFA = numberEdit("eFA", 102, QStringLiteral("Fajr-Angle:"), segoe16,
-                     QStringLiteral("angle for calculating Fajr prayer time"), QStringLiteral("12.0"));
+                     QStringLiteral("angle for calculating Fajr prayer time"),
+                     QStringLiteral("12.0"));
     eMA = numberEdit("eMA", 131, QStringLiteral("Maghrib-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Maghrib prayer time"),
                      QStringLiteral("1.0"));
     eIA = numberEdit("eIA", 160, QStringLiteral("Isha-Angle:"), segoe16,
-                     QStringLiteral("angle for calculating Isha prayer time"), QStringLiteral("17.5"));
+                     QStringLiteral("angle for calculating Isha prayer time"),
+                     QStringLiteral("17.5"));
     eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
                            QStringLiteral("Timezone"), QStringLiteral("3.0"));
 

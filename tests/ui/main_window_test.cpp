@@ -18,7 +18,8 @@ TEST_F(WindowsTest, CalculatingWithAnEmptyCountWritesTheDayReportForTheDateShown
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Prayer times for date ") +
                                     shortDateText(QDate(2022, 7, 31))))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("for the city of Al-Fahaheel in the country of Kuwait")));
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("for the city of Al-Fahaheel in the country of Kuwait")));
     EXPECT_EQ(reportTime(QStringLiteral("Dhuhr")), QStringLiteral("11:54"));
     EXPECT_TRUE(fMPT->mPTimes->isVisible());
 }
@@ -69,7 +70,8 @@ TEST_F(WindowsTest, TabGoesFromTheDateToCalculateToTheCountToSettingsPassingTheM
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(QApplication::focusWidget(), fMPT->bCalcPTimes);
-    for (QWidget* next : {static_cast<QWidget*>(fMPT->eDayCount), static_cast<QWidget*>(fMPT->bPrayerSettings)}) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(fMPT->eDayCount), static_cast<QWidget*>(fMPT->bPrayerSettings)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }

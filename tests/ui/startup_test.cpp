@@ -67,7 +67,9 @@ TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
 TEST(VersionText, IsTheProjectVersionInFourNumbers) {
     const QString version = readFileVersion(QCoreApplication::applicationFilePath());
     EXPECT_EQ(version, QStringLiteral(ORVANTA_PROJECT_VERSION));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(version).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
+                    .match(version)
+                    .hasMatch());
 }
 
 TEST_F(WindowsTest, AboutBoxShowsTheVersionAndOkPutsItAwayForGood) {
@@ -177,11 +179,12 @@ TEST_F(WindowsTest, EveryControlHasAnAccessibleName) {
     const QList<QWidget*> windows{fMPT, fPrayerSettings, fLC, AboutBox};
     for (QWidget* window : windows) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                                 qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTableWidget*>(w) ||
-                                 qobject_cast<QAbstractScrollArea*>(w) ||
-                                 (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent()) &&
-                                  !qobject_cast<QAbstractSpinBox*>(w->parent()));
+            const bool control =
+                qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTableWidget*>(w) ||
+                qobject_cast<QAbstractScrollArea*>(w) ||
+                (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent()) &&
+                 !qobject_cast<QAbstractSpinBox*>(w->parent()));
             // Popups such as a combo's list are windows of their own.
             if (!control || w->window() != window || !w->isVisibleTo(window)) {
                 continue;
