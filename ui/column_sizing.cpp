@@ -13,9 +13,10 @@ constexpr int minimumWidth = 8;
 
 }  // namespace
 
-ColumnSizing::ColumnSizing(QTableWidget* grid) : QObject(grid), grid_(grid) {
-    grid_->viewport()->setMouseTracking(true);
-    grid_->viewport()->installEventFilter(this);
+ColumnSizing::ColumnSizing(QTableWidget* grid)
+    : QObject(grid), grid_(grid), viewport_(grid->viewport()) {
+    viewport_->setMouseTracking(true);
+    viewport_->installEventFilter(this);
 }
 
 int ColumnSizing::columnEndingAt(int x) const {
@@ -29,8 +30,9 @@ int ColumnSizing::columnEndingAt(int x) const {
 }
 
 bool ColumnSizing::eventFilter(QObject* watched, QEvent* event) {
-    QWidget* viewport = grid_->viewport();
-    if (watched != viewport) {
+    // The viewport still gets events while the grid is being destroyed, so
+    // the grid is touched only for mouse input.
+    if (watched != viewport_) {
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -55,9 +57,9 @@ bool ColumnSizing::eventFilter(QObject* watched, QEvent* event) {
         }
         if (mouse->buttons() == Qt::NoButton) {
             if (columnEndingAt(x) >= 0) {
-                viewport->setCursor(Qt::SplitHCursor);
+                viewport_->setCursor(Qt::SplitHCursor);
             } else {
-                viewport->unsetCursor();
+                viewport_->unsetCursor();
             }
         }
         return false;

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QTableWidget;
+class QWidget;
 
 namespace orvanta {
 
@@ -20,6 +21,7 @@ private:
     int columnEndingAt(int x) const;
 
     QTableWidget* grid_;
+    QWidget* viewport_;
     int column_ = -1;
     int startX_ = 0;
     int startWidth_ = 0;

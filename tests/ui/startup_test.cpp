@@ -156,22 +156,27 @@ TEST_F(WindowsTest, ClosingTheMainWindowEndsTheLoopWithZeroWhileOtherWindowsAreO
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
-class Thrower : public QWidget {
+// A handler that fails, as the geolocation and the card may fail.
+class Thrower : public QObject {
+public:
+    int handled = 0;
+
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Range check error"); }
+    void customEvent(QEvent*) override {
+        if (++handled == 1) {
+            throw std::runtime_error("Range check error");
+        }
+    }
 };
 
 TEST(ErrorBox, AnErrorEscapingAnEventHandlerIsShownAndTheProgramGoesOn) {
     MessageBoxCatcher boxes;
     Thrower thrower;
-    thrower.resize(50, 50);
-    thrower.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&thrower));
-
-    QTest::mouseClick(&thrower, Qt::LeftButton);
-    QTest::mouseClick(&thrower, Qt::LeftButton);
-    EXPECT_EQ(boxes.texts, QStringList({QStringLiteral("Range check error"),
-                                        QStringLiteral("Range check error")}));
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(thrower.handled, 2);
+    EXPECT_EQ(boxes.texts, QStringList(QStringLiteral("Range check error")));
 }
 
 // A screen reader names every control by its label, caption or hint.
