@@ -45,10 +45,10 @@ OrvantaApp::OrvantaApp() {
     QObject::connect(mpt_.get(), &TfMPT::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    settings_ = std::make_unique<TfPrayerSettings>(calc_, messages_);
+    settings_ = std::make_unique<TfPrayerSettings>(calc_, messages_, httpClient_, geoLocation_);
     fPrayerSettings = settings_.get();
 
-    lc_ = std::make_unique<TfLC>();
+    lc_ = std::make_unique<TfLC>(geoLocation_, httpClient_, messages_);
     fLC = lc_.get();
 
     // A dialog of the main window, so that the window manager keeps it in

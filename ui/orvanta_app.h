@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/prayer_calculator.h"
+#include "geolocation/geo_location.h"
+#include "geolocation/nhttpc.h"
 #include "ui/message_box_messages.h"
 
 namespace orvanta {
@@ -44,6 +46,10 @@ public:
 private:
     PrayerCalculator calc_;
     MessageBoxMessages messages_;
+    // The last geolocation reply, written by the settings window and shown by
+    // the location card.
+    GeoLocation geoLocation_{};
+    NHTTPC httpClient_;
     std::unique_ptr<TfMPT> mpt_;
     std::unique_ptr<TfPrayerSettings> settings_;
     std::unique_ptr<TfLC> lc_;

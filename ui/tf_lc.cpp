@@ -45,10 +45,13 @@ QString nameFromCaption(QString caption) {
 
 }  // namespace
 
-TfLC::TfLC(QWidget* parent)
+TfLC::TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      geoLocation_(geoLocation),
+      http_(httpClient),
+      messages_(messages) {
     setObjectName(QStringLiteral("fLC"));
     setWindowTitle(ui_texts::locationCardCaption);
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "geolocation/geo_location.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -9,12 +11,18 @@ class QLineEdit;
 
 namespace orvanta {
 
+class Messages;
+class NHTTPC;
+
 // The location card: the last geolocation reply in read-only labelled edits.
 // Closing it only hides it.
 class TfLC : public QWidget {
     Q_OBJECT
 public:
-    explicit TfLC(QWidget* parent = nullptr);
+    // Shows `geoLocation` as it is at each showing; fetches the flag through
+    // the settings window's HTTP client.
+    TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& messages,
+         QWidget* parent = nullptr);
 
     QGroupBox* gbMain;
     QGroupBox* gbLocation;
@@ -47,6 +55,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const GeoLocation& geoLocation_;
+    NHTTPC& http_;
+    Messages& messages_;
+
     QLineEdit* labelledEdit(QGroupBox* box, const char* name, QPoint place, const QString& caption,
                             const QString& prompt, int width = 120);
 };

@@ -56,12 +56,15 @@ QString nameFromLabel(QString label) {
 
 }  // namespace
 
-TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, QWidget* parent)
+TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, NHTTPC& httpClient,
+                                   GeoLocation& geoLocation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       calc_(calc),
-      messages_(messages) {
+      messages_(messages),
+      http_(httpClient),
+      geoLocation_(geoLocation) {
     setObjectName(QStringLiteral("fPrayerSettings"));
     setWindowTitle(ui_texts::prayerSettingsCaption);
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));

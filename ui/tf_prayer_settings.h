@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "geolocation/geo_location.h"
 #include "settings/settings_view.h"
 
 class QCheckBox;
@@ -16,6 +17,7 @@ namespace orvanta {
 
 struct PrayerCalculator;
 class Messages;
+class NHTTPC;
 class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
@@ -24,7 +26,12 @@ class ShapeButton;
 class TfPrayerSettings : public QWidget, public SettingsView {
     Q_OBJECT
 public:
-    TfPrayerSettings(PrayerCalculator& calc, Messages& messages, QWidget* parent = nullptr);
+    // The HTTP client and the geolocation table are shared with the location
+    // card, which reads what a detection wrote.
+    TfPrayerSettings(PrayerCalculator& calc, Messages& messages, NHTTPC& httpClient,
+                     GeoLocation& geoLocation, QWidget* parent = nullptr);
+
+    NHTTPC& httpClient() { return http_; }
 
     QString latitudeText() const override;
     QString longitudeText() const override;
@@ -93,6 +100,8 @@ private:
 
     PrayerCalculator& calc_;
     Messages& messages_;
+    NHTTPC& http_;
+    GeoLocation& geoLocation_;
     bool placed_ = false;
 };
 
