@@ -1,19 +1,27 @@
 #include "ui/tf_prayer_settings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "geolocation/geo_config.h"
+#include "geolocation/geo_detection.h"
+#include "geolocation/nhttpc.h"
 #include "settings/calc_settings.h"
 #include "settings/country_names.h"
+#include "settings/messages.h"
 #include "settings/time_zone_rule.h"
 #include "ui/column_sizing.h"
+#include "ui/db_login_dialog.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
 #include "ui/shape_button.h"
@@ -45,6 +53,15 @@ QGroupBox* frameless(const char* name, QWidget* parent) {
     box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     return box;
 }
+
+// The wait cursor of one piece of blocking work, gone on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 // The accessible name of a control without a caption of its own.
 QString nameFromLabel(QString label) {
@@ -195,6 +212,19 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
         setTabOrder(order[i - 1], order[i]);
     }
 
+    dbPath_ = locateWorldDb(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    dbLogin_ = dbPath_.isEmpty();
+
+    // The request blocks the window, so it shows that it is working. The
+    // cursor is the application's, not this window's: nothing to capture.
+    http_.busyChanged = [](bool busy) {
+        if (busy) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    };
+
     // Creation order: the location card switch waits hidden for a detected
     // place, then both shapes get their hints.
     cbCC->setToolTip(ui_texts::locationCardHint);
@@ -225,6 +255,7 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     connect(cbCC, &ShapeButton::mouseDown, this, &TfPrayerSettings::cbCCMouseDown);
     connect(bDetect, &QPushButton::clicked, this, &TfPrayerSettings::bDetectClick);
     connect(bLoadCity, &QPushButton::clicked, this, &TfPrayerSettings::bLoadCityClick);
+    connect(sgCity, &QTableWidget::cellDoubleClicked, this, &TfPrayerSettings::sgCityDblClick);
 }
 
 QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString& label,
@@ -325,25 +356,176 @@ void TfPrayerSettings::cbCCMouseDown() {
 }
 
 void TfPrayerSettings::bDetectClick() {
-    // Location detection arrives with the geolocation client; until then the
-    // button does nothing rather than pretend.
+    // The configuration is read at every click, so that a key the user has
+    // just added to the settings file counts without a restart.
+    detectLocation(readGeoConfig(), http_, *this, messages_, geoLocation_, QLocale());
+}
+
+void TfPrayerSettings::hideLocationCardSwitch() { cbCC->hide(); }
+
+void TfPrayerSettings::showLocationCardSwitch(const QString& hint) {
+    cbCC->setToolTip(hint);
+    cbCC->show();
+}
+
+void TfPrayerSettings::setCityGridRowCount(int rows) { sgCity->setRowCount(rows); }
+
+void TfPrayerSettings::setCityGridCell(int row, int column, const QString& text) {
+    if (QTableWidgetItem* item = sgCity->item(row, column)) {
+        item->setText(text);
+    } else {
+        sgCity->setItem(row, column, new QTableWidgetItem(text));
+    }
 }
 
 void TfPrayerSettings::bLoadCityClick() {
-    // The lookup arrives with the city database; until then the button does
-    // nothing rather than pretend.
+    hideLocationCardSwitch();
+    const QString country = ceCountry->currentText();
+    if (country.isEmpty()) {
+        messages_.show(ui_texts::noCountrySelected);
+        return;
+    }
+    const QString city = ceCity->currentText();
+    if (city.isEmpty()) {
+        findByCountry(country);
+    } else {
+        findByCountryAndCity(country, city);
+    }
+}
+
+void TfPrayerSettings::setDatabasePath(const QString& path) {
+    dbPath_ = path;
+    dbLogin_ = path.isEmpty();
+    loginPath_.clear();
+    cityDb_.reset();
+}
+
+void TfPrayerSettings::findByCountry(const QString& country) {
+    lookUp([&country](CityDatabase& db) { return db.findByCountry(country); });
+}
+
+void TfPrayerSettings::findByCountryAndCity(const QString& country, const QString& city) {
+    lookUp([&country, &city](CityDatabase& db) { return db.findByCountryAndCity(country, city); });
+}
+
+CityDatabase* TfPrayerSettings::cityDatabase() {
+    if (dbLogin_) {
+        const std::optional<QString> given = DbLoginDialog::ask(loginPath_, this);
+        if (!given) {
+            return nullptr;
+        }
+        loginPath_ = *given;
+        cityDb_.emplace(*given);
+    } else if (!cityDb_) {
+        cityDb_.emplace(dbPath_);
+    }
+    return &*cityDb_;
+}
+
+void TfPrayerSettings::lookUp(const CityQuery& query) {
+    clearCityResult();
+    CityDatabase* db = cityDatabase();
+    bool failed = db == nullptr;
+    if (db) {
+        // The fill of a large country takes a moment too, so the cursor stays
+        // until the rows are in; it is gone before any message shows.
+        const WaitCursor wait;
+        try {
+            showCityResult(query(*db));
+            // The connection is open now and kept; no more asking.
+            dbLogin_ = false;
+        } catch (const DbError&) {
+            failed = true;
+        }
+    }
+    if (failed) {
+        messages_.show(ui_texts::cityDbError);
+    }
+}
+
+void TfPrayerSettings::clearCityResult() {
+    sgCity->setRowCount(1);
+    const QSignalBlocker block(ceCity);
+    const QString typed = ceCity->currentText();
+    ceCity->clear();
+    ceCity->setEditText(typed);
+}
+
+void TfPrayerSettings::showCityResult(const std::vector<CityRecord>& records) {
+    const QLocale locale;
+    const int rows = static_cast<int>(records.size());
+    QStringList cities;
+    cities.reserve(rows);
+
+    // A large country has tens of thousands of cells: one row count, no
+    // sorting and no repaint until all of them are in.
+    const bool sorting = sgCity->isSortingEnabled();
+    sgCity->setSortingEnabled(false);
+    sgCity->setUpdatesEnabled(false);
+    sgCity->setRowCount(rows + 1);
+    for (int i = 0; i < rows; ++i) {
+        const CityRecord& record = records[static_cast<std::size_t>(i)];
+        const int row = i + 1;
+        sgCity->setItem(row, 0, new QTableWidgetItem(record.code));
+        sgCity->setItem(row, 1, new QTableWidgetItem(record.country));
+        sgCity->setItem(row, 2, new QTableWidgetItem(record.city));
+        sgCity->setItem(row, 3, new QTableWidgetItem(coordinateText(record.latitude, locale)));
+        sgCity->setItem(row, 4, new QTableWidgetItem(coordinateText(record.longitude, locale)));
+        cities << record.city;
+    }
+    sgCity->setSortingEnabled(sorting);
+    sgCity->setUpdatesEnabled(true);
+
+    // The list offers the places found; the edit keeps what the user typed,
+    // so that an empty city still lists the whole country at the next click
+    // rather than only the first place of this result.
+    const QSignalBlocker block(ceCity);
+    const QString typed = ceCity->currentText();
+    ceCity->addItems(cities);
+    ceCity->setCurrentIndex(-1);
+    ceCity->setEditText(typed);
+}
+
+QString TfPrayerSettings::cityCellText(int row, int column) const {
+    const QTableWidgetItem* item = sgCity->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void TfPrayerSettings::sgCityDblClick() {
+    const QList<QTableWidgetSelectionRange> selected = sgCity->selectedRanges();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const int row = selected.first().topRow();
+    // Row 0 holds the headers: copying "Latitude" into the settings would
+    // only break the next calculation.
+    if (row < 1 || cityCellText(row, 0).isEmpty()) {
+        return;
+    }
+    // The texts as shown, three decimals; the country stays as the user set it.
+    ceCity->setEditText(cityCellText(row, 2));
+    eLatitude->setText(cityCellText(row, 3));
+    eLongitude->setText(cityCellText(row, 4));
+    eTimeZone->setText(
+        timeZoneFromLongitude(eLongitude->text(), cbRoundTZ->isChecked(), messages_, QLocale()));
 }
 
 void TfPrayerSettings::setupCityGrid() {
+    // Items are emptied in place: a large result would otherwise be rebuilt
+    // cell by cell at every showing of the window.
+    sgCity->setUpdatesEnabled(false);
     for (int c = 0; c < sgCity->columnCount(); ++c) {
-        for (int r = 0; r < sgCity->rowCount(); ++r) {
-            sgCity->setItem(r, c, new QTableWidgetItem);
+        for (int r = 1; r < sgCity->rowCount(); ++r) {
+            if (QTableWidgetItem* item = sgCity->item(r, c)) {
+                item->setText(QString());
+            }
         }
         if (sgCity->rowCount() > 0) {
-            sgCity->item(0, c)->setText(ui_texts::cityGridHeaders.value(c));
+            setCityGridCell(0, c, ui_texts::cityGridHeaders.value(c));
         }
         sgCity->setColumnWidth(c, gridShownWidths[c]);
     }
+    sgCity->setUpdatesEnabled(true);
 }
 
 void TfPrayerSettings::FormShow() { setupCityGrid(); }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "geolocation/geo_location.h"
+#include "geolocation/geo_view.h"
+#include "settings/city_database.h"
 #include "settings/settings_view.h"
 
 class QCheckBox;
@@ -22,8 +27,8 @@ class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
 // place for the whole run. Its controls are the settings; closing it only
-// hides it.
-class TfPrayerSettings : public QWidget, public SettingsView {
+// hides it. A detected place arrives through GeoView.
+class TfPrayerSettings : public QWidget, public SettingsView, public GeoView {
     Q_OBJECT
 public:
     // The HTTP client and the geolocation table are shared with the location
@@ -44,6 +49,22 @@ public:
     bool roundTimeZone() const override;
     QString parameterText(CustomParameter which) const override;
     void setIshaMinutesText(const QString& text) override;
+
+    void hideLocationCardSwitch() override;
+    void showLocationCardSwitch(const QString& hint) override;
+    void setCityGridRowCount(int rows) override;
+    void setCityGridCell(int row, int column, const QString& text) override;
+
+    // Where the city lookups read world.db: found at creation, empty when it
+    // was found nowhere, so that the first lookup asks for it. Setting it
+    // drops the connection; the next lookup opens the new file.
+    const QString& databasePath() const { return dbPath_; }
+    void setDatabasePath(const QString& path);
+
+    // The two lookups of "Load Location". Each replaces the grid rows and the
+    // city list with its result, or empties both and shows the database error.
+    void findByCountry(const QString& country);
+    void findByCountryAndCity(const QString& country, const QString& city);
 
     // Empties the grid's cells, writes the headers into row 0 and sets the
     // column widths; the row count stays.
@@ -87,6 +108,7 @@ public slots:
     void cbCCMouseDown();
     void bDetectClick();
     void bLoadCityClick();
+    void sgCityDblClick();
     void FormShow();
 
 protected:
@@ -97,12 +119,24 @@ private:
                           const QString& hint, const QString& text);
     QComboBox* combo(const char* name, QRect place, const QString& hint);
     void applyParameters();
+    using CityQuery = std::function<std::vector<CityRecord>(CityDatabase&)>;
+    void lookUp(const CityQuery& query);
+    CityDatabase* cityDatabase();
+    void clearCityResult();
+    void showCityResult(const std::vector<CityRecord>& records);
+    QString cityCellText(int row, int column) const;
 
     PrayerCalculator& calc_;
     Messages& messages_;
     NHTTPC& http_;
     GeoLocation& geoLocation_;
     bool placed_ = false;
+
+    QString dbPath_;
+    // Set while no usable database has been given: each lookup asks for one.
+    bool dbLogin_ = false;
+    QString loginPath_;
+    std::optional<CityDatabase> cityDb_;
 };
 
 // The program's one settings window, set at start-up.

@@ -68,6 +68,23 @@ inline const QStringList cityGridHeaders{QStringLiteral("Code"), QStringLiteral(
                                          QStringLiteral("City"), QStringLiteral("Latitude"),
                                          QStringLiteral("Longitude")};
 
+// City lookup and location detection in the settings window.
+inline const QString noCountrySelected = QStringLiteral("No country selected!");
+inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+inline const QString dbLoginCaption = QStringLiteral("DB Login");
+inline const QString dbLoginPrompt = QStringLiteral(
+    "The city database world.db is neither in the working folder, nor beside the program, "
+    "nor in its data folder. Choose the database file to use until the program ends.");
+inline const QString dbLoginFileLabel = QStringLiteral("&Database file:");
+inline const QString dbLoginFileName = QStringLiteral("Database file");
+inline const QString dbLoginBrowse = QStringLiteral("Browse...");
+inline const QString dbLoginBrowseName = QStringLiteral("Browse for the database file");
+inline const QString dbLoginBrowseCaption = QStringLiteral("Choose the city database");
+inline const QString dbLoginFilter =
+    QStringLiteral("SQLite databases (*.db *.sqlite *.sqlite3);;All files (*)");
+inline const QString cityDataAttribution =
+    QStringLiteral("City names and coordinates: GeoNames, geonames.org, CC BY 4.0; modified");
+
 // Location card.
 inline const QString locationCardCaption = QStringLiteral("Location Card");
 inline const QString isEuCaption = QStringLiteral("Is it in Europe?");

@@ -9,23 +9,11 @@
 
 #include "report/report_texts.h"
 #include "settings/texts.h"
+#include "settings_window_fixture.h"
 #include "ui/shape_button.h"
-#include "windows_fixture.h"
 
 namespace orvanta::testing {
 namespace {
-
-class SettingsWindowTest : public WindowsTest {
-protected:
-    void SetUp() override {
-        WindowsTest::SetUp();
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
-        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fPrayerSettings));
-        fMPT->deDate->setDate(QDate(2022, 7, 31));
-    }
-    static TfPrayerSettings& s() { return *fPrayerSettings; }
-};
 
 TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().windowTitle(), QStringLiteral("Prayer Settings"));

@@ -1,0 +1,218 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "settings_window_fixture.h"
+#include "ui/shape_button.h"
+#include "ui/ui_texts.h"
+
+namespace orvanta::testing {
+namespace {
+
+using Rows = QList<QStringList>;
+
+const Rows kuwaitRows{
+    {"KW", "Kuwait", "Kuwait City", "29.370", "47.978"},
+    {"KW", "Kuwait", "Al-Fahaheel", "29.082", "48.130"},
+    {"KW", "Kuwait", "Salmiya", "29.334", "48.076"},
+    {"KW", "Kuwait", "Salmiya", "29.342", "48.071"},
+    {"KW", "Kuwait", "Hawalli", "", "48.029"},
+    {"KW", "Kuwait", "AL JAHRA", "29.337", "47.658"},
+};
+
+QStringList citiesOf(const Rows& rows) {
+    QStringList cities;
+    for (const QStringList& row : rows) {
+        cities << row[2];
+    }
+    return cities;
+}
+
+class CityLookupTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        SettingsWindowTest::SetUp();
+        s().setDatabasePath(world.path());
+    }
+
+    WorldDb world;
+};
+
+TEST_F(CityLookupTest, LooksUpWholeBoundTextsWithoutRegardToCase) {
+    const struct {
+        QString country;
+        QString city;
+        Rows rows;
+    } cases[] = {
+        {"kuwait", "", kuwaitRows},
+        {" Kuwait", "", {}},  // no trimming
+        // Neither text is in a list that the combos could match it to.
+        {"ATLANTIS", "", {{"AT", "Atlantis", "Poseidonia", "36.000", "-25.000"}}},
+        {"KUWAIT", "al jahra", {kuwaitRows[5]}},
+        {"Cote D'Ivoire (Ivory Coast)", "",
+         {{"CI", "Cote D'Ivoire (Ivory Coast)", "Abidjan", "5.310", "-4.013"},
+          {"CI", "Cote D'Ivoire (Ivory Coast)", "Man's Town", "7.413", "-7.554"}}},
+        {"cote d'ivoire (ivory coast)", "MAN'S TOWN",
+         {{"CI", "Cote D'Ivoire (Ivory Coast)", "Man's Town", "7.413", "-7.554"}}},
+        {"Kuwait", "salmiya", {kuwaitRows[2], kuwaitRows[3]}},
+        {"x' OR '1'='1", "", {}},
+        {"Kuwait", "x' OR '1'='1", {}},
+        {"Kuwait", "Jeddah", {}},
+    };
+    ModalAnswerer answerer;
+    for (const auto& c : cases) {
+        const std::string what = (c.country + u'/' + c.city).toStdString();
+        s().cbCC->show();
+        loadLocation(c.country, c.city);
+
+        EXPECT_EQ(resultRows(), c.rows) << what;
+        EXPECT_EQ(cityItems(), citiesOf(c.rows)) << what;
+        EXPECT_EQ(gridRow(0), ui_texts::cityGridHeaders) << what;
+        // The edits keep what was entered (an empty city is not replaced by
+        // the first place found, so the next click lists all again).
+        EXPECT_EQ(s().countryText().toLower(), c.country.toLower()) << what;
+        EXPECT_EQ(s().cityText().toLower(), c.city.toLower()) << what;
+        EXPECT_FALSE(s().cbCC->isVisible()) << what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << what;
+    }
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+}
+
+TEST_F(CityLookupTest, AnEmptyCountryIsRefusedAndTheLastResultStays) {
+    ModalAnswerer answerer;
+    loadLocation("Kuwait", "");
+    ASSERT_EQ(resultRows(), kuwaitRows);
+    s().cbCC->show();
+
+    loadLocation("", "Salmiya");
+    EXPECT_EQ(answerer.messages, QStringList{"No country selected!"});
+    EXPECT_FALSE(s().cbCC->isVisible());
+    EXPECT_EQ(resultRows(), kuwaitRows);
+    EXPECT_EQ(cityItems(), citiesOf(kuwaitRows));
+}
+
+TEST_F(CityLookupTest, DoubleClickAdoptsTheShownCityAndCoordinatesAndDerivesTheTimeZone) {
+    ModalAnswerer answerer;
+    loadLocation("Kuwait", "");
+    enter(s().ceCountry, "Saudi Arabia");
+    // Chosen without its handler running, so the engine only learns it when
+    // the latitude's change handler runs.
+    {
+        const QSignalBlocker quiet(s().cbHighLatsMethod);
+        s().cbHighLatsMethod->setCurrentIndex(1);
+    }
+    ASSERT_EQ(calc().highLatAdjust, HighLatAdjust::NoAdjustment);
+
+    const struct {
+        int row;
+        QString city, latitude, longitude, timeZone;
+    } cases[] = {
+        {4, "Salmiya", "29.342", "48.071", "3"},
+        {2, "Al-Fahaheel", "29.082", "48.130", "3"},
+        {5, "Hawalli", "", "48.029", "3"},  // a NULL latitude copies as it shows
+    };
+    for (const auto& c : cases) {
+        doubleClickRow(c.row);
+        EXPECT_EQ(s().cityText(), c.city);
+        EXPECT_EQ(s().latitudeText(), c.latitude) << c.city.toStdString();
+        EXPECT_EQ(s().longitudeText(), c.longitude) << c.city.toStdString();
+        EXPECT_EQ(s().timeZoneText(), c.timeZone) << c.city.toStdString();
+        EXPECT_EQ(s().countryText(), QStringLiteral("Saudi Arabia"));  // never copied
+    }
+    EXPECT_EQ(calc().highLatAdjust, HighLatAdjust::MiddleOfNight);
+
+    // The header row is no place.
+    doubleClickRow(0);
+    EXPECT_EQ(s().cityText(), QStringLiteral("Hawalli"));
+    EXPECT_EQ(s().longitudeText(), QStringLiteral("48.029"));
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+}
+
+TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
+    ModalAnswerer answerer;
+    loadLocation("Kuwait", "");
+    s().close();
+    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s()));
+
+    ASSERT_EQ(s().sgCity->rowCount(), 1 + kuwaitRows.size());
+    EXPECT_EQ(gridRow(0), ui_texts::cityGridHeaders);
+    EXPECT_EQ(gridRow(2), QStringList(5, QString()));
+    doubleClickRow(2);
+    EXPECT_EQ(s().cityText(), QString());
+    EXPECT_EQ(s().latitudeText(), QStringLiteral("29.0825"));
+    EXPECT_EQ(s().longitudeText(), QStringLiteral("48.130278"));
+    EXPECT_EQ(s().timeZoneText(), QStringLiteral("3.0"));
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+}
+
+TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorAloneAndEmptiesGridAndList) {
+    const struct {
+        const char* what;
+        QString path;  // empty: found nowhere, so the login asks and is cancelled
+    } cases[] = {
+        {"missing file", world.missing()},
+        {"login cancelled", QString()},
+        {"not a database", world.file("junk.db", QByteArray(4096, 'x'))},
+        {"no World table",
+         world.database("other.db", "CREATE TABLE Places (Country TEXT, City TEXT);")},
+        {"no latitude column",
+         world.database("narrow.db",
+                        "CREATE TABLE World (code TEXT, Country TEXT, City TEXT, longitude REAL);"
+                        "INSERT INTO World VALUES ('KW', 'Kuwait', 'Salmiya', 48.0761);")},
+    };
+    for (const auto& c : cases) {
+        ModalAnswerer answerer;
+        s().setDatabasePath(world.path());
+        loadLocation("Kuwait", "");
+        ASSERT_EQ(resultRows(), kuwaitRows) << c.what;
+
+        s().setDatabasePath(c.path);
+        QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
+        EXPECT_EQ(answerer.messages, QStringList{ui_texts::cityDbError}) << c.what;
+        EXPECT_EQ(answerer.busyAtMessage, QList<bool>{false}) << c.what;
+        EXPECT_EQ(answerer.loginsShown, c.path.isEmpty() ? 1 : 0) << c.what;
+        EXPECT_EQ(s().sgCity->rowCount(), 1) << c.what;
+        EXPECT_EQ(gridRow(0), ui_texts::cityGridHeaders) << c.what;
+        EXPECT_TRUE(cityItems().isEmpty()) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+}
+
+TEST_F(CityLookupTest, TheDbLoginPathServesTheRestOfTheRunOnceItWorks) {
+    ModalAnswerer answerer;
+    answerer.logins = QStringList{QString(), world.missing(), world.path()};
+    s().setDatabasePath(QString());
+
+    loadLocation("Kuwait", "");  // cancelled
+    QTest::mouseClick(s().bLoadCity, Qt::LeftButton);  // a file that is not there
+    EXPECT_EQ(answerer.messages, QStringList(2, ui_texts::cityDbError));
+    EXPECT_TRUE(resultRows().isEmpty());
+
+    QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
+    EXPECT_EQ(resultRows(), kuwaitRows);
+    QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
+    EXPECT_EQ(answerer.loginsShown, 3);  // not asked again once a lookup ran
+    EXPECT_EQ(resultRows(), kuwaitRows);
+    EXPECT_EQ(answerer.messages.size(), 2);
+}
+
+TEST(DbLogin, OffersAPathEditAndABrowseButtonThatAScreenReaderCanName) {
+    DbLoginDialog dialog{QString()};
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("DB Login"));
+    EXPECT_EQ(dialog.bBrowse->text(), QStringLiteral("Browse..."));
+    EXPECT_FALSE(dialog.ePath->accessibleName().isEmpty());
+    EXPECT_FALSE(dialog.bBrowse->accessibleName().isEmpty());
+
+    QPushButton* ok = dialog.buttons->button(QDialogButtonBox::Ok);
+    EXPECT_FALSE(ok->isEnabled());  // nothing to try yet
+    QTest::keyClicks(dialog.ePath, QStringLiteral("/data/world.db"));
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_EQ(dialog.path(), QStringLiteral("/data/world.db"));
+}
+
+}  // namespace
+}  // namespace orvanta::testing

@@ -1,0 +1,181 @@
+#pragma once
+
+// The settings window as the user reaches it, a tiny world.db of the test's
+// own, and an answerer for the modal boxes and the "DB Login" dialog.
+
+#include <sqlite3.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ui/db_login_dialog.h"
+#include "windows_fixture.h"
+
+namespace orvanta::testing {
+
+// A World table with what trips lookups up: apostrophes, mixed case, a name
+// twice in one country, a NULL latitude, a country that the country list
+// lacks, and columns the program does not read around the ones it does.
+class WorldDb {
+public:
+    WorldDb() {
+        create(path(), R"(
+            CREATE TABLE World (id INTEGER PRIMARY KEY, code TEXT, Country TEXT, City TEXT,
+                                latitude REAL, longitude REAL, population INTEGER);
+            INSERT INTO World (code, Country, City, latitude, longitude) VALUES
+                ('KW', 'Kuwait', 'Kuwait City', 29.36972, 47.97833),
+                ('KW', 'Kuwait', 'Al-Fahaheel', 29.0825, 48.130278),
+                ('KW', 'Kuwait', 'Salmiya', 29.3339, 48.0761),
+                ('KW', 'Kuwait', 'Salmiya', 29.3420559, 48.0708),
+                ('KW', 'Kuwait', 'Hawalli', NULL, 48.0286),
+                ('KW', 'Kuwait', 'AL JAHRA', 29.3375, 47.6581),
+                ('SA', 'Saudi Arabia', 'Jeddah', 21.5169, 39.2192),
+                ('CI', 'Cote D''Ivoire (Ivory Coast)', 'Abidjan', 5.30966, -4.01266),
+                ('CI', 'Cote D''Ivoire (Ivory Coast)', 'Man''s Town', 7.41251, -7.55383),
+                ('AT', 'Atlantis', 'Poseidonia', 36.0, -25.0);
+        )");
+    }
+
+    QString path() const { return dir_.filePath(QStringLiteral("world.db")); }
+    // A path in the same folder where nothing is.
+    QString missing() const { return dir_.filePath(QStringLiteral("nowhere.db")); }
+    // A database of its own made by `sql`, beside the world.
+    QString database(const QString& name, const char* sql) const {
+        const QString p = dir_.filePath(name);
+        create(p, sql);
+        return p;
+    }
+    // A plain file, for what is no database at all.
+    QString file(const QString& name, const QByteArray& content) const {
+        QFile f(dir_.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    }
+
+private:
+    static void create(const QString& path, const char* sql) {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, &sqlite3_close);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db.get(), sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+        sqlite3_free(error);
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Answers every modal message box and "DB Login" dialog that opens while it
+// lives. A login is answered with the next of `logins`: a path is typed and
+// confirmed, an empty text cancels.
+class ModalAnswerer {
+public:
+    ModalAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+
+    QStringList messages;
+    // Whether the wait cursor was still up while each message was showing.
+    QList<bool> busyAtMessage;
+    QStringList logins;
+    int loginsShown = 0;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages << box->text();
+            busyAtMessage << (QApplication::overrideCursor() != nullptr);
+            box->done(QMessageBox::Ok);
+        } else if (auto* login = qobject_cast<DbLoginDialog*>(modal)) {
+            ++loginsShown;
+            const QString path = logins.isEmpty() ? QString() : logins.takeFirst();
+            QDialogButtonBox::StandardButton button = QDialogButtonBox::Cancel;
+            if (!path.isEmpty()) {
+                login->ePath->clear();
+                QTest::keyClicks(login->ePath, path);
+                button = QDialogButtonBox::Ok;
+            }
+            QTest::mouseClick(login->buttons->button(button), Qt::LeftButton);
+        }
+    }
+
+    QTimer timer_;
+};
+
+class SettingsWindowTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fPrayerSettings));
+        fMPT->deDate->setDate(QDate(2022, 7, 31));
+    }
+    static TfPrayerSettings& s() { return *fPrayerSettings; }
+
+    // Pastes a text over a place combo's edit, past the completer. Note that
+    // the combo still puts in the spelling of a list item that equals the
+    // text but for case once the edit loses focus ("kuwait" becomes
+    // "Kuwait"), as it does for the user.
+    static void enter(QComboBox* combo, const QString& text) {
+        retype(combo, QString());
+        if (!text.isEmpty()) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
+    // Enters the place as a user does and presses "Load Location".
+    static void loadLocation(const QString& country, const QString& city) {
+        enter(s().ceCountry, country);
+        enter(s().ceCity, city);
+        QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
+    }
+
+    static QStringList gridRow(int row) {
+        QStringList cells;
+        for (int c = 0; c < s().sgCity->columnCount(); ++c) {
+            const QTableWidgetItem* item = s().sgCity->item(row, c);
+            cells << (item ? item->text() : QString());
+        }
+        return cells;
+    }
+
+    // The rows under the header row, each as its five cell texts.
+    static QList<QStringList> resultRows() {
+        QList<QStringList> rows;
+        for (int r = 1; r < s().sgCity->rowCount(); ++r) {
+            rows << gridRow(r);
+        }
+        return rows;
+    }
+
+    static QStringList cityItems() {
+        QStringList items;
+        for (int i = 0; i < s().ceCity->count(); ++i) {
+            items << s().ceCity->itemText(i);
+        }
+        return items;
+    }
+
+    // Double-clicks the city cell of a grid row, where the user would. QTest
+    // sends a widget only the double-click event itself; a real one comes
+    // after a press and a release, which is what selects the row.
+    static void doubleClickRow(int row) {
+        QTableWidget* grid = s().sgCity;
+        grid->scrollTo(grid->model()->index(row, 0));
+        const QPoint cell = grid->visualRect(grid->model()->index(row, 2)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
+    }
+};
+
+}  // namespace orvanta::testing
