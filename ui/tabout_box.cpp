@@ -42,6 +42,24 @@ QLabel* picture(const char* name, const QString& resource, QRect place, const QS
     return l;
 }
 
+// The comments line carries the city data's attribution, longer than the one
+// line that the panel leaves below the copyright. The label keeps its place
+// and takes a lighter, then smaller face until the whole text shows.
+void fitText(QLabel* label) {
+    constexpr int smallestPixelSize = 9;
+    QFont font = label->font();
+    while (label->heightForWidth(label->width()) > label->height()) {
+        if (font.bold()) {
+            font.setBold(false);
+        } else if (font.pixelSize() > smallestPixelSize) {
+            font.setPixelSize(font.pixelSize() - 1);
+        } else {
+            break;
+        }
+        label->setFont(font);
+    }
+}
+
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -77,6 +95,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     Copyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Comments = label("Comments", ui_texts::comments, {19, 135, 394 - 19 - 8, 16}, black14, Panel1);
     Comments->setWordWrap(true);
+    fitText(Comments);
 
     Logo = picture("Logo", QStringLiteral(":/orvanta/orvanta-logo.jpg"), {320, 8, 70, 70},
                    ui_texts::logoName, Panel1);

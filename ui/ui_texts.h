@@ -96,7 +96,7 @@ inline const QString productName = QStringLiteral("Orvanta");
 inline const QString versionDesignText = QStringLiteral("Version");
 inline const QString versionLabelPrefix = QStringLiteral(" V");
 inline const QString copyright = QStringLiteral("Copyright (C) 2026 The Orvanta developers");
-inline const QString comments = QStringLiteral("Prayer times for every place on Earth.");
+inline const QString comments = cityDataAttribution;
 inline const QStringList disclaimer{
     QStringLiteral("This program is freeware."),
     QStringLiteral("You may use and share it freely"),

@@ -1,0 +1,30 @@
+#include <QFrame>
+#include <QLabel>
+#include <QTextEdit>
+
+#include "windows_fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+class AboutBoxTest : public WindowsTest {};
+
+// The city data's licence asks for its credit to be readable, so it must
+// show whole, whatever face the fonts of the system fall back to.
+TEST_F(AboutBoxTest, CreditsTheCityDataInFullInsideThePanel) {
+    const QLabel* comments = AboutBox->Comments;
+    EXPECT_EQ(comments->text(),
+              QStringLiteral("City names and coordinates: GeoNames, geonames.org, CC BY 4.0; "
+                             "modified"));
+    EXPECT_TRUE(comments->isVisible());
+    EXPECT_TRUE(AboutBox->Panel1->contentsRect().contains(comments->geometry()));
+    EXPECT_LE(comments->heightForWidth(comments->width()), comments->height());
+
+    // Below the copyright's last line, not over it.
+    const QLabel* copyright = AboutBox->Copyright;
+    EXPECT_LE(copyright->y() + copyright->heightForWidth(copyright->width()), comments->y());
+    EXPECT_EQ(AboutBox->Disclaimer->document()->blockCount(), 11);
+}
+
+}  // namespace
+}  // namespace orvanta::testing
