@@ -2,11 +2,20 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QShowEvent>
+#include <QSvgRenderer>
 #include <algorithm>
+#include <optional>
 
+#include "geolocation/geo_config.h"
+#include "geolocation/location_card_rules.h"
+#include "geolocation/nhttpc.h"
+#include "settings/messages.h"
 #include "ui/fonts.h"
 #include "ui/tf_mpt.h"
 #include "ui/ui_texts.h"
@@ -20,11 +29,74 @@ namespace {
 constexpr int editHeight = 23;
 constexpr int captionHeight = 15;
 constexpr int captionGap = 3;
+constexpr int noEntry = -1;
 
 // The Windows shades the card was drawn with; no palette role carries them.
 const QColor skyBlue(166, 202, 240);
 const QColor activeCaption(153, 180, 209);
 const QColor inactiveCaptionGradient(215, 228, 242);
+
+// One labelled edit: where it sits, what it says while empty and which
+// geolocation entry it shows.
+struct Field {
+    QLineEdit* TfLC::*edit;
+    const char* name;
+    QGroupBox* TfLC::*box;
+    QPoint place;
+    int width;
+    const char* caption;
+    const char* prompt;
+    int entry;
+};
+
+// In reading order, which is also the order Tab walks them. eTimeZone is
+// written only after the EU entry has been read, so it has no entry here.
+// clang-format off
+const Field fields[] = {
+    {&TfLC::eIP, "eIP", &TfLC::gbMain, {3, 33}, 120,
+     "IP:", "IP", 0},
+    {&TfLC::eCountryName, "eCountryName", &TfLC::gbMain, {129, 33}, 120,
+     "Country Name:", "Country Name", 5},
+    {&TfLC::eType, "eType", &TfLC::gbMain, {3, 82}, 120,
+     "IP Type:", "IP Type", 1},
+    {&TfLC::eRegionName, "eRegionName", &TfLC::gbMain, {129, 82}, 120,
+     "Region Name:", "Region Name", 7},
+    {&TfLC::eContinentCode, "eContinentCode", &TfLC::gbMain, {3, 131}, 120,
+     "Continent Code:", "Continent Code", 2},
+    {&TfLC::eCity, "eCity", &TfLC::gbMain, {129, 131}, 120,
+     "City Name:", "City Name", 8},
+    {&TfLC::eContinentName, "eContinentName", &TfLC::gbMain, {3, 179}, 120,
+     "Continent Name:", "Continent Name", 3},
+    {&TfLC::eZip, "eZip", &TfLC::gbMain, {129, 179}, 120,
+     "Zip:", "Zip", 9},
+    {&TfLC::eCountryCode, "eCountryCode", &TfLC::gbMain, {3, 227}, 120,
+     "Country Code:", "Country Code", 4},
+    {&TfLC::eLatitude, "eLatitude", &TfLC::gbMain, {129, 227}, 120,
+     "Latitude:", "Latitude:", 10},
+    {&TfLC::eRegion_Code, "eRegion_Code", &TfLC::gbMain, {3, 275}, 120,
+     "Region Code:", "Region Code", 6},
+    {&TfLC::eLongitude, "eLongitude", &TfLC::gbMain, {129, 275}, 120,
+     "Longitude:", "Longitude", 11},
+    {&TfLC::eGeonameID, "eGeonameID", &TfLC::gbLocation, {3, 33}, 120,
+     "Geoname ID:", "Geoname ID", 12},
+    {&TfLC::eCapital, "eCapital", &TfLC::gbLocation, {3, 82}, 120,
+     "Capital:", "Capital", 13},
+    {&TfLC::eLangCode, "eLangCode", &TfLC::gbLocation, {3, 131}, 120,
+     "Language Code:", "Language Code", 14},
+    {&TfLC::eLangName, "eLangName", &TfLC::gbLocation, {3, 179}, 120,
+     "Language Name:", "Language Name", 15},
+    {&TfLC::eLangNative, "eLangNative", &TfLC::gbLocation, {3, 227}, 120,
+     "Language Native:", "Language Native", 16},
+    {&TfLC::eCallingCode, "eCallingCode", &TfLC::gbLocation, {3, 275}, 120,
+     "Calling Code:", "eCallingCode", 20},
+    {&TfLC::eCountryFlagEmoji, "eCountryFlagEmoji", &TfLC::gbGraphics, {3, 27}, 170,
+     "Flag Emoji:", "Country Flag Emoji", 18},
+    {&TfLC::eTimeZone, "eTimeZone", &TfLC::gbGraphics, {179, 27}, 70,
+     "Time Zone:", "Time Zone", noEntry},
+    {&TfLC::eCountryFlagEmojiUnicode, "eCountryFlagEmojiUnicode", &TfLC::gbGraphics, {3, 75}, 170,
+     "Flag Emoji Unicode:", "Country Flag Emoji Unicode", 19},
+};
+// clang-format on
 
 QGroupBox* colouredBox(const char* name, QRect place, const QColor& colour, QWidget* parent) {
     auto* box = new QGroupBox(parent);
@@ -36,11 +108,30 @@ QGroupBox* colouredBox(const char* name, QRect place, const QColor& colour, QWid
     return box;
 }
 
-QString nameFromCaption(QString caption) {
-    if (caption.endsWith(QLatin1Char(':'))) {
-        caption.chop(1);
-    }
-    return caption;
+QLineEdit* labelledEdit(QGroupBox* box, const Field& field) {
+    const QString name = QString::fromLatin1(field.name);
+    const QString caption = QString::fromLatin1(field.caption);
+
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName(name);
+    edit->setGeometry(field.place.x(), field.place.y(), field.width, editHeight);
+    edit->setReadOnly(true);
+    edit->setPlaceholderText(QString::fromLatin1(field.prompt));
+    // A screen reader says the caption without its colon.
+    edit->setAccessibleName(caption.endsWith(u':') ? caption.chopped(1) : caption);
+
+    auto* label = new QLabel(caption, box);
+    label->setObjectName(name + QStringLiteral("Label"));
+    label->setGeometry(field.place.x(), field.place.y() - captionGap - captionHeight, field.width,
+                       captionHeight);
+    label->setBuddy(edit);
+    return edit;
+}
+
+void showText(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    // A long value reads from its start, as it would in a fresh window.
+    edit->setCursorPosition(0);
 }
 
 }  // namespace
@@ -61,90 +152,105 @@ TfLC::TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& message
     gbLocation = colouredBox("gbLocation", {258, 3, 130, 310}, activeCaption, this);
     gbGraphics = colouredBox("gbGraphics", {3, 315, 385, 110}, inactiveCaptionGradient, this);
 
-    eIP = labelledEdit(gbMain, "eIP", {3, 33}, QStringLiteral("IP:"), QStringLiteral("IP"));
-    eCountryName = labelledEdit(gbMain, "eCountryName", {129, 33}, QStringLiteral("Country Name:"),
-                                QStringLiteral("Country Name"));
-    eType = labelledEdit(gbMain, "eType", {3, 82}, QStringLiteral("IP Type:"),
-                         QStringLiteral("IP Type"));
-    eRegionName = labelledEdit(gbMain, "eRegionName", {129, 82}, QStringLiteral("Region Name:"),
-                               QStringLiteral("Region Name"));
-    eContinentCode =
-        labelledEdit(gbMain, "eContinentCode", {3, 131}, QStringLiteral("Continent Code:"),
-                     QStringLiteral("Continent Code"));
-    eCity = labelledEdit(gbMain, "eCity", {129, 131}, QStringLiteral("City Name:"),
-                         QStringLiteral("City Name"));
-    eContinentName =
-        labelledEdit(gbMain, "eContinentName", {3, 179}, QStringLiteral("Continent Name:"),
-                     QStringLiteral("Continent Name"));
-    eZip = labelledEdit(gbMain, "eZip", {129, 179}, QStringLiteral("Zip:"), QStringLiteral("Zip"));
-    eCountryCode = labelledEdit(gbMain, "eCountryCode", {3, 227}, QStringLiteral("Country Code:"),
-                                QStringLiteral("Country Code"));
-    eLatitude = labelledEdit(gbMain, "eLatitude", {129, 227}, QStringLiteral("Latitude:"),
-                             QStringLiteral("Latitude:"));
-    eRegion_Code = labelledEdit(gbMain, "eRegion_Code", {3, 275}, QStringLiteral("Region Code:"),
-                                QStringLiteral("Region Code"));
-    eLongitude = labelledEdit(gbMain, "eLongitude", {129, 275}, QStringLiteral("Longitude:"),
-                              QStringLiteral("Longitude"));
+    for (const Field& field : fields) {
+        QLineEdit* edit = labelledEdit(this->*field.box, field);
+        this->*field.edit = edit;
+        if (field.entry != noEntry) {
+            entryEdits_[static_cast<std::size_t>(field.entry)] = edit;
+        }
+    }
 
-    eGeonameID = labelledEdit(gbLocation, "eGeonameID", {3, 33}, QStringLiteral("Geoname ID:"),
-                              QStringLiteral("Geoname ID"));
-    eCapital = labelledEdit(gbLocation, "eCapital", {3, 82}, QStringLiteral("Capital:"),
-                            QStringLiteral("Capital"));
-    eLangCode = labelledEdit(gbLocation, "eLangCode", {3, 131}, QStringLiteral("Language Code:"),
-                             QStringLiteral("Language Code"));
-    eLangName = labelledEdit(gbLocation, "eLangName", {3, 179}, QStringLiteral("Language Name:"),
-                             QStringLiteral("Language Name"));
-    eLangNative =
-        labelledEdit(gbLocation, "eLangNative", {3, 227}, QStringLiteral("Language Native:"),
-                     QStringLiteral("Language Native"));
-    eCallingCode = labelledEdit(gbLocation, "eCallingCode", {3, 275},
-                                QStringLiteral("Calling Code:"), QStringLiteral("eCallingCode"));
-
-    eCountryFlagEmoji = labelledEdit(gbGraphics, "eCountryFlagEmoji", {3, 27},
-                                     QStringLiteral("Flag Emoji:"),
-                                     QStringLiteral("Country Flag Emoji"), 170);
-    eTimeZone = labelledEdit(gbGraphics, "eTimeZone", {179, 27}, QStringLiteral("Time Zone:"),
-                             QStringLiteral("Time Zone"), 70);
-    eCountryFlagEmojiUnicode = labelledEdit(gbGraphics, "eCountryFlagEmojiUnicode", {3, 75},
-                                            QStringLiteral("Flag Emoji Unicode:"),
-                                            QStringLiteral("Country Flag Emoji Unicode"), 170);
-
+    const QRect flagPlace(288, 4, 90, 81);
     cbIs_Eu = new QCheckBox(ui_texts::isEuCaption, gbGraphics);
     cbIs_Eu->setObjectName(QStringLiteral("cbIs_Eu"));
-    // Wide enough for its caption in whichever font stands in for Segoe UI.
-    cbIs_Eu->setGeometry(185, 78, std::max(97, cbIs_Eu->sizeHint().width()), 17);
+    // Wide enough for its caption in whichever font stands in for Segoe UI;
+    // a wider one moves it left rather than under the flag.
+    const int isEuWidth = std::max(97, cbIs_Eu->sizeHint().width());
+    cbIs_Eu->setGeometry(std::min(185, flagPlace.left() - isEuWidth), 78, isEuWidth, 17);
+    // Shows the reply; the user has nothing to change here.
     cbIs_Eu->setEnabled(false);
     cbIs_Eu->setFocusPolicy(Qt::NoFocus);
-    cbIs_Eu->setWhatsThis(ui_texts::isEuCaption);
+    cbIs_Eu->setAccessibleName(ui_texts::isEuCaption);
+    cbIs_Eu->setAccessibleDescription(ui_texts::isEuCaption);
 
     iCountryFlag = new QLabel(gbGraphics);
     iCountryFlag->setObjectName(QStringLiteral("iCountryFlag"));
-    iCountryFlag->setGeometry(288, 4, 90, 81);
+    iCountryFlag->setGeometry(flagPlace);
     iCountryFlag->setScaledContents(true);
     iCountryFlag->setAccessibleName(ui_texts::countryFlagHint);
-    iCountryFlag->setWhatsThis(ui_texts::countryFlagHint);
-}
-
-QLineEdit* TfLC::labelledEdit(QGroupBox* box, const char* name, QPoint place,
-                              const QString& caption, const QString& prompt, int width) {
-    auto* edit = new QLineEdit(box);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(place.x(), place.y(), width, editHeight);
-    edit->setReadOnly(true);
-    edit->setPlaceholderText(prompt);
-    edit->setAccessibleName(nameFromCaption(caption));
-
-    auto* label = new QLabel(caption, box);
-    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    label->setGeometry(place.x(), place.y() - captionGap - captionHeight, width, captionHeight);
-    label->setBuddy(edit);
-    return edit;
+    iCountryFlag->setAccessibleDescription(ui_texts::countryFlagHint);
 }
 
 void TfLC::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous() && fMPT) {
+    // A window restored from the task bar is no new showing.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TfLC::FormShow() {
+    if (fMPT) {
         move(fMPT->geometry().center() - rect().center());
+    }
+    fillLocationCard();
+}
+
+void TfLC::fillLocationCard() {
+    // The fields come first: the flag is decoration, and a dead network must
+    // not keep the reply off the card.
+    for (std::size_t entry = 0; entry < entryEdits_.size(); ++entry) {
+        if (QLineEdit* edit = entryEdits_[entry]) {
+            showText(edit, geoLocation_[entry]);
+        }
+    }
+    const QString& isEuText = geoLocation_[geo::isEu];
+    // Empty only before the first reply: there is nothing to read yet, and
+    // nothing wrong to report.
+    const std::optional<bool> isEu =
+        isEuText.isEmpty() ? std::optional(false) : isEuFromText(isEuText, messages_);
+    // A text that is no boolean has been reported; the time zone then keeps
+    // what the previous showing put there.
+    if (isEu) {
+        cbIs_Eu->setChecked(*isEu);
+        showText(eTimeZone, geoLocation_[geo::timeZone]);
+    }
+    NHTTPRImage();
+}
+
+void TfLC::NHTTPRImage() {
+    QByteArray picture;
+    try {
+        picture = fetchFlag(http_, flagAddress(geoLocation_, readGeoConfig()));
+    } catch (const HttpError& e) {
+        // The text names the address without its query, so it carries no key.
+        messages_.show(QString::fromUtf8(e.what()));
+        return;
+    }
+    NHTTPRImageRequestCompleted(picture);
+}
+
+void TfLC::NHTTPRImageRequestCompleted(const QByteArray& picture) {
+    if (picture.isEmpty()) {
+        return;
+    }
+    QSvgRenderer svg(picture);
+    if (svg.isValid()) {
+        // Drawn at the control's size so that the vector picture stays sharp
+        // instead of being stretched as a bitmap.
+        const qreal ratio = iCountryFlag->devicePixelRatioF();
+        QPixmap pixmap(iCountryFlag->size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter, QRectF(QPointF(0, 0), iCountryFlag->size()));
+        painter.end();
+        iCountryFlag->setPixmap(pixmap);
+        return;
+    }
+    QImage image;
+    if (image.loadFromData(picture)) {
+        iCountryFlag->setPixmap(QPixmap::fromImage(image));
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "geolocation/geo_location.h"
 
+class QByteArray;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -14,15 +16,19 @@ namespace orvanta {
 class Messages;
 class NHTTPC;
 
-// The location card: the last geolocation reply in read-only labelled edits.
-// Closing it only hides it.
+// The location card: the last geolocation reply in read-only labelled edits,
+// the EU membership as a check box and the country's flag. Closing it only
+// hides it.
 class TfLC : public QWidget {
     Q_OBJECT
 public:
     // Shows `geoLocation` as it is at each showing; fetches the flag through
-    // the settings window's HTTP client.
+    // the settings window's HTTP client and tells `messages` what went wrong.
     TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& messages,
          QWidget* parent = nullptr);
+
+    // Writes every field from the geolocation table, then fetches the flag.
+    void fillLocationCard();
 
     QGroupBox* gbMain;
     QGroupBox* gbLocation;
@@ -55,12 +61,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void FormShow();
+    // The flag request: sent at every showing, after the fields are written.
+    void NHTTPRImage();
+    // Shows `picture` when it is an SVG, PNG or JPEG picture; anything else,
+    // an empty body included, keeps the flag that was there.
+    void NHTTPRImageRequestCompleted(const QByteArray& picture);
+
     const GeoLocation& geoLocation_;
     NHTTPC& http_;
     Messages& messages_;
-
-    QLineEdit* labelledEdit(QGroupBox* box, const char* name, QPoint place, const QString& caption,
-                            const QString& prompt, int width = 120);
+    // The edit of each entry up to the calling code; none for the flag address.
+    std::array<QLineEdit*, geo::isEu> entryEdits_{};
 };
 
 // The program's one location card, set at start-up.
