@@ -36,22 +36,38 @@ std::unique_ptr<orvanta::OrvantaApplication> applicationIfNone() {
     return app;
 }
 
+// The real windows, with the settings window shown over data/world.db; empty
+// when the database has not been built, and the benchmark is then skipped.
+struct ShownSettings {
+    std::unique_ptr<orvanta::OrvantaApplication> app = applicationIfNone();
+    orvanta::OrvantaApp windows;
+    orvanta::TfPrayerSettings& settings = *orvanta::fPrayerSettings;
+
+    explicit ShownSettings(const QString& path) {
+        settings.setDatabasePath(path);
+        settings.show();
+        QApplication::processEvents();
+    }
+};
+
+bool worldDbPresent(benchmark::State& state) {
+    if (std::filesystem::exists(worldDbPath().toStdString())) {
+        return true;
+    }
+    state.SkipWithError("data/world.db is missing; run data/build_world_db.sh");
+    return false;
+}
+
 // "Load Location" for the country with the most places, with an empty city,
 // through the real settings window: from the click until the grid has been
 // painted with the new rows. Target: under 0.3 s per click.
 void BM_LoadLocationForTheUnitedStates(benchmark::State& state) {
-    const QString path = worldDbPath();
-    if (!std::filesystem::exists(path.toStdString())) {
-        state.SkipWithError("data/world.db is missing; run data/build_world_db.sh");
+    if (!worldDbPresent(state)) {
         return;
     }
-    const auto app = applicationIfNone();
     {
-        orvanta::OrvantaApp windows;
-        orvanta::TfPrayerSettings& settings = *orvanta::fPrayerSettings;
-        settings.setDatabasePath(path);
-        settings.show();
-        QApplication::processEvents();
+        ShownSettings shown(worldDbPath());
+        orvanta::TfPrayerSettings& settings = shown.settings;
         settings.ceCountry->setEditText(QStringLiteral("United States of America"));
         settings.ceCity->setEditText(QString());
 
@@ -77,18 +93,12 @@ BENCHMARK(BM_LoadLocationForTheUnitedStates)
 // Opening the settings window again after that lookup: every showing empties
 // all the cells of the grid. Target: no visible pause, well under 0.1 s.
 void BM_ShowTheSettingsAfterTheLargestLookup(benchmark::State& state) {
-    const QString path = worldDbPath();
-    if (!std::filesystem::exists(path.toStdString())) {
-        state.SkipWithError("data/world.db is missing; run data/build_world_db.sh");
+    if (!worldDbPresent(state)) {
         return;
     }
-    const auto app = applicationIfNone();
     {
-        orvanta::OrvantaApp windows;
-        orvanta::TfPrayerSettings& settings = *orvanta::fPrayerSettings;
-        settings.setDatabasePath(path);
-        settings.show();
-        QApplication::processEvents();
+        ShownSettings shown(worldDbPath());
+        orvanta::TfPrayerSettings& settings = shown.settings;
         settings.findByCountry(QStringLiteral("United States of America"));
         for (auto _ : state) {
             settings.hide();

@@ -201,21 +201,14 @@ void PrayerReport::writeTimetable() {
             return *n;
         };
 
-        const CalcSettings names = [this] {
-            CalcSettings s;
-            s.cityName = settings_.cityText();
-            s.countryName = settings_.countryText();
-            s.highLatAdjustText = settings_.highLatItem();
-            s.asrJuristicText = settings_.asrJuristicItem();
-            s.calcMethodText = settings_.calcMethodItem();
-            return s;
-        }();
+        // The names and method texts are read now, in the order they are shown.
         const QString last = shortDateText(start.addDays(dayCount() - 1), locale_);
         main_.appendReportLine(title(texts::titleDates + shortDateText(start, locale_) +
                                          texts::titleTo + last,
-                                     names.cityName, names.countryName));
+                                     settings_.cityText(), settings_.countryText()));
         main_.appendReportLine(texts::rule143);
-        appendMethodLines(names.highLatAdjustText, names.asrJuristicText, names.calcMethodText);
+        appendMethodLines(settings_.highLatItem(), settings_.asrJuristicItem(),
+                          settings_.calcMethodItem());
         main_.appendReportLine(texts::rule143);
         QString header = texts::timetableHeaderStart + named_[NauticalTwilightSlot].name;
         for (std::size_t i = 1; i < std::size(timetableColumns); ++i) {
