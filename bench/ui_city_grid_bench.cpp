@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ui/orvanta_app.h"
-#include "ui/tf_prayer_settings.h"
+#include "ui/settings_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ui/orvanta_app.h"
-#include "ui/tf_mpt.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <exception>
 
 #include "report/prayer_report.h"
+#include "ui/about_box.h"
+#include "ui/location_card.h"
+#include "ui/main_window.h"
 #include "ui/resources.h"
-#include "ui/tabout_box.h"
-#include "ui/tf_lc.h"
-#include "ui/tf_mpt.h"
-#include "ui/tf_prayer_settings.h"
+#include "ui/settings_window.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {

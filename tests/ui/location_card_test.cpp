@@ -18,7 +18,7 @@
 #include "geolocation/nhttpc.h"
 #include "settings/messages.h"
 #include "support/qt_printers.h"
-#include "ui/tf_lc.h"
+#include "ui/location_card.h"
 
 namespace orvanta::testing {
 namespace {

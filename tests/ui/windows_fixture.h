@@ -19,12 +19,12 @@
 #include <memory>
 
 #include "support/qt_printers.h"
+#include "ui/about_box.h"
+#include "ui/location_card.h"
+#include "ui/main_window.h"
 #include "ui/orvanta_app.h"
+#include "ui/settings_window.h"
 #include "ui/shape_button.h"
-#include "ui/tabout_box.h"
-#include "ui/tf_lc.h"
-#include "ui/tf_mpt.h"
-#include "ui/tf_prayer_settings.h"
 
 namespace orvanta::testing {
 

@@ -1,4 +1,4 @@
-#include "ui/tf_prayer_settings.h"
+#include "ui/settings_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,9 +24,9 @@
 #include "ui/db_login_dialog.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
+#include "ui/location_card.h"
+#include "ui/main_window.h"
 #include "ui/shape_button.h"
-#include "ui/tf_lc.h"
-#include "ui/tf_mpt.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {

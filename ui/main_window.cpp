@@ -1,4 +1,4 @@
-#include "ui/tf_mpt.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "report/prayer_report.h"
+#include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
-#include "ui/tabout_box.h"
-#include "ui/tf_prayer_settings.h"
+#include "ui/settings_window.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/tf_lc.h"
+#include "ui/location_card.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,7 +17,7 @@
 #include "geolocation/nhttpc.h"
 #include "settings/messages.h"
 #include "ui/fonts.h"
-#include "ui/tf_mpt.h"
+#include "ui/main_window.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {

@@ -1,4 +1,4 @@
-#include "ui/tabout_box.h"
+#include "ui/about_box.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,8 +10,8 @@
 #include <QTextEdit>
 
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 #include "ui/resources.h"
-#include "ui/tf_mpt.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
 
