@@ -40,4 +40,23 @@ void BM_LoadCountryIntoGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCountryIntoGrid)->Unit(benchmark::kMillisecond);
 
+// The zone of a detected location, in one of the densest parts of the file
+// (central Germany) and far out at sea, where the search finds nothing. The
+// search scans the table, which has no index on the coordinates.
+void BM_NearestTimeZone(benchmark::State& state, double latitude, double longitude) {
+    const QString path = worldDbPath();
+    if (!std::filesystem::exists(path.toStdString())) {
+        state.SkipWithError("data/world.db is missing; run data/build_world_db.sh");
+        return;
+    }
+    orvanta::CityDatabase db(path);
+    db.nearestTimeZone(latitude, longitude);
+    for (auto _ : state) {
+        QString zone = db.nearestTimeZone(latitude, longitude);
+        benchmark::DoNotOptimize(zone);
+    }
+}
+BENCHMARK_CAPTURE(BM_NearestTimeZone, dense, 50.11, 8.68)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NearestTimeZone, sea, 0.0, -30.0)->Unit(benchmark::kMillisecond);
+
 } // namespace

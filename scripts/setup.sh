@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running Orvanta needs on Debian, then
-# makes sure the city database exists. Safe to run again: it installs only
-# what is missing.
+# makes sure the city database is built and current. Safe to run again: it
+# installs only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

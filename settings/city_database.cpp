@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <sqlite3.h>
 
 namespace orvanta {
@@ -39,23 +42,30 @@ QString textColumn(sqlite3_stmt* stmt, int column) {
     return QString::fromUtf16(static_cast<const char16_t*>(text), bytes / 2);
 }
 
-// Indexes of code, Country, City, latitude and longitude in the result.
-std::array<int, 5> columnIndexes(sqlite3_stmt* stmt) {
-    static constexpr std::array<const char*, 5> names{"code", "Country", "City", "latitude",
-                                                      "longitude"};
-    std::array<int, 5> columns{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        columns[i] = -1;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
-            if (sqlite3_stricmp(sqlite3_column_name(stmt, c), names[i]) == 0) {
-                columns[i] = c;
-                break;
-            }
-        }
-        if (columns[i] < 0) {
-            throw DbError(std::string("no such column: ") + names[i]);
+// Index of a column of the result by its name (as SQLite compares names:
+// ASCII case-insensitive), or -1.
+int columnIndex(sqlite3_stmt* stmt, const char* name) {
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        if (sqlite3_stricmp(sqlite3_column_name(stmt, c), name) == 0) {
+            return c;
         }
     }
+    return -1;
+}
+
+// Indexes of code, Country, City, latitude and longitude in the result, which
+// a CityRecord needs, then of TimeZone, which older files lack (-1 then).
+std::array<int, 6> columnIndexes(sqlite3_stmt* stmt) {
+    static constexpr std::array<const char*, 5> required{"code", "Country", "City", "latitude",
+                                                         "longitude"};
+    std::array<int, 6> columns{};
+    for (std::size_t i = 0; i < required.size(); ++i) {
+        columns[i] = columnIndex(stmt, required[i]);
+        if (columns[i] < 0) {
+            throw DbError(std::string("no such column: ") + required[i]);
+        }
+    }
+    columns[5] = columnIndex(stmt, "TimeZone");
     return columns;
 }
 
@@ -64,6 +74,27 @@ std::optional<double> realColumn(sqlite3_stmt* stmt, int column) {
         return std::nullopt;
     }
     return sqlite3_column_double(stmt, column);
+}
+
+constexpr double radians(double degrees) {
+    return degrees * std::numbers::pi / 180.0;
+}
+
+// Great-circle angle between two points, in radians (haversine, which stays
+// exact for the short distances asked about here).
+double angleBetween(double lat1, double lng1, double lat2, double lng2) {
+    const double dLat = radians(lat2 - lat1);
+    const double dLng = radians(lng2 - lng1);
+    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(radians(lat1)) * std::cos(radians(lat2)) * std::sin(dLng / 2) *
+                         std::sin(dLng / 2);
+    return 2 * std::asin(std::sqrt(std::min(1.0, h)));
+}
+
+// The longitude in [-180, 180).
+double wrapLongitude(double longitude) {
+    const double wrapped = std::fmod(longitude + 180.0, 360.0);
+    return (wrapped < 0 ? wrapped + 360.0 : wrapped) - 180.0;
 }
 
 } // namespace
@@ -91,7 +122,7 @@ sqlite3* CityDatabase::connection() {
 }
 
 std::vector<CityRecord> CityDatabase::select(const char* sql,
-                                             std::initializer_list<QString> texts) {
+                                             std::initializer_list<Binding> values) {
     sqlite3* db = connection();
     const auto fail = [this, db](int rc) {
         DbError error(sqlite3_errmsg(db));
@@ -109,15 +140,20 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
     }
 
     int index = 1;
-    for (const QString& text : texts) {
-        // constData, not utf16: a null QString must still bind as '' rather
-        // than as NULL.
-        rc =
-            sqlite3_bind_text16(stmt.get(), index++, text.constData(),
-                                static_cast<int>(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    for (const Binding& value : values) {
+        if (const QString* text = std::get_if<QString>(&value)) {
+            // constData, not utf16: a null QString must still bind as ''
+            // rather than as NULL.
+            rc = sqlite3_bind_text16(stmt.get(), index, text->constData(),
+                                     static_cast<int>(text->size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_double(stmt.get(), index, std::get<double>(value));
+        }
         if (rc != SQLITE_OK) {
             throw fail(rc);
         }
+        ++index;
     }
 
     rc = sqlite3_step(stmt.get());
@@ -127,7 +163,7 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
     // Columns by name, since the table may carry further ones in any order;
     // and only after the first step, which re-prepares the statement when the
     // file's schema changed since this connection last read it.
-    const std::array<int, 5> columns = columnIndexes(stmt.get());
+    const std::array<int, 6> columns = columnIndexes(stmt.get());
 
     std::vector<CityRecord> records;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt.get())) {
@@ -137,6 +173,7 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
             textColumn(stmt.get(), columns[2]),
             realColumn(stmt.get(), columns[3]),
             realColumn(stmt.get(), columns[4]),
+            columns[5] < 0 ? QString() : textColumn(stmt.get(), columns[5]),
         });
     }
     if (rc != SQLITE_DONE) {
@@ -152,6 +189,67 @@ std::vector<CityRecord> CityDatabase::findByCountry(const QString& country) {
 std::vector<CityRecord> CityDatabase::findByCountryAndCity(const QString& country,
                                                            const QString& city) {
     return select(byCountryAndCitySql, {country, city});
+}
+
+QString CityDatabase::nearestTimeZone(double latitude, double longitude) {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90.0) {
+        return {};
+    }
+    longitude = wrapLongitude(longitude);
+
+    // The box around the circle: the circle's extreme longitudes lie at
+    // asin(sin r / cos latitude) either side, and a circle that reaches a
+    // pole takes in every longitude. A hair of margin keeps places on the
+    // circle itself inside despite rounding.
+    constexpr double margin = 1e-9;
+    const double reach = nearbyDegrees + margin;
+    const double south = std::max(-90.0, latitude - reach);
+    const double north = std::min(90.0, latitude + reach);
+    double halfWidth = 180.0;
+    if (north < 90.0 && south > -90.0) {
+        const double ratio = std::sin(radians(nearbyDegrees)) / std::cos(radians(latitude));
+        if (ratio < 1.0) {
+            halfWidth = std::asin(ratio) * 180.0 / std::numbers::pi + margin;
+        }
+    }
+
+    // West to east, split where the box crosses the 180th meridian; the
+    // second range is empty (low > high) when it does not.
+    double west = longitude - halfWidth;
+    double east = longitude + halfWidth;
+    double west2 = 1.0;
+    double east2 = 0.0;
+    if (halfWidth >= 180.0) {
+        west = -180.0;
+        east = 180.0;
+    } else if (west < -180.0) {
+        west2 = west + 360.0;
+        east2 = 180.0;
+        west = -180.0;
+    } else if (east > 180.0) {
+        west2 = -180.0;
+        east2 = east - 360.0;
+        east = 180.0;
+    }
+
+    const std::vector<CityRecord> places =
+        select(inBoxSql, {south, north, west, east, west2, east2});
+    const CityRecord* nearest = nullptr;
+    double nearestAngle = radians(nearbyDegrees);
+    for (const CityRecord& place : places) {
+        if (place.timeZone.isEmpty() || !place.latitude || !place.longitude) {
+            continue;
+        }
+        const double angle = angleBetween(latitude, longitude, *place.latitude, *place.longitude);
+        // Equal distances go to the smaller id, so that the answer does not
+        // depend on the order the file keeps its rows in.
+        if (angle < nearestAngle ||
+            (angle == nearestAngle && (nearest == nullptr || place.timeZone < nearest->timeZone))) {
+            nearest = &place;
+            nearestAngle = angle;
+        }
+    }
+    return nearest ? nearest->timeZone : QString();
 }
 
 QString locateWorldDb(const QString& workingDir, const QString& executableDir) {

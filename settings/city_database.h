@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
@@ -19,6 +20,10 @@ struct CityRecord {
     QString city;
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // The place's IANA zone id ("Europe/Oslo"); empty when the file has no
+    // TimeZone column (an older world.db, or one the user chose) or the row
+    // holds none.
+    QString timeZone = {};
 
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
@@ -44,6 +49,10 @@ public:
     static constexpr const char* byCountryAndCitySql =
         "SELECT * FROM World WHERE Country = ?1 COLLATE NOCASE AND City = ?2 COLLATE NOCASE";
 
+    // How far a place may be from a point for its zone to count as the
+    // point's: one degree of great circle, about 111 km.
+    static constexpr double nearbyDegrees = 1.0;
+
     explicit CityDatabase(QString path);
 
     const QString& path() const { return path_; }
@@ -53,13 +62,30 @@ public:
     std::vector<CityRecord> findByCountry(const QString& country);
     std::vector<CityRecord> findByCountryAndCity(const QString& country, const QString& city);
 
+    // The zone of the place nearest to a point (degrees, north and east
+    // positive) among those within nearbyDegrees that have one. Empty when
+    // there is none, when the file has no TimeZone column, or for a point
+    // that is no point on Earth (NaN, latitude beyond 90). Longitudes wrap.
+    // Throws DbError like the lookups.
+    QString nearestTimeZone(double latitude, double longitude);
+
 private:
     struct ConnectionCloser {
         void operator()(sqlite3* db) const noexcept;
     };
 
+    // The places inside a box of latitude ?1..?2 and longitude ?3..?4 or
+    // ?5..?6 (two ranges when the box crosses the 180th meridian). All
+    // columns, so that a file without TimeZone still runs it.
+    static constexpr const char* inBoxSql =
+        "SELECT * FROM World WHERE latitude BETWEEN ?1 AND ?2"
+        " AND (longitude BETWEEN ?3 AND ?4 OR longitude BETWEEN ?5 AND ?6)";
+
+    // A statement parameter: a text (never bound as NULL) or a number.
+    using Binding = std::variant<QString, double>;
+
     sqlite3* connection();
-    std::vector<CityRecord> select(const char* sql, std::initializer_list<QString> texts);
+    std::vector<CityRecord> select(const char* sql, std::initializer_list<Binding> values);
 
     QString path_;
     std::unique_ptr<sqlite3, ConnectionCloser> db_;

@@ -82,8 +82,11 @@ inline const QString dbLoginBrowseName = QStringLiteral("Browse for the database
 inline const QString dbLoginBrowseCaption = QStringLiteral("Choose the city database");
 inline const QString dbLoginFilter =
     QStringLiteral("SQLite databases (*.db *.sqlite *.sqlite3);;All files (*)");
-inline const QString cityDataAttribution =
-    QStringLiteral("City names and coordinates: GeoNames, geonames.org, CC BY 4.0; modified");
+// The About box's one line for both sources of world.db: the places (CC BY)
+// and the time zones (ODbL), whose licences ask for credit where the program
+// shows their data. The full wording is in data/ATTRIBUTION.md.
+inline const QString cityDataAttribution = QStringLiteral(
+    "Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL");
 
 // Location card.
 inline const QString locationCardCaption = QStringLiteral("Location Card");

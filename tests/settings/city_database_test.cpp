@@ -18,12 +18,13 @@ void PrintTo(const CityRecord& r, std::ostream* os) {
         return v ? std::to_string(*v) : std::string("NULL");
     };
     *os << '{' << r.code.toStdString() << ", " << r.country.toStdString() << ", "
-        << r.city.toStdString() << ", " << number(r.latitude) << ", " << number(r.longitude) << '}';
+        << r.city.toStdString() << ", " << number(r.latitude) << ", " << number(r.longitude) << ", "
+        << r.timeZone.toStdString() << '}';
 }
 
 namespace {
 
-// The fixture's World has an id, a population and its five columns in another
+// The fixture's World has an id, a population and its columns in another
 // order than the program's record, so that reading by position shows up.
 struct FixtureRow {
     const char16_t* country;
@@ -31,25 +32,36 @@ struct FixtureRow {
     const char16_t* code;
     std::optional<double> longitude;
     std::optional<double> latitude;
+    const char16_t* zone; // nullptr: NULL
 };
 
 // Rows in insertion (= database) order; the ids used below are 1-based.
 const FixtureRow fixture[] = {
-    {u"Kuwait", u"Kuwait City", u"KW", 47.97429, 29.367},
-    {u"Cote D'Ivoire (Ivory Coast)", u"Abidjan", u"CI", -4.00167, 5.35444},
-    {u"Kuwait", u"Al-Fahaheel", u"KW", 48.13028, 29.0825},
-    {u"United States of America", u"Springfield", u"US", -89.64371, 39.80172},
-    {u"Great Britain (UK)", u"King's Lynn", u"GB", 0.39516, 52.75172},
-    {u"United States of America", u"Springfield", u"US", -93.29824, 37.21533},
-    {u"Kuwait", u"Al Ahmadi", u"KW", 48.08389, std::nullopt},
-    {u"Kuwait", u"AL JAHRA", u"KW", 47.65806, 29.3375},
-    {u"Türkiye", u"İstanbul", u"TR", 28.94966, 41.01384},
+    {u"Kuwait", u"Kuwait City", u"KW", 47.97429, 29.367, u"Asia/Kuwait"},
+    {u"Cote D'Ivoire (Ivory Coast)", u"Abidjan", u"CI", -4.00167, 5.35444, u"Africa/Abidjan"},
+    {u"Kuwait", u"Al-Fahaheel", u"KW", 48.13028, 29.0825, u"Asia/Kuwait"},
+    {u"United States of America", u"Springfield", u"US", -89.64371, 39.80172, u"America/Chicago"},
+    {u"Great Britain (UK)", u"King's Lynn", u"GB", 0.39516, 52.75172, u"Europe/London"},
+    {u"United States of America", u"Springfield", u"US", -93.29824, 37.21533, u"America/Chicago"},
+    {u"Kuwait", u"Al Ahmadi", u"KW", 48.08389, std::nullopt, u"Asia/Kuwait"},
+    {u"Kuwait", u"AL JAHRA", u"KW", 47.65806, 29.3375, nullptr},
+    {u"Türkiye", u"İstanbul", u"TR", 28.94966, 41.01384, u"Europe/Istanbul"},
+    // Either side of the 180th meridian, for the nearest-zone search.
+    {u"Fiji", u"Labasa", u"FJ", 179.36451, -16.4332, u"Pacific/Fiji"},
+    {u"Tonga", u"Somewhere east", u"TO", -179.0, -16.5, u"Pacific/Tongatapu"},
+    {u"Bahrain", u"Manama", u"BH", 50.58605, 26.22787, u""},
 };
 
-CityRecord record(int id) {
+enum class Zones { absent, present };
+
+CityRecord record(int id, Zones zones = Zones::absent) {
     const FixtureRow& row = fixture[id - 1];
-    return CityRecord{QString::fromUtf16(row.code), QString::fromUtf16(row.country),
-                      QString::fromUtf16(row.city), row.latitude, row.longitude};
+    return CityRecord{QString::fromUtf16(row.code),
+                      QString::fromUtf16(row.country),
+                      QString::fromUtf16(row.city),
+                      row.latitude,
+                      row.longitude,
+                      zones == Zones::present && row.zone ? QString::fromUtf16(row.zone) : QString()};
 }
 
 struct Closer {
@@ -77,16 +89,24 @@ void exec(const QString& path, const char* sql) {
     sqlite3_free(error);
 }
 
-// Writes the fixture World into path, replacing any World already there.
-void writeFixture(const QString& path) {
-    exec(path, "DROP TABLE IF EXISTS World;"
-               "CREATE TABLE World(id INTEGER PRIMARY KEY, Country TEXT, City TEXT, code TEXT,"
-               " longitude REAL, latitude REAL, population INTEGER)");
+// Writes the fixture World into path, replacing any World already there; with
+// or without a TimeZone column (an older world.db has none).
+void writeFixture(const QString& path, Zones zones = Zones::absent) {
+    const bool withZones = zones == Zones::present;
+    exec(path, withZones ? "DROP TABLE IF EXISTS World;"
+                           "CREATE TABLE World(id INTEGER PRIMARY KEY, Country TEXT, TimeZone TEXT,"
+                           " City TEXT, code TEXT, longitude REAL, latitude REAL, population INTEGER)"
+                         : "DROP TABLE IF EXISTS World;"
+                           "CREATE TABLE World(id INTEGER PRIMARY KEY, Country TEXT, City TEXT,"
+                           " code TEXT, longitude REAL, latitude REAL, population INTEGER)");
     auto db = openForWriting(path);
     sqlite3_stmt* raw = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db.get(),
-                                 "INSERT INTO World(Country, City, code, longitude, latitude,"
-                                 " population) VALUES (?, ?, ?, ?, ?, 1000)",
+                                 withZones ? "INSERT INTO World(Country, City, code, longitude,"
+                                             " latitude, TimeZone, population)"
+                                             " VALUES (?, ?, ?, ?, ?, ?, 1000)"
+                                           : "INSERT INTO World(Country, City, code, longitude,"
+                                             " latitude, population) VALUES (?, ?, ?, ?, ?, 1000)",
                                  -1, &raw, nullptr),
               SQLITE_OK);
     std::unique_ptr<sqlite3_stmt, Finalizer> insert(raw);
@@ -103,6 +123,13 @@ void writeFixture(const QString& path) {
                 sqlite3_bind_null(insert.get(), column);
             }
         }
+        if (withZones) {
+            if (row.zone) {
+                sqlite3_bind_text16(insert.get(), 6, row.zone, -1, SQLITE_STATIC);
+            } else {
+                sqlite3_bind_null(insert.get(), 6);
+            }
+        }
         ASSERT_EQ(sqlite3_step(insert.get()), SQLITE_DONE) << sqlite3_errmsg(db.get());
     }
 }
@@ -116,9 +143,6 @@ protected:
 };
 
 TEST_F(CityDatabaseTest, LooksUpWholeValuesUnderNocase) {
-    writeFixture(path);
-    CityDatabase db(path);
-
     struct Case {
         QString country;
         std::optional<QString> city; // none: the country-only lookup
@@ -148,16 +172,59 @@ TEST_F(CityDatabaseTest, LooksUpWholeValuesUnderNocase) {
         {u"Türkiye"_s, u"İstanbul"_s, {9}},
         {u"TÜRKIYE"_s, {}, {}},
     };
-    for (const Case& c : cases) {
-        std::vector<CityRecord> expected;
-        for (int id : c.ids) {
-            expected.push_back(record(id));
+    // A file without the TimeZone column looks up alike, only without zones.
+    for (const Zones zones : {Zones::absent, Zones::present}) {
+        SCOPED_TRACE(zones == Zones::present ? "with TimeZone" : "without TimeZone");
+        QFile::remove(path);
+        writeFixture(path, zones);
+        CityDatabase db(path);
+        for (const Case& c : cases) {
+            std::vector<CityRecord> expected;
+            for (int id : c.ids) {
+                expected.push_back(record(id, zones));
+            }
+            const auto found =
+                c.city ? db.findByCountryAndCity(c.country, *c.city) : db.findByCountry(c.country);
+            EXPECT_EQ(found, expected) << "country '" << c.country.toStdString() << "', city '"
+                                       << c.city.value_or(u"<none>"_s).toStdString() << "'";
         }
-        const auto found =
-            c.city ? db.findByCountryAndCity(c.country, *c.city) : db.findByCountry(c.country);
-        EXPECT_EQ(found, expected) << "country '" << c.country.toStdString() << "', city '"
-                                   << c.city.value_or(u"<none>"_s).toStdString() << "'";
     }
+}
+
+TEST_F(CityDatabaseTest, NearestZoneWithinADegree) {
+    writeFixture(path, Zones::present);
+    CityDatabase db(path);
+    struct Case {
+        const char* what;
+        double latitude;
+        double longitude;
+        const char16_t* zone; // empty: none
+    };
+    const Case cases[] = {
+        {"on a place", 29.0825, 48.13028, u"Asia/Kuwait"},
+        {"0.9 degrees south of King's Lynn", 52.75172 - 0.9, 0.39516, u"Europe/London"},
+        {"1.1 degrees south of King's Lynn", 52.75172 - 1.1, 0.39516, u""},
+        // 0.7 degrees of arc west of Labasa across the meridian, against 0.9
+        // to the place on the point's own side.
+        {"nearest across the 180th meridian", -16.5, -179.9, u"Pacific/Fiji"},
+        {"the same point as 180.1 E", -16.5, 180.1, u"Pacific/Fiji"},
+        // Al Jahra (NULL zone) is nearest, Kuwait City next.
+        {"places without a zone are passed over", 29.3375, 47.65806, u"Asia/Kuwait"},
+        // Manama's zone is empty and no other place is near.
+        {"an empty zone is none", 26.22787, 50.58605, u""},
+        {"far from every place", 10.0, 10.0, u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(db.nearestTimeZone(c.latitude, c.longitude), QString::fromUtf16(c.zone))
+            << c.what;
+    }
+}
+
+TEST_F(CityDatabaseTest, NoNearestZoneWithoutTheColumn) {
+    writeFixture(path, Zones::absent);
+    CityDatabase db(path);
+    EXPECT_EQ(db.nearestTimeZone(29.0825, 48.13028), QString());
+    EXPECT_EQ(db.findByCountry(u"Kuwait"_s).size(), 4u);
 }
 
 TEST_F(CityDatabaseTest, NullCoordinateStaysEmpty) {
@@ -212,9 +279,15 @@ TEST_F(CityDatabaseTest, ErrorsThrowAndALaterLookupRecovers) {
         c.spoil(path);
         const bool existed = QFile::exists(path);
         CityDatabase db(path);
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
             try {
-                db.findByCountry(u"Kuwait"_s);
+                // The nearest-zone search fails alike: a broken file is no
+                // "no zone known".
+                if (attempt == 2) {
+                    db.nearestTimeZone(29.0825, 48.13028);
+                } else {
+                    db.findByCountry(u"Kuwait"_s);
+                }
                 ADD_FAILURE() << "no DbError";
             } catch (const DbError& e) {
                 EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

@@ -6,7 +6,10 @@
 #include "support/qt_printers.h"
 
 #include <QFile>
+#include <QHash>
+#include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
@@ -127,11 +130,97 @@ TEST_F(WorldDbTest, BothLookupsSearchTheIndex) {
     }
 }
 
-TEST_F(WorldDbTest, CarriesItsAttribution) {
-    const auto about = rows("SELECT value FROM About WHERE key = 'attribution'");
-    ASSERT_EQ(about.size(), 1u);
-    EXPECT_EQ(about[0][0],
-              "City names and coordinates: GeoNames, geonames.org, CC BY 4.0; modified");
+TEST_F(WorldDbTest, CarriesItsAttributions) {
+    const std::pair<const char*, const char*> expected[] = {
+        {"attribution", "City names and coordinates: GeoNames, geonames.org, CC BY 4.0; modified"},
+        {"time zone attribution",
+         "Time zones: timezone-boundary-builder, from OpenStreetMap data (c) OpenStreetMap "
+         "contributors, ODbL 1.0"},
+        {"licence", "Open Database License (ODbL) 1.0, opendatacommons.org/licenses/odbl/1-0/; "
+                    "the GeoNames content is also under CC BY 4.0"},
+    };
+    for (const auto& [key, value] : expected) {
+        const auto about =
+            rows((std::string("SELECT value FROM About WHERE key = '") + key + "'").c_str());
+        ASSERT_EQ(about.size(), 1u) << key;
+        EXPECT_EQ(about[0][0], value) << key;
+    }
+}
+
+TEST_F(WorldDbTest, EveryPlaceHasAZoneThisSystemKnows) {
+    // The program hands the id to QTimeZone as it is; one it does not know
+    // would leave the place without summer time.
+    const auto places = rows("SELECT Country, City, TimeZone FROM World");
+    ASSERT_GT(places.size(), 100000u);
+    QHash<QByteArray, bool> known;
+    int reported = 0;
+    for (const auto& row : places) {
+        const QByteArray id = QByteArray::fromStdString(row[2]);
+        auto it = known.find(id);
+        if (it == known.end()) {
+            it = known.insert(id, !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id));
+        }
+        if (!*it && reported++ < 10) {
+            ADD_FAILURE() << row[0] << " / " << row[1] << ": zone '" << row[2] << "'";
+        }
+    }
+    EXPECT_EQ(reported, 0) << "places without a known zone";
+}
+
+TEST_F(WorldDbTest, PlacesCarryTheirOwnZone) {
+    struct Case {
+        const char16_t* country;
+        const char16_t* city;
+        const char16_t* zone;
+    };
+    const Case cases[] = {
+        {u"Norway", u"Oslo", u"Europe/Oslo"},
+        {u"United States of America", u"New York City", u"America/New_York"},
+        {u"Nepal", u"Kathmandu", u"Asia/Kathmandu"},
+        {u"Kuwait", u"Al-Fahaheel", u"Asia/Kuwait"},
+        // Lord Howe Island has no place in the source (too few people), so
+        // the Chatham Islands stand in for the odd offsets with summer time.
+        {u"New Zealand (Aotearoa)", u"Waitangi", u"Pacific/Chatham"},
+        // Where the boundaries give several zones, the place's country decides.
+        {u"China", u"Urumqi", u"Asia/Shanghai"},
+        {u"Palestinian Territory", u"Ramallah", u"Asia/Hebron"},
+        // Coastal places that the boundaries leave at sea take a neighbour's.
+        {u"Croatia (Hrvatska)", u"Liberpolis", u"Europe/Zagreb"},
+        {u"Venezuela", u"La Aguada", u"America/Caracas"},
+    };
+    for (const Case& c : cases) {
+        const auto found =
+            db.findByCountryAndCity(QString::fromUtf16(c.country), QString::fromUtf16(c.city));
+        ASSERT_EQ(found.size(), 1u) << QString::fromUtf16(c.city).toStdString();
+        EXPECT_EQ(found[0].timeZone, QString::fromUtf16(c.zone));
+    }
+}
+
+TEST_F(WorldDbTest, NearestZoneWithinADegree) {
+    struct Case {
+        const char* what;
+        double latitude;
+        double longitude;
+        const char16_t* zone; // empty: none
+    };
+    const Case cases[] = {
+        {"0.3 degrees north of Oslo", 59.91273 + 0.3, 10.74609, u"Europe/Oslo"},
+        {"Kuwait Bay", 29.45, 47.85, u"Asia/Kuwait"},
+        // Egvekinot lies at 179.12 W; the point 0.4 degrees of arc west of it.
+        {"across the 180th meridian", 66.32321, 179.9, u"Asia/Anadyr"},
+        {"the same point as 180.1 W", 66.32321, -180.1, u"Asia/Anadyr"},
+        // 3.4 degrees of longitude but 0.7 of arc east of Longyearbyen.
+        {"longitudes narrow towards the pole", 78.22334, 19.0, u"Arctic/Longyearbyen"},
+        {"mid-Atlantic", 0.0, -30.0, u""},
+        {"Lord Howe Island", -31.55, 159.08, u""},
+        {"North Pole", 90.0, 0.0, u""},
+        {"no place on Earth", 91.0, 0.0, u""},
+        {"not a number", std::nan(""), 10.0, u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(db.nearestTimeZone(c.latitude, c.longitude), QString::fromUtf16(c.zone))
+            << c.what;
+    }
 }
 
 } // namespace

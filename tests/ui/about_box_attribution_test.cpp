@@ -9,13 +9,14 @@ namespace {
 
 class AboutBoxTest : public WindowsTest {};
 
-// The city data's licence asks for its credit to be readable, so it must
-// show whole, whatever face the fonts of the system fall back to.
+// The licences of the city data and of its time zones ask for their credit
+// to be readable, so it must show whole, whatever face the fonts of the
+// system fall back to.
 TEST_F(AboutBoxTest, CreditsTheCityDataInFullInsideThePanel) {
     const QLabel* comments = AboutBox->Comments;
     EXPECT_EQ(comments->text(),
-              QStringLiteral("City names and coordinates: GeoNames, geonames.org, CC BY 4.0; "
-                             "modified"));
+              QStringLiteral("Data: geonames.org, CC BY 4.0, modified; "
+                             "timezone-boundary-builder, ODbL"));
     EXPECT_TRUE(comments->isVisible());
     EXPECT_TRUE(AboutBox->Panel1->contentsRect().contains(comments->geometry()));
     EXPECT_LE(comments->heightForWidth(comments->width()), comments->height());
