@@ -103,9 +103,7 @@ TEST(SingleDayReport, ADecimalCommaLocaleCannotReadAPointLatitude) {
     EXPECT_TRUE(f.report.namedTimes()[0].text.isEmpty());
 
     // With German numbers the same place computes, dates and times in German forms.
-    f.settings.latitude = QStringLiteral("29,0825");
-    f.settings.longitude = QStringLiteral("48,130278");
-    f.settings.timeZone = QStringLiteral("3");
+    f.settings.setPlace("29,0825", "48,130278", "3");
     f.report.bCalcPTimesClick();
     ASSERT_EQ(f.main.memo.size(), 35);
     EXPECT_EQ(f.main.memo[0], "Prayer times for date 31.07.2022 using timezone 3 and Latitude "
@@ -136,9 +134,7 @@ TEST(SingleDayReport, CustomParametersReachTheEngineOnlyThroughTheirChange) {
 TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     Fixture f;
     f.main.shownDate = QDate(2022, 6, 21);
-    f.settings.latitude = QStringLiteral("60");
-    f.settings.longitude = QStringLiteral("10.7");
-    f.settings.timeZone = QStringLiteral("2");
+    f.settings.setPlace("60", "10.7", "2");
     f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
     f.report.bCalcPTimesClick();
     ASSERT_EQ(f.main.memo.size(), 15);
@@ -152,9 +148,7 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     // report still gives its own message.
     Fixture north;
     north.main.shownDate = QDate(2022, 6, 21);
-    north.settings.latitude = QStringLiteral("65");
-    north.settings.longitude = QStringLiteral("25.5");
-    north.settings.timeZone = QStringLiteral("3");
+    north.settings.setPlace("65", "25.5", "3");
     north.report.bCalcPTimesClick();
     ASSERT_EQ(north.main.memo.size(), 15);
     EXPECT_EQ(north.main.memo[14], "C.T.\t: \t");

@@ -129,9 +129,7 @@ TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCellsAndOneMessage) {
 
     f.main.shownDate = QDate(2022, 6, 20);
     f.main.dayCount = QStringLiteral("3");
-    f.settings.latitude = QStringLiteral("60");
-    f.settings.longitude = QStringLiteral("10.7");
-    f.settings.timeZone = QStringLiteral("2");
+    f.settings.setPlace("60", "10.7", "2");
     f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
     f.report.bCalcPTimesClick();
 
@@ -187,9 +185,7 @@ TEST(Timetable, AYearAtSixtyFiveNorthEndsWithOneMessageCountingTheDaysWithoutTim
         Fixture f;
         f.main.shownDate = QDate(2023, 1, 1);
         f.main.dayCount = QStringLiteral("365");
-        f.settings.latitude = QStringLiteral("65");
-        f.settings.longitude = QStringLiteral("25.5");
-        f.settings.timeZone = QStringLiteral("2");
+        f.settings.setPlace("65", "25.5", "2");
         f.settings.highLat = QString::fromLatin1(c.highLat);
         f.report.bCalcPTimesClick();
 
@@ -213,9 +209,7 @@ TEST(Timetable, ADayWithoutSunriseShowsNoBoxOfItsOwn) {
     // night computes, the Dhuha window does not.
     Fixture f;
     f.main.shownDate = QDate(2023, 1, 3);
-    f.settings.latitude = QStringLiteral("68");
-    f.settings.longitude = QStringLiteral("25.5");
-    f.settings.timeZone = QStringLiteral("2");
+    f.settings.setPlace("68", "25.5", "2");
     f.main.dayCount = QStringLiteral("1");
     f.report.bCalcPTimesClick();
     ASSERT_EQ(f.main.memo.size(), 1 + 12);

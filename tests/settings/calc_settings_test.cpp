@@ -94,9 +94,7 @@ TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         testing::FakeSettings view;
-        view.latitude = QString::fromLatin1(c.latitude);
-        view.longitude = QString::fromLatin1(c.longitude);
-        view.timeZone = QString::fromLatin1(c.timeZone);
+        view.setPlace(c.latitude, c.longitude, c.timeZone);
         PrayerCalculator calc;
         CalcSettings s;
         s.latitude = s.longitude = s.timeZone = 7.0;
@@ -117,9 +115,7 @@ TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
     const std::array<const char*, 3> bounds[] = {{"90", "180", "14"}, {"-90", "-180", "-12"}};
     for (const auto& [latitude, longitude, timeZone] : bounds) {
         testing::FakeSettings view;
-        view.latitude = QString::fromLatin1(latitude);
-        view.longitude = QString::fromLatin1(longitude);
-        view.timeZone = QString::fromLatin1(timeZone);
+        view.setPlace(latitude, longitude, timeZone);
         PrayerCalculator calc;
         const CalcSettings s = readCalcSettings(view, calc, english);
         EXPECT_EQ(s.latitude, std::stod(latitude));
