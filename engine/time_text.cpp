@@ -8,7 +8,9 @@
 namespace orvanta {
 
 std::string timeToText(double hours) {
-    if (std::isnan(hours)) {
+    // Infinity is no time either: it would wrap to NaN, and converting the
+    // floor of that to int is undefined.
+    if (!std::isfinite(hours)) {
         return {};
     }
     // Half a minute added, so that the truncations below give the nearest minute.

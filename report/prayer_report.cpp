@@ -147,8 +147,16 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         for (const QString& line : lines) {
             main_.appendReportLine(line);
         }
+    } catch (const RangeError& e) {
+        // A message for the user as it is; the "DB Error" prefix would send
+        // them looking for a database.
+        messages_.show(QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
-        messages_.show(texts::calcError + QString::fromStdString(e.what()));
+        // With a day count, a day whose night or Dhuha cannot be computed is
+        // one of many: the timetable sums such days up in one message.
+        if (reportMode || !outcome.settingsRead) {
+            messages_.show(texts::calcError + QString::fromStdString(e.what()));
+        }
     }
     return outcome;
 }
@@ -217,25 +225,40 @@ void PrayerReport::writeTimetable() {
         main_.appendReportLine(header);
         main_.appendReportLine(texts::rule143);
 
+        // Days with an empty cell: at high latitudes a third of the year can
+        // be such days, too many for a message each.
+        int daysWithoutTime = 0;
+        QDate firstWithoutTime;
+        QDate lastWithoutTime;
         main_.setReportVisible(false);
         for (int k = 1; k <= dayCount(); ++k) {
             const DayOutcome day = calculateDay();
             const QDate date = main_.date();
             QString row = shortDateText(date, locale_);
             row.reserve(row.size() + 80);
+            bool withoutTime = false;
             for (std::size_t column : timetableColumns) {
                 row += QLatin1Char('\t');
                 // A cell shows only what was computed for this very day.
                 const bool computed =
                     column == midnightRow ? day.nightComputed : day.settingsRead;
-                if (computed) {
+                if (computed && !named_[column].text.isEmpty()) {
                     row += named_[column].text;
+                } else {
+                    withoutTime = true;
                 }
             }
             main_.appendReportLine(row);
             main_.setDate(date.addDays(1));
             if (!day.settingsRead) {
                 break;
+            }
+            if (withoutTime) {
+                ++daysWithoutTime;
+                if (!firstWithoutTime.isValid()) {
+                    firstWithoutTime = date;
+                }
+                lastWithoutTime = date;
             }
         }
         main_.appendReportLine(texts::rule143);
@@ -244,6 +267,15 @@ void PrayerReport::writeTimetable() {
         main_.appendReportLine(QString());
         main_.setDate(start);
         main_.setReportVisible(true);
+        // Shown over the finished table, so that the user sees the empty cells.
+        if (daysWithoutTime == 1) {
+            messages_.show(
+                texts::timetableDayWithoutTime.arg(shortDateText(firstWithoutTime, locale_)));
+        } else if (daysWithoutTime > 1) {
+            messages_.show(texts::timetableDaysWithoutTime.arg(
+                QString::number(daysWithoutTime), shortDateText(firstWithoutTime, locale_),
+                shortDateText(lastWithoutTime, locale_)));
+        }
     } catch (const std::exception&) {
     }
 }

@@ -22,7 +22,9 @@ public:
     // empty, a timetable for a count of 1 or more.
     void bCalcPTimesClick();
 
-    // How far a day's computation got; a failure's message has been shown.
+    // How far a day's computation got. A failure's message has been shown,
+    // except, with a day count, for a day whose night or Dhuha window cannot
+    // be computed: the timetable reports those days together.
     struct DayOutcome {
         bool settingsRead = false;   // and so rows 0 to 8 hold this day's times
         bool nightComputed = false;  // and so row 9 holds this day's midnight

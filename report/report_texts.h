@@ -65,4 +65,26 @@ inline const QString timetableCtLegend = QStringLiteral("C.T = Civil Twilight = 
 inline const QString timetableTooLong = QStringLiteral(
     "A timetable can cover at most %1 days and must end by %2.\nPlease enter a smaller number of days.");
 
+// After a timetable with days that miss a time: the count, the first and the
+// last such date, and what a high-latitude method can and cannot fill. The
+// engine's rule fills Fajr, Maghrib and Isha from the night between sunset
+// and sunrise; the twilights and midnight have no such stand-in.
+inline const QString timetableHighLatitudeHint = QStringLiteral(
+    "A high-latitude method in the Settings (\"Middle Of Night\", \"Seventh Of Night\" or "
+    "\"Angle/60th Of Night\") fills Fajr, Maghrib and Isha on days that have a sunrise and a "
+    "sunset. No method fills N.T. (the sun 12 degrees below the horizon), C.T. (6 degrees) or "
+    "Midnight (from Sunset and N.T.): they stay empty on days the sun does not go that low.");
+// %1 the date.
+inline const QString timetableDayWithoutTime =
+    QStringLiteral("One day of this timetable, %1, has no time in one or more columns: at this "
+                   "latitude the sun does not go far enough below the horizon that day, or does "
+                   "not rise or set.\n\n") +
+    timetableHighLatitudeHint;
+// %1 the number of days, %2 the first and %3 the last of them.
+inline const QString timetableDaysWithoutTime =
+    QStringLiteral("%1 days of this timetable have no time in one or more columns, the first on "
+                   "%2 and the last on %3: at this latitude the sun does not go far enough below "
+                   "the horizon on those days, or does not rise or set.\n\n") +
+    timetableHighLatitudeHint;
+
 }  // namespace orvanta::texts

@@ -6,6 +6,7 @@
 #include "engine/prayer_calculator.h"
 #include "settings/locale_text.h"
 #include "settings/settings_view.h"
+#include "settings/texts.h"
 
 namespace orvanta {
 namespace {
@@ -19,6 +20,22 @@ bool isUmmAlQura(const QString& itemText) {
     return itemText.toLower() == QStringLiteral("umm al-qura, makkah");
 }
 
+struct RangedField {
+    RangeError::Field field;
+    SettingRange range;
+    const QString& outOfRange;
+};
+
+double readInRange(const QString& text, const RangedField& f, const QLocale& locale) {
+    const double value = parseNumber(text, locale);
+    if (value < f.range.least || value > f.range.greatest) {
+        throw RangeError(f.field,
+                         f.outOfRange.arg(text.trimmed(), formatNumber(f.range.least, locale),
+                                          formatNumber(f.range.greatest, locale)));
+    }
+    return value;
+}
+
 }  // namespace
 
 CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
@@ -30,9 +47,15 @@ CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
 
 void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSettings& s,
                       const QLocale& locale) {
-    s.latitude = parseNumber(view.latitudeText(), locale);
-    s.longitude = parseNumber(view.longitudeText(), locale);
-    s.timeZone = parseNumber(view.timeZoneText(), locale);
+    s.latitude = readInRange(
+        view.latitudeText(),
+        {RangeError::Field::Latitude, latitudeRange, texts::latitudeOutOfRange}, locale);
+    s.longitude = readInRange(
+        view.longitudeText(),
+        {RangeError::Field::Longitude, longitudeRange, texts::longitudeOutOfRange}, locale);
+    s.timeZone = readInRange(
+        view.timeZoneText(),
+        {RangeError::Field::TimeZone, timeZoneRange, texts::timeZoneOutOfRange}, locale);
     const QString asrItem = view.asrJuristicItem();
     const QString highLatItem = view.highLatItem();
     const QString methodItem = view.calcMethodItem();
@@ -51,7 +74,7 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
 
 void applyCustomParameters(SettingsView& view, PrayerCalculator& calc, const QLocale& locale) {
     if (isUmmAlQura(view.calcMethodItem())) {
-        view.setIshaMinutesText(QStringLiteral("90.0"));
+        view.setIshaMinutesText(localeNumberText(QStringLiteral("90.0"), locale));
     }
     try {
         for (CustomParameter which : customParameterOrder) {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <stdexcept>
 
 #include "engine/calc_params.h"
 
@@ -9,6 +10,30 @@ namespace orvanta {
 
 struct PrayerCalculator;
 class SettingsView;
+
+// The values a place and a time zone can take, bounds included. Beyond them
+// the engine still gives times, but times that contradict each other.
+struct SettingRange {
+    double least;
+    double greatest;
+};
+inline constexpr SettingRange latitudeRange{-90, 90};
+inline constexpr SettingRange longitudeRange{-180, 180};
+inline constexpr SettingRange timeZoneRange{-12, 14};
+
+// A latitude, longitude or time zone that reads as a number outside its
+// range. The message is for the user as it is: it names the field, the text
+// and the range.
+class RangeError : public std::runtime_error {
+public:
+    enum class Field { Latitude, Longitude, TimeZone };
+    RangeError(Field field, const QString& message)
+        : std::runtime_error(message.toStdString()), field_(field) {}
+    Field field() const { return field_; }
+
+private:
+    Field field_;
+};
 
 // One calculation's view of the settings window.
 struct CalcSettings {
@@ -26,18 +51,20 @@ struct CalcSettings {
 };
 
 // Reads the fields in order, storing the three conventions in the engine as it
-// maps them. A number that does not convert throws ConversionError and ends
-// the reading at that field; the combos never fail.
+// maps them. A number that does not convert throws ConversionError, one out of
+// its range RangeError; either ends the reading at that field. The combos
+// never fail.
 CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
                               const QLocale& locale = QLocale());
 // The same, writing each field into `into` as soon as it has been read, so
-// that after a failure the fields before it hold their new values.
+// that after a failure the fields before it hold their new values (the
+// failing field keeps its old one).
 void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSettings& into,
                       const QLocale& locale = QLocale());
 
 // Pushes the six parameter edits into the engine's Dhuhr minutes and Custom
 // row, in order, stopping silently at the first text that does not convert.
-// With Umm al-Qura selected it first writes "90.0" into eIM.
+// With Umm al-Qura selected it first writes 90.0 into eIM, in the locale's form.
 void applyCustomParameters(SettingsView& view, PrayerCalculator& calc,
                            const QLocale& locale = QLocale());
 

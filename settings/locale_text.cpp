@@ -1,6 +1,7 @@
 #include "settings/locale_text.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace orvanta {
 namespace {
@@ -19,13 +20,26 @@ QString withoutTimeZone(QString format) {
     return format.trimmed();
 }
 
+// The directional marks that right-to-left locales put before a minus sign.
+// Qt writes them (formatNumber of -73.9 under ar_EG or he_IL) but its own
+// reader then refuses the text, so a western longitude copied from the city
+// grid could not be calculated.
+QString withoutDirectionMarks(QString text) {
+    text.remove(QChar(0x061C));  // Arabic letter mark
+    text.remove(QChar(0x200E));  // left-to-right mark
+    text.remove(QChar(0x200F));  // right-to-left mark
+    return text;
+}
+
 }  // namespace
 
 double parseNumber(const QString& text, const QLocale& locale) {
     bool ok = false;
-    const double value =
-        withNumberOptions(locale, QLocale::RejectGroupSeparator).toDouble(text, &ok);
-    if (!ok) {
+    const double value = withNumberOptions(locale, QLocale::RejectGroupSeparator)
+                             .toDouble(withoutDirectionMarks(text), &ok);
+    // Qt reads "inf" and "nan" as numbers; no setting means either, and the
+    // engine would turn them into garbage times.
+    if (!ok || !std::isfinite(value)) {
         throw ConversionError(
             QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
     }
@@ -44,6 +58,13 @@ std::optional<int> parseInteger(const QString& text, const QLocale& locale) {
 QString formatNumber(double value, const QLocale& locale) {
     return withNumberOptions(locale, QLocale::OmitGroupSeparator)
         .toString(value, 'g', 15);
+}
+
+QString localeNumberText(const QString& pointForm, const QLocale& locale) {
+    const qsizetype point = pointForm.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(pointForm.size() - point - 1);
+    return withNumberOptions(locale, QLocale::OmitGroupSeparator)
+        .toString(QLocale::c().toDouble(pointForm), 'f', decimals);
 }
 
 QString shortDateFormat(const QLocale& locale) {

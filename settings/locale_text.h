@@ -17,8 +17,9 @@ public:
 
 // Reads a decimal number with the locale's separator. Group separators are
 // refused: a German locale would otherwise read "29.082" as 29082, a wrong
-// place with no message. Throws ConversionError ("'x' is not a valid floating
-// point value").
+// place with no message. "inf", "nan" and numbers too large for a double are
+// refused too. Throws ConversionError ("'x' is not a valid floating point
+// value").
 double parseNumber(const QString& text, const QLocale& locale = QLocale());
 
 // A 32-bit signed integer, or nothing when the text is not one.
@@ -27,6 +28,11 @@ std::optional<int> parseInteger(const QString& text, const QLocale& locale = QLo
 // The general number form: up to 15 significant digits, no trailing zeros,
 // the locale's decimal separator, no group separator (3.0 -> "3").
 QString formatNumber(double value, const QLocale& locale = QLocale());
+
+// A number the program writes by itself (a start value such as "29.0825"),
+// given in "." form, in the locale's form with the same decimals
+// ("29,0825" under de_DE), so that parseNumber reads it back.
+QString localeNumberText(const QString& pointForm, const QLocale& locale = QLocale());
 
 // The locale's short date, always with a four-digit year: a timetable can run
 // for decades.

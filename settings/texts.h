@@ -7,4 +7,13 @@ namespace orvanta::texts {
 
 inline const QString timeZoneError = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 
+// A place or time zone that reads as a number but cannot be one: %1 the text
+// as entered, %2 and %3 the least and the greatest value allowed.
+inline const QString latitudeOutOfRange =
+    QStringLiteral("The latitude %1 is out of range: enter a value from %2 to %3.");
+inline const QString longitudeOutOfRange =
+    QStringLiteral("The longitude %1 is out of range: enter a value from %2 to %3.");
+inline const QString timeZoneOutOfRange =
+    QStringLiteral("The time zone %1 is out of range: enter a value from %2 to %3.");
+
 }  // namespace orvanta::texts

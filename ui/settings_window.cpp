@@ -18,6 +18,7 @@
 #include "geolocation/nhttpc.h"
 #include "settings/calc_settings.h"
 #include "settings/country_names.h"
+#include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/time_zone_rule.h"
 #include "ui/column_sizing.h"
@@ -93,29 +94,31 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     GroupBox2->setGeometry(0, 241, 437, 398 - 241);
 
     const QFont segoe16 = requestFont(QStringLiteral("Segoe UI"), 16, true);
+    // The start values go in in the user's number form, like every number the
+    // program writes, so that a decimal-comma locale reads them back.
     eDM =
         numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
                    QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
-                   QStringLiteral("1.0"));
+                   localeNumberText(QStringLiteral("1.0")));
     eMM = numberEdit("eMM", 44, QStringLiteral("Maghrib-Minutes:"),
                      requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
                      QStringLiteral("minutes after sunset for calculating Maghrib prayer time"),
-                     QStringLiteral("1.0"));
+                     localeNumberText(QStringLiteral("1.0")));
     eIM = numberEdit("eIM", 73, QStringLiteral("Isha-Minutes:"),
                      requestFont(QStringLiteral("Arial Unicode MS"), 16, true),
                      QStringLiteral("minutes after Maghrib for calculating Isha prayer time"),
-                     QStringLiteral("1.0"));
+                     localeNumberText(QStringLiteral("1.0")));
     eFA = numberEdit("eFA", 102, QStringLiteral("Fajr-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Fajr prayer time"),
-                     QStringLiteral("12.0"));
+                     localeNumberText(QStringLiteral("12.0")));
     eMA = numberEdit("eMA", 131, QStringLiteral("Maghrib-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Maghrib prayer time"),
-                     QStringLiteral("1.0"));
+                     localeNumberText(QStringLiteral("1.0")));
     eIA = numberEdit("eIA", 160, QStringLiteral("Isha-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Isha prayer time"),
-                     QStringLiteral("17.5"));
+                     localeNumberText(QStringLiteral("17.5")));
     eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
-                           QStringLiteral("Timezone"), QStringLiteral("3.0"));
+                           QStringLiteral("Timezone"), localeNumberText(QStringLiteral("3.0")));
 
     cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint);
     cbCalcMethod->addItems(ui_texts::calcMethodItems);
@@ -139,9 +142,9 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
         return edit;
     };
     eLatitude = placeEdit("eLatitude", {185, 102, 100, rowHeight}, ui_texts::latitudeHint,
-                          ui_texts::latitudeDefault);
+                          localeNumberText(ui_texts::latitudeDefault));
     eLongitude = placeEdit("eLongitude", {310, 102, 100, rowHeight}, ui_texts::longitudeHint,
-                           ui_texts::longitudeDefault);
+                           localeNumberText(ui_texts::longitudeDefault));
 
     ceCountry = combo("ceCountry", {185, 131, 225, rowHeight}, ui_texts::countryHint);
     ceCountry->addItems(countryItems());
@@ -267,7 +270,7 @@ QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString
     edit->setPlaceholderText(text);
     edit->setToolTip(hint);
     edit->setAccessibleName(nameFromLabel(label));
-    acceptTypedDigitsOnly(edit);
+    acceptTypedNumbersOnly(edit);
 
     auto* caption = new QLabel(label, GroupBox1);
     caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));

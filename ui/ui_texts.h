@@ -47,6 +47,7 @@ inline const QString asrJuristicHint =
 inline const QString highLatHint = QStringLiteral("select adjusting method for higher latitude");
 inline const QString latitudeHint = QStringLiteral("Latitude");
 inline const QString longitudeHint = QStringLiteral("Longitude");
+// In "." form; the window shows them in the user's number form.
 inline const QString latitudeDefault = QStringLiteral("29.0825");
 inline const QString longitudeDefault = QStringLiteral("48.130278");
 inline const QString countryHint = QStringLiteral("Country");

@@ -29,8 +29,11 @@ TEST(TimeToText, RoundsToTheNearestMinuteAndWraps) {
     }
 }
 
-TEST(TimeToText, NaNIsTheEmptyText) {
-    EXPECT_EQ(timeToText(std::numeric_limits<double>::quiet_NaN()), "");
+TEST(TimeToText, NonFiniteValuesAreTheEmptyText) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double hours : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+        EXPECT_EQ(timeToText(hours), "") << hours;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <tuple>
+
 #include "engine/prayer_calculator.h"
 #include "report/report_texts.h"
 #include "settings/calc_settings.h"
@@ -89,7 +92,7 @@ TEST(SingleDayReport, KuwaitWithTheStartSettings) {
     EXPECT_EQ(n[7].text, "04:11");
 }
 
-TEST(SingleDayReport, ADecimalCommaLocaleCannotReadTheStartLatitude) {
+TEST(SingleDayReport, ADecimalCommaLocaleCannotReadAPointLatitude) {
     Fixture f(german);
     f.main.memo << QStringLiteral("an earlier report");
     f.report.bCalcPTimesClick();
@@ -100,9 +103,7 @@ TEST(SingleDayReport, ADecimalCommaLocaleCannotReadTheStartLatitude) {
     EXPECT_TRUE(f.report.namedTimes()[0].text.isEmpty());
 
     // With German numbers the same place computes, dates and times in German forms.
-    f.settings.latitude = QStringLiteral("29,0825");
-    f.settings.longitude = QStringLiteral("48,130278");
-    f.settings.timeZone = QStringLiteral("3");
+    f.settings.setPlace("29,0825", "48,130278", "3");
     f.report.bCalcPTimesClick();
     ASSERT_EQ(f.main.memo.size(), 35);
     EXPECT_EQ(f.main.memo[0], "Prayer times for date 31.07.2022 using timezone 3 and Latitude "
@@ -133,9 +134,7 @@ TEST(SingleDayReport, CustomParametersReachTheEngineOnlyThroughTheirChange) {
 TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     Fixture f;
     f.main.shownDate = QDate(2022, 6, 21);
-    f.settings.latitude = QStringLiteral("60");
-    f.settings.longitude = QStringLiteral("10.7");
-    f.settings.timeZone = QStringLiteral("2");
+    f.settings.setPlace("60", "10.7", "2");
     f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
     f.report.bCalcPTimesClick();
     ASSERT_EQ(f.main.memo.size(), 15);
@@ -144,6 +143,68 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     EXPECT_EQ(f.main.memo[14], "C.T.\t: \t02:06");
     ASSERT_EQ(f.messages.shown.size(), 1);
     EXPECT_EQ(f.messages.shown[0], dbError + "'' is not a valid time");
+
+    // Further north in June, where a timetable sums such days up, the day
+    // report still gives its own message.
+    Fixture north;
+    north.main.shownDate = QDate(2022, 6, 21);
+    north.settings.setPlace("65", "25.5", "3");
+    north.report.bCalcPTimesClick();
+    ASSERT_EQ(north.main.memo.size(), 15);
+    EXPECT_EQ(north.main.memo[14], "C.T.\t: \t");
+    EXPECT_EQ(north.messages.shown, QStringList{dbError + "'' is not a valid time"});
+}
+
+TEST(SingleDayReport, AValueOffTheEarthStopsWithItsOwnMessageAndAnEmptyMemo) {
+    const std::tuple<QString testing::FakeSettings::*, const char*, const char*> cases[] = {
+        {&testing::FakeSettings::latitude, "95",
+         "The latitude 95 is out of range: enter a value from -90 to 90."},
+        {&testing::FakeSettings::longitude, "-180.5",
+         "The longitude -180.5 is out of range: enter a value from -180 to 180."},
+        {&testing::FakeSettings::timeZone, "14.5",
+         "The time zone 14.5 is out of range: enter a value from -12 to 14."},
+    };
+    for (const auto& [field, text, message] : cases) {
+        SCOPED_TRACE(text);
+        Fixture f;
+        f.main.memo << QStringLiteral("an earlier report");
+        f.settings.*field = QString::fromLatin1(text);
+        f.report.bCalcPTimesClick();
+        EXPECT_EQ(f.messages.shown, QStringList{QString::fromLatin1(message)});
+        EXPECT_TRUE(f.main.memo.isEmpty());
+        EXPECT_EQ(f.calc.year, 0) << "nothing computed";
+    }
+    // The bounds compute.
+    Fixture f;
+    f.settings.longitude = QStringLiteral("-180");
+    f.settings.timeZone = QStringLiteral("-12");
+    f.report.bCalcPTimesClick();
+    EXPECT_EQ(f.main.memo.size(), 35);
+    EXPECT_TRUE(f.messages.shown.isEmpty());
+}
+
+TEST(SingleDayReport, InfinityIsNoNumberAndPrintsNoGarbageTimes) {
+    Fixture f;
+    f.settings.timeZone = QStringLiteral("inf");
+    f.report.bCalcPTimesClick();
+    EXPECT_EQ(f.messages.shown, QStringList{dbError + "'inf' is not a valid floating point value"});
+    EXPECT_TRUE(f.main.memo.isEmpty());
+
+    // Pasted into a minutes edit it is skipped like any text that is no
+    // number; the Custom method computes with what was applied before.
+    Fixture custom;
+    custom.settings.calcMethod = QStringLiteral("Custom Setting");
+    custom.settings.parameters[1] = QStringLiteral("inf");
+    applyCustomParameters(custom.settings, custom.calc, english);
+    custom.report.bCalcPTimesClick();
+    ASSERT_EQ(custom.main.memo.size(), 35);
+    static const QRegularExpression timeLine(QStringLiteral("^[A-Za-z.]+\t: \t(\\d\\d:\\d\\d)?$"));
+    for (qsizetype i = 6; i < 15; ++i) {
+        EXPECT_TRUE(timeLine.match(custom.main.memo[i]).hasMatch())
+            << custom.main.memo[i].toStdString();
+    }
+    EXPECT_EQ(custom.main.memo[11], "Maghrib\t: \t18:40");
+    EXPECT_TRUE(custom.messages.shown.isEmpty());
 }
 
 TEST(SingleDayReport, KeepsTheLatestParsedPlace) {

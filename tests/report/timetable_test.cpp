@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
+#include "report/report_texts.h"
 #include "support/fake_main_view.h"
 #include "support/fake_views.h"
 
@@ -119,7 +121,7 @@ TEST(Timetable, RefusesACountTooLargeToHoldOrBeyondTheLastDate) {
     EXPECT_TRUE(f.messages.shown.isEmpty());
 }
 
-TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCells) {
+TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCellsAndOneMessage) {
     Fixture f;
     // An earlier single-day report leaves Kuwait's times in the named times.
     f.report.bCalcPTimesClick();
@@ -127,14 +129,13 @@ TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCells) {
 
     f.main.shownDate = QDate(2022, 6, 20);
     f.main.dayCount = QStringLiteral("3");
-    f.settings.latitude = QStringLiteral("60");
-    f.settings.longitude = QStringLiteral("10.7");
-    f.settings.timeZone = QStringLiteral("2");
+    f.settings.setPlace("60", "10.7", "2");
     f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
     f.report.bCalcPTimesClick();
 
-    // One message for the title's day and one for every row.
-    EXPECT_EQ(f.messages.shown.size(), 4);
+    // No box for the title's day nor for any row: one after the table.
+    EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDaysWithoutTime.arg(
+                                    "3", "20/06/2022", "22/06/2022")});
     ASSERT_EQ(f.main.memo.size(), 3 + 12);
     for (int i = 8; i < 11; ++i) {
         const QStringList cells = f.main.memo[i].split('\t');
@@ -148,17 +149,94 @@ TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCells) {
     EXPECT_EQ(f.main.shownDate, QDate(2022, 6, 20));
 }
 
-TEST(Timetable, AnUnreadableSettingStopsAtItsOneMessage) {
+// Rows with an empty cell, as (count, first date, last date).
+std::tuple<int, QString, QString> daysWithAnEmptyCell(const QStringList& rows) {
+    int count = 0;
+    QString first;
+    QString last;
+    for (const QString& row : rows) {
+        const QStringList cells = row.split('\t');
+        if (cells.mid(1).contains(QString())) {
+            ++count;
+            if (first.isEmpty()) {
+                first = cells[0];
+            }
+            last = cells[0];
+        }
+    }
+    return {count, first, last};
+}
+
+TEST(Timetable, AYearAtSixtyFiveNorthEndsWithOneMessageCountingTheDaysWithoutTime) {
+    struct Case {
+        const char* highLat;
+        int days;
+        const char* first;
+        const char* last;
+    };
+    // With a high-latitude method Fajr and Isha are filled, but N.T., C.T.
+    // and midnight still miss from late April to mid-August.
+    const Case cases[] = {
+        {"No adjustment", 150, "08/04/2023", "04/09/2023"},
+        {"Middle Of Night", 116, "25/04/2023", "18/08/2023"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.highLat);
+        Fixture f;
+        f.main.shownDate = QDate(2023, 1, 1);
+        f.main.dayCount = QStringLiteral("365");
+        f.settings.setPlace("65", "25.5", "2");
+        f.settings.highLat = QString::fromLatin1(c.highLat);
+        f.report.bCalcPTimesClick();
+
+        ASSERT_EQ(f.main.memo.size(), 365 + 12);
+        const QStringList rows = f.main.memo.mid(8, 365);
+        EXPECT_EQ(daysWithAnEmptyCell(rows), std::make_tuple(c.days, QString::fromLatin1(c.first),
+                                                              QString::fromLatin1(c.last)));
+        EXPECT_EQ(f.messages.shown,
+                  QStringList{texts::timetableDaysWithoutTime.arg(
+                      QString::number(c.days), QString::fromLatin1(c.first),
+                      QString::fromLatin1(c.last))});
+        // Midsummer lacks the twilights whatever the method; midwinter has every time.
+        EXPECT_EQ(rows[171].split('\t')[1], "") << rows[171].toStdString();
+        EXPECT_EQ(rows[0].split('\t').mid(1).indexOf(QString()), -1) << rows[0].toStdString();
+        EXPECT_TRUE(f.main.memoVisible);
+    }
+}
+
+TEST(Timetable, ADayWithoutSunriseShowsNoBoxOfItsOwn) {
+    // At 68 N on 3 January 2023 the engine finds a sunset but no sunrise: the
+    // night computes, the Dhuha window does not.
     Fixture f;
-    f.main.memo << QStringLiteral("earlier");
-    f.main.dayCount = QStringLiteral("30");
-    f.settings.latitude.clear();
+    f.main.shownDate = QDate(2023, 1, 3);
+    f.settings.setPlace("68", "25.5", "2");
+    f.main.dayCount = QStringLiteral("1");
     f.report.bCalcPTimesClick();
-    ASSERT_EQ(f.messages.shown.size(), 1);
-    EXPECT_TRUE(f.messages.shown[0].endsWith("'' is not a valid floating point value"));
-    EXPECT_TRUE(f.main.memo.isEmpty());
-    EXPECT_TRUE(f.main.datesSet.isEmpty());
-    EXPECT_TRUE(f.main.memoVisible);
+    ASSERT_EQ(f.main.memo.size(), 1 + 12);
+    const QStringList cells = f.main.memo[8].split('\t');
+    EXPECT_EQ(cells[4], "") << "no sunrise";
+    EXPECT_EQ(cells[10].size(), 8) << "the night was computed";
+    EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDayWithoutTime.arg("03/01/2023")});
+}
+
+TEST(Timetable, AnUnreadableSettingStopsAtItsOneMessage) {
+    const std::pair<const char*, QString> cases[] = {
+        {"", texts::calcError + "'' is not a valid floating point value"},
+        {"inf", texts::calcError + "'inf' is not a valid floating point value"},
+        {"95", "The latitude 95 is out of range: enter a value from -90 to 90."},
+    };
+    for (const auto& [latitude, message] : cases) {
+        SCOPED_TRACE(latitude);
+        Fixture f;
+        f.main.memo << QStringLiteral("earlier");
+        f.main.dayCount = QStringLiteral("30");
+        f.settings.latitude = QString::fromLatin1(latitude);
+        f.report.bCalcPTimesClick();
+        EXPECT_EQ(f.messages.shown, QStringList{message});
+        EXPECT_TRUE(f.main.memo.isEmpty());
+        EXPECT_TRUE(f.main.datesSet.isEmpty());
+        EXPECT_TRUE(f.main.memoVisible);
+    }
 }
 
 // The day count is read again at every test of the row loop.

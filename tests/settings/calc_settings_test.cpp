@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "engine/prayer_calculator.h"
 #include "settings/locale_text.h"
 #include "support/fake_views.h"
@@ -50,7 +53,7 @@ TEST(ReadCalcSettings, StopsAtTheFirstNumberThatDoesNotConvert) {
     EXPECT_EQ(view.reads, QStringList{"latitude"});
 }
 
-TEST(ReadCalcSettings, ADecimalCommaLocaleRefusesTheStartTexts) {
+TEST(ReadCalcSettings, ADecimalCommaLocaleRefusesPointTexts) {
     testing::FakeSettings view;
     PrayerCalculator calc;
     EXPECT_THROW(readCalcSettings(view, calc, german), ConversionError);
@@ -58,6 +61,80 @@ TEST(ReadCalcSettings, ADecimalCommaLocaleRefusesTheStartTexts) {
     view.longitude = QStringLiteral("48,130278");
     view.timeZone = QStringLiteral("3");
     EXPECT_EQ(readCalcSettings(view, calc, german).latitude, 29.0825);
+}
+
+TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
+    struct Case {
+        const char* latitude;
+        const char* longitude;
+        const char* timeZone;
+        RangeError::Field field;
+        const char* message;
+        QStringList reads;
+    };
+    const QStringList upToLatitude{"latitude"};
+    const QStringList upToLongitude{"latitude", "longitude"};
+    const QStringList upToTimeZone{"latitude", "longitude", "timeZone"};
+    const Case cases[] = {
+        {"95", "0", "0", RangeError::Field::Latitude,
+         "The latitude 95 is out of range: enter a value from -90 to 90.", upToLatitude},
+        {"-90.5", "0", "0", RangeError::Field::Latitude,
+         "The latitude -90.5 is out of range: enter a value from -90 to 90.", upToLatitude},
+        {"1e300", "0", "0", RangeError::Field::Latitude,
+         "The latitude 1e300 is out of range: enter a value from -90 to 90.", upToLatitude},
+        {"10", "180.01", "0", RangeError::Field::Longitude,
+         "The longitude 180.01 is out of range: enter a value from -180 to 180.", upToLongitude},
+        {"10", "-200", "0", RangeError::Field::Longitude,
+         "The longitude -200 is out of range: enter a value from -180 to 180.", upToLongitude},
+        {"10", "0", "15", RangeError::Field::TimeZone,
+         "The time zone 15 is out of range: enter a value from -12 to 14.", upToTimeZone},
+        {"10", "0", " -12.5 ", RangeError::Field::TimeZone,
+         "The time zone -12.5 is out of range: enter a value from -12 to 14.", upToTimeZone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        testing::FakeSettings view;
+        view.setPlace(c.latitude, c.longitude, c.timeZone);
+        PrayerCalculator calc;
+        CalcSettings s;
+        s.latitude = s.longitude = s.timeZone = 7.0;
+        try {
+            readCalcSettings(view, calc, s, english);
+            ADD_FAILURE() << "no range error";
+        } catch (const RangeError& e) {
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromLatin1(c.message));
+        }
+        EXPECT_EQ(view.reads, c.reads);
+        // The value out of range is not taken; those before it are.
+        EXPECT_EQ(s.latitude, c.field == RangeError::Field::Latitude ? 7.0 : 10.0);
+        EXPECT_EQ(s.timeZone, 7.0);
+    }
+
+    // The bounds themselves are places and zones.
+    const std::array<const char*, 3> bounds[] = {{"90", "180", "14"}, {"-90", "-180", "-12"}};
+    for (const auto& [latitude, longitude, timeZone] : bounds) {
+        testing::FakeSettings view;
+        view.setPlace(latitude, longitude, timeZone);
+        PrayerCalculator calc;
+        const CalcSettings s = readCalcSettings(view, calc, english);
+        EXPECT_EQ(s.latitude, std::stod(latitude));
+        EXPECT_EQ(s.longitude, std::stod(longitude));
+        EXPECT_EQ(s.timeZone, std::stod(timeZone));
+    }
+
+    // The range is written in the user's form.
+    testing::FakeSettings view;
+    view.latitude = QStringLiteral("29,0825");
+    view.longitude = QStringLiteral("-180,5");
+    PrayerCalculator calc;
+    try {
+        readCalcSettings(view, calc, german);
+        ADD_FAILURE() << "no range error";
+    } catch (const RangeError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  "The longitude -180,5 is out of range: enter a value from -180 to 180.");
+    }
 }
 
 TEST(ReadCalcSettings, CombosWithoutSelectionTakeTheFallbacks) {
@@ -137,6 +214,12 @@ TEST(ApplyCustomParameters, UmmAlQuraSetsIshaMinutesAndRunsAgain) {
     EXPECT_EQ(view.parameters[2], "90.0");
     EXPECT_EQ(runs, 1);  // the second run finds the text unchanged
     EXPECT_EQ(calc.dhuhrMinutes, 1.0);
+
+    // In the user's number form, so that it reads back.
+    testing::FakeSettings inGerman;
+    inGerman.calcMethod = QStringLiteral("Umm al-Qura, Makkah");
+    applyCustomParameters(inGerman, calc, german);
+    EXPECT_EQ(inGerman.parameters[2], "90,0");
 
     // Any other method leaves eIM alone.
     testing::FakeSettings other;

@@ -32,6 +32,61 @@ TEST(ParseNumber, TheErrorNamesTheText) {
     }
 }
 
+TEST(ParseNumber, RefusesWhatIsNoFiniteNumber) {
+    // Qt's reader takes the first three as numbers.
+    for (const char* text : {"inf", "-inf", "nan", "1e999", "-1e999"}) {
+        for (const QLocale& locale : {english, german}) {
+            try {
+                const double value = parseNumber(QString::fromLatin1(text), locale);
+                ADD_FAILURE() << text << " read as " << value;
+            } catch (const ConversionError& e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()),
+                          QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            }
+        }
+    }
+    EXPECT_EQ(parseNumber(QStringLiteral("1e308"), english), 1e308);
+}
+
+// Right-to-left locales write a direction mark before the minus sign that
+// Qt's own reader refuses; what the program writes must read back.
+TEST(ParseNumber, ReadsBackNegativeNumbersOfRightToLeftLocales) {
+    for (const QLocale& locale : {QLocale(QLocale::Arabic, QLocale::Egypt),
+                                  QLocale(QLocale::Hebrew, QLocale::Israel),
+                                  QLocale(QLocale::Persian, QLocale::Iran),
+                                  QLocale(QLocale::Arabic, QLocale::Morocco)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        for (const double value : {-73.9, -4.92666666666667, 29.0825}) {
+            EXPECT_EQ(parseNumber(formatNumber(value, locale), locale), value);
+        }
+    }
+}
+
+TEST(LocaleNumberText, TheStartValuesInTheLocalesFormReadBack) {
+    const QStringList startTexts{"29.0825", "48.130278", "3.0", "1.0", "12.0", "17.5", "90.0"};
+    // Today's texts where the separator is a point.
+    for (const QLocale& locale : {QLocale::c(), english, american}) {
+        for (const QString& text : startTexts) {
+            EXPECT_EQ(localeNumberText(text, locale), text);
+        }
+    }
+    EXPECT_EQ(localeNumberText(QStringLiteral("29.0825"), german), "29,0825");
+    EXPECT_EQ(localeNumberText(QStringLiteral("3.0"), german), "3,0");
+    const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    EXPECT_EQ(localeNumberText(QStringLiteral("48.130278"), turkish), "48,130278");
+    // Arabic-Indic digits and the Arabic decimal separator.
+    const QLocale egyptian(QLocale::Arabic, QLocale::Egypt);
+    EXPECT_EQ(localeNumberText(QStringLiteral("29.0825"), egyptian),
+              QStringLiteral(u"\u0662\u0669\u066b\u0660\u0668\u0662\u0665"));
+    for (const QLocale& locale : {german, egyptian, turkish}) {
+        for (const QString& text : startTexts) {
+            EXPECT_EQ(parseNumber(localeNumberText(text, locale), locale),
+                      parseNumber(text, QLocale::c()))
+                << locale.name().toStdString() << " " << text.toStdString();
+        }
+    }
+}
+
 TEST(ParseInteger, ThirtyTwoBitsOrNothing) {
     EXPECT_EQ(parseInteger(QStringLiteral("7"), english), 7);
     EXPECT_EQ(parseInteger(QStringLiteral("-3"), english), -3);

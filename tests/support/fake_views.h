@@ -38,6 +38,12 @@ struct FakeSettings : SettingsView {
     std::function<void()> onIshaMinutesChanged;
     QStringList reads;  // which texts were read, in order
 
+    void setPlace(const char* lat, const char* lon, const char* zone) {
+        latitude = QString::fromLatin1(lat);
+        longitude = QString::fromLatin1(lon);
+        timeZone = QString::fromLatin1(zone);
+    }
+
     QString latitudeText() const override { return log("latitude", latitude); }
     QString longitudeText() const override { return log("longitude", longitude); }
     QString timeZoneText() const override { return log("timeZone", timeZone); }

@@ -1,6 +1,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "report/main_view.h"
 #include "settings/locale_text.h"
@@ -42,6 +43,34 @@ TEST_F(WindowsTest, ACountOfSevenWritesASevenRowTimetableAndGoesBackToTheStartDa
     EXPECT_EQ(fMPT->deDate->date(), start);
     EXPECT_TRUE(fMPT->mPTimes->isVisible());
     EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("7"));
+}
+
+TEST_F(WindowsTest, AYearAtSixtyFiveNorthShowsOneMessageOverTheFinishedTable) {
+    fPrayerSettings->eLatitude->setText(QStringLiteral("65"));
+    fPrayerSettings->eLongitude->setText(QStringLiteral("25.5"));
+    fPrayerSettings->eTimeZone->setText(QStringLiteral("2"));
+    fMPT->deDate->setDate(QDate(2023, 1, 1));
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("365"));
+
+    // What the user sees behind each box as it opens.
+    QStringList texts;
+    QList<qsizetype> memoLinesBehind;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            memoLinesBehind << (fMPT->mPTimes->isVisible() ? memoLines().size() : 0);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start(5);
+    calculate();
+
+    ASSERT_EQ(texts.size(), 1) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("150 days of this timetable have no time")))
+        << texts[0].toStdString();
+    EXPECT_EQ(memoLinesBehind, QList<qsizetype>{365 + 12});
+    EXPECT_EQ(fMPT->deDate->date(), QDate(2023, 1, 1));
 }
 
 TEST_F(WindowsTest, ACountOfZeroEmptiesTheCountAndKeepsTheMemo) {

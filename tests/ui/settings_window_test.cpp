@@ -6,14 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
 
+#include "engine/prayer_calculator.h"
 #include "report/report_texts.h"
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
 #include "ui/shape_button.h"
+#include "ui/ui_texts.h"
 
 namespace orvanta::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().windowTitle(), QStringLiteral("Prayer Settings"));
@@ -92,17 +97,178 @@ TEST_F(SettingsWindowTest, ChoosingUmmAlQuraPutsNinetyIntoIshaMinutes) {
     EXPECT_EQ(s().eIM->text(), QStringLiteral("90.0"));
 }
 
-TEST_F(SettingsWindowTest, NumberEditsRefuseTypedNonDigits) {
-    for (QLineEdit* edit : {s().eDM, s().eMM, s().eIM, s().eFA, s().eMA, s().eIA, s().eTimeZone,
-                            fMPT->eDayCount}) {
-        edit->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(edit->window()));
-        retype(edit, QStringLiteral("a1b2.-,x"));
-        EXPECT_EQ(edit->text(), QStringLiteral("12")) << edit->objectName().toStdString();
+// Sets the default locale for as long as it lives, as the user's locale.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale before_;
+};
+
+// Types each character as a key of its own; QTest's key clicks carry only
+// Latin-1 characters.
+void typeKeys(QLineEdit* edit, const QString& keys) {
+    for (const QChar c : keys) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
-    // Ordinary edits take any text.
-    retype(s().eLongitude, QStringLiteral("-7.5"));
-    EXPECT_EQ(s().eLongitude->text(), QStringLiteral("-7.5"));
+}
+
+TEST_F(SettingsWindowTest, NumberEditsTakeTypedNumbersOnly) {
+    struct Case {
+        const char* locale;
+        QString start;  // set by the program, so not filtered
+        int cursor;
+        int selected;  // characters selected from the cursor on
+        QString keys;
+        QString result;
+    };
+    const Case cases[] = {
+        {"en_GB", "", 0, 0, "29.0825", "29.0825"},
+        {"en_GB", "", 0, 0, "-22.9", "-22.9"},
+        {"en_GB", "", 0, 0, "a1b,2e+x", "12"},  // the comma is no English separator
+        {"en_GB", "", 0, 0, "5-3", "53"},       // a minus sign only at the start
+        {"en_GB", "", 0, 0, "--5", "-5"},
+        {"en_GB", "5", 0, 0, "-", "-5"},
+        {"en_GB", "12", 1, 0, "-", "12"},
+        {"en_GB", "-5", 0, 0, "-", "-5"},     // only one
+        {"en_GB", "-5", 0, 0, "7", "-5"},     // nothing in front of it
+        {"en_GB", "-5", 0, 2, "-", "-"},      // a selection from the start replaces it
+        {"en_GB", "-5", 0, 1, "4", "45"},
+        {"en_GB", "", 0, 0, u"\u22123"_s, u"\u22123"_s},  // the minus sign proper
+        {"de_DE", "", 0, 0, "-5,5", "-5,5"},
+        // "." always passes; a German calculation then names the text it cannot read.
+        {"de_DE", "", 0, 0, "18.5", "18.5"},
+        {"ar_EG", "", 0, 0, u"x\u0662\u0669\u066b\u0665"_s, u"\u0662\u0669\u066b\u0665"_s},
+    };
+    s().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.start.toStdString() + " + " +
+                     c.keys.toStdString());
+        const DefaultLocale locale{QLocale(QString::fromLatin1(c.locale))};
+        s().eTimeZone->setFocus();
+        s().eTimeZone->setText(c.start);
+        s().eTimeZone->setCursorPosition(c.cursor);
+        s().eTimeZone->cursorForward(true, c.selected);
+        typeKeys(s().eTimeZone, c.keys);
+        EXPECT_EQ(s().eTimeZone->text(), c.result);
+    }
+
+    // All seven number edits filter alike; control keys still work.
+    for (QLineEdit* edit : {s().eDM, s().eMM, s().eIM, s().eFA, s().eMA, s().eIA, s().eTimeZone}) {
+        retype(edit, QStringLiteral("x-17.5y"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(edit->text(), QStringLiteral("17.")) << edit->objectName().toStdString();
+    }
+    // Pasting is not filtered.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x-1,2e"));
+    s().eTimeZone->setFocus();
+    QTest::keyClick(s().eTimeZone, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(s().eTimeZone, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s().eTimeZone->text(), QStringLiteral("x-1,2e"));
+    // Latitude and longitude are ordinary edits.
+    retype(s().eLongitude, QStringLiteral("-7.5x"));
+    EXPECT_EQ(s().eLongitude->text(), QStringLiteral("-7.5x"));
+
+    // The day count keeps to digits.
+    fMPT->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    retype(fMPT->eDayCount, QStringLiteral("a1b2.-,x"));
+    EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("12"));
+    retype(fMPT->eDayCount, QStringLiteral("-5"));
+    EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("5"));
+}
+
+// The program as started by a German user.
+class GermanStartTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        locale_.emplace(QLocale(QLocale::German, QLocale::Germany));
+        WindowsTest::SetUp();
+    }
+    void TearDown() override {
+        WindowsTest::TearDown();
+        locale_.reset();
+    }
+
+private:
+    std::optional<DefaultLocale> locale_;
+};
+
+TEST_F(GermanStartTest, TheStartValuesAreGermanNumbersAndComputeAtTheFirstPress) {
+    TfPrayerSettings& s = *fPrayerSettings;
+    const struct {
+        QLineEdit* edit;
+        QString text;
+    } cases[] = {
+        {s.eLatitude, u"29,0825"_s}, {s.eLongitude, u"48,130278"_s}, {s.eTimeZone, u"3,0"_s},
+        {s.eDM, u"1,0"_s},           {s.eMM, u"1,0"_s},              {s.eIM, u"1,0"_s},
+        {s.eFA, u"12,0"_s},          {s.eMA, u"1,0"_s},              {s.eIA, u"17,5"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.edit->text(), c.text) << c.edit->objectName().toStdString();
+    }
+    // The grey prompts of the seven number edits follow their start texts.
+    for (QLineEdit* edit : {s.eDM, s.eMM, s.eIM, s.eFA, s.eMA, s.eIA, s.eTimeZone}) {
+        EXPECT_EQ(edit->placeholderText(), edit->text()) << edit->objectName().toStdString();
+    }
+
+    MessageBoxCatcher boxes;
+    fMPT->deDate->setDate(QDate(2022, 7, 31));
+    calculate();
+    const QStringList lines = memoLines();
+    ASSERT_EQ(lines.size(), 35) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], u"Prayer times for date 31.07.2022 using timezone 3 and Latitude 29,0825 "
+                        u"and Longitude 48,130278 for the city of Al-Fahaheel in the country of "
+                        u"Kuwait"_s);
+    EXPECT_EQ(reportTime(u"Dhuhr"_s), u"11:54"_s);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+
+    // Umm al-Qura's Isha minutes go in in the same form, and the parameters read.
+    s.cbCalcMethod->setCurrentIndex(ui_texts::calcMethodItems.indexOf(u"Umm al-Qura, Makkah"_s));
+    EXPECT_EQ(s.eIM->text(), u"90,0"_s);
+    EXPECT_EQ(calc().dhuhrMinutes, 1.0);
+    EXPECT_EQ(calc().methodTable[indexOf(CalcMethod::Custom)].ishaAmount, 17.5);
+}
+
+TEST_F(SettingsWindowTest, AWesternPlaceTypedByKeyboardComputes) {
+    MessageBoxCatcher boxes;
+    retype(s().eLatitude, QStringLiteral("-22.9"));
+    retype(s().eLongitude, QStringLiteral("-43.2"));
+    retype(s().eTimeZone, QStringLiteral("-3"));
+    EXPECT_EQ(s().eTimeZone->text(), QStringLiteral("-3"));
+    calculate();
+    const QStringList lines = memoLines();
+    ASSERT_EQ(lines.size(), 35) << boxes.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].contains(
+        QStringLiteral(" using timezone -3 and Latitude -22.9 and Longitude -43.2 ")))
+        << lines[0].toStdString();
+    // Rio de Janeiro on 31 July: mean noon at 43.2 W in UTC-3 is 11:52.8,
+    // and the sun runs 6.4 minutes late then.
+    EXPECT_EQ(reportTime(QStringLiteral("Dhuhr")), QStringLiteral("11:59"));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SettingsWindowTest, APlaceOffTheEarthStopsWithItsOwnMessage) {
+    MessageBoxCatcher boxes;
+    calculate();
+    ASSERT_EQ(memoLines().size(), 35);
+    retype(s().eLatitude, QStringLiteral("95"));
+    calculate();
+    EXPECT_EQ(boxes.texts,
+              QStringList(QStringLiteral(
+                  "The latitude 95 is out of range: enter a value from -90 to 90.")));
+    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
 }
 
 TEST_F(SettingsWindowTest, DhuhrMinutesMoveDhuhrInTheNextReportAndPastedLettersChangeNothing) {
