@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "geolocation/geo_texts.h"
+
 namespace orvanta {
 
 GeoConfig readGeoConfig(const QSettings& settings) {
@@ -14,12 +16,34 @@ GeoConfig readGeoConfig(const QSettings& settings) {
     config.accessKey = read("geolocation/accessKey", config.accessKey);
     config.serviceUrl = read("geolocation/serviceUrl", config.serviceUrl);
     config.flagUrl = read("geolocation/flagUrl", config.flagUrl);
+    config.settingsLocation = settings.fileName();
+#ifdef Q_OS_WIN
+    config.settingsInRegistry = settings.format() == QSettings::NativeFormat;
+#endif
     return config;
 }
 
 GeoConfig readGeoConfig() {
     const QSettings settings(QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
     return readGeoConfig(settings);
+}
+
+QString settingInstruction(const GeoConfig& config, const QString& name, const QString& value) {
+    const QString& form = config.settingsInRegistry ? texts::settingInRegistry : texts::settingInFile;
+    return form.arg(config.settingsLocation, name, value);
+}
+
+QString noAccessKeyMessage(const GeoConfig& config) {
+    return texts::noAccessKey.arg(
+        settingInstruction(config, QStringLiteral("accessKey"), texts::accessKeyPlaceholder));
+}
+
+QString plainHttpServiceUrl(const GeoConfig& config) {
+    static const QLatin1String https("https://");
+    if (config.serviceUrl.startsWith(https, Qt::CaseInsensitive)) {
+        return QStringLiteral("http://") + config.serviceUrl.mid(https.size());
+    }
+    return config.serviceUrl;
 }
 
 QString geoRequestUrl(const GeoConfig& config) {

@@ -12,6 +12,10 @@ struct GeoConfig {
     QString accessKey;
     QString serviceUrl = QStringLiteral("https://api.ipstack.com");
     QString flagUrl = QStringLiteral("https://assets.ipstack.com/flags/kw.svg");
+    // Where these were read from, for messages that tell the user what to
+    // change: QSettings::fileName(), a file or (on Windows) a registry key.
+    QString settingsLocation;
+    bool settingsInRegistry = false;
 };
 
 // Keys geolocation/accessKey, geolocation/serviceUrl, geolocation/flagUrl;
@@ -19,6 +23,17 @@ struct GeoConfig {
 GeoConfig readGeoConfig(const QSettings& settings);
 // The same from the user's settings (organisation and application "Orvanta").
 GeoConfig readGeoConfig();
+
+// How to set geolocation/<name> to `value` where the settings live, as a
+// phrase for a message ("in the file ..., in the section [geolocation], the
+// line name=value").
+QString settingInstruction(const GeoConfig& config, const QString& name, const QString& value);
+
+// The message for a detection without an access key: where the key goes.
+QString noAccessKeyMessage(const GeoConfig& config);
+
+// The service's address with plain HTTP in place of HTTPS.
+QString plainHttpServiceUrl(const GeoConfig& config);
 
 // NHTTPReq's address: the service's /check with the key and format=1.
 QString geoRequestUrl(const GeoConfig& config);

@@ -24,29 +24,44 @@ constexpr std::array<std::pair<int, std::size_t>, 5> placeColumns{{
     {4, geo::longitude},
 }};
 
+QString refusalMessage(const ServiceRefusal& refusal, const GeoConfig& config) {
+    QString text = texts::serviceRefused.arg(refusal.code, refusal.info);
+    if (refusal.code == u"105" || refusal.type == u"https_access_restricted") {
+        text += texts::httpsRestricted.arg(settingInstruction(
+            config, QStringLiteral("serviceUrl"), plainHttpServiceUrl(config)));
+    }
+    return text;
+}
+
 }  // namespace
 
 void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& messages,
-                              GeoLocation& location, const QLocale& locale) {
+                              GeoLocation& location, const QLocale& locale,
+                              const GeoConfig& config) {
     try {
         if (reply.status != 200) {
             view.hideLocationCardSwitch();
             return;
         }
-        // Read into a copy: a refusal by the service must leave the last
-        // place, the grid and the card switch as they were.
+        // Read into a copy: a refusal by the service, or a reply that names
+        // no place, must leave the last place, the grid and the card switch
+        // as they were.
         GeoLocation read;
         resetGeoLocation(read);
-        std::optional<ServiceRefusal> refusal;
+        GeoReplySummary summary;
         try {
-            refusal = readGeoReply(reply.body, reply.contentType, locale, read);
+            summary = readGeoReply(reply.body, reply.contentType, locale, read);
         } catch (...) {
             view.hideLocationCardSwitch();
             location = read;  // what was read before the fault is kept
             throw;
         }
-        if (refusal) {
-            messages.show(texts::serviceRefused.arg(refusal->code, refusal->info));
+        if (summary.refusal) {
+            messages.show(refusalMessage(*summary.refusal, config));
+            return;
+        }
+        if (!summary.hasPosition) {
+            messages.show(texts::noPosition);
             return;
         }
         view.hideLocationCardSwitch();
@@ -69,20 +84,53 @@ void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& m
     }
 }
 
-void detectLocation(const GeoConfig& config, NHTTPC& client, GeoView& view, Messages& messages,
-                    GeoLocation& location, const QLocale& locale) {
+GeoDetection::GeoDetection(const NHTTPC& client, GeoView& view, Messages& messages,
+                           GeoLocation& location)
+    : client_(client), view_(view), messages_(messages), location_(location) {}
+
+GeoDetection::~GeoDetection() = default;
+
+bool GeoDetection::start(const GeoConfig& config, const QLocale& locale) {
+    if (task_) {
+        return false;
+    }
     if (config.accessKey.isEmpty()) {
-        messages.show(texts::noAccessKey);
+        messages_.show(noAccessKeyMessage(config));
+        return false;
+    }
+    config_ = config;
+    locale_ = locale;
+    task_ = std::make_unique<HttpTask>(client_, geoRequestUrl(config), maxGeoReplyBytes, deadline_,
+                                       [this](HttpOutcome outcome) {
+                                           completed(std::move(outcome));
+                                       });
+    setBusy(true);
+    return true;
+}
+
+void GeoDetection::cancel() {
+    if (!task_) {
         return;
     }
-    HttpReply reply;
-    try {
-        reply = client.get(geoRequestUrl(config), maxGeoReplyBytes);
-    } catch (const HttpError& e) {
-        messages.show(QString::fromUtf8(e.what()));
+    task_.reset();
+    setBusy(false);
+}
+
+void GeoDetection::completed(HttpOutcome outcome) {
+    // The task is done with; it goes when this handler ends.
+    const std::unique_ptr<HttpTask> finished = std::move(task_);
+    setBusy(false);
+    if (outcome.error) {
+        messages_.show(httpFailureMessage(texts::detectionFailed, *outcome.error));
         return;
     }
-    NHTTPReqRequestCompleted(reply, view, messages, location, locale);
+    NHTTPReqRequestCompleted(outcome.reply, view_, messages_, location_, locale_, config_);
+}
+
+void GeoDetection::setBusy(bool busy) {
+    if (busyChanged) {
+        busyChanged(busy);
+    }
 }
 
 }  // namespace orvanta

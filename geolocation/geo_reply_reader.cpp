@@ -65,16 +65,20 @@ public:
         return scalar(value ? texts::trueText : texts::falseText,
                       value ? Kind::Other : Kind::False);
     }
-    bool number_integer(number_integer_t value) { return scalar(QString::number(value)); }
-    bool number_unsigned(number_unsigned_t value) { return scalar(QString::number(value)); }
+    bool number_integer(number_integer_t value) {
+        return scalar(QString::number(value), Kind::Number);
+    }
+    bool number_unsigned(number_unsigned_t value) {
+        return scalar(QString::number(value), Kind::Number);
+    }
     bool number_float(number_float_t value, const string_t& raw) {
         // An integer too long for 64 bits arrives here; it keeps its digits.
         if (raw.find_first_of(".eE") == std::string::npos) {
-            return scalar(fromUtf8(raw));
+            return scalar(fromUtf8(raw), Kind::Number);
         }
-        return scalar(formatNumber(value, locale_));
+        return scalar(formatNumber(value, locale_), Kind::Number);
     }
-    bool string(string_t& value) { return scalar(fromUtf8(value)); }
+    bool string(string_t& value) { return scalar(fromUtf8(value), Kind::Text); }
     bool binary(binary_t&) { return true; }  // JSON text has no binary values
 
     bool start_object(std::size_t) { return open(false); }
@@ -92,10 +96,12 @@ public:
     }
 
     const QString& error() const { return error_; }
-    const std::optional<ServiceRefusal>& refusal() const { return refusal_; }
+    GeoReplySummary summary() const {
+        return {refusal_, latitudeGiven_ && longitudeGiven_};
+    }
 
 private:
-    enum class Kind { Other, False };
+    enum class Kind { Other, False, Number, Text };
 
     struct Frame {
         bool array = false;
@@ -126,9 +132,18 @@ private:
         if (atTopLevelKey("success") && kind == Kind::False) {
             refusal_.emplace();
         }
+        const bool coordinate =
+            kind == Kind::Number || (kind == Kind::Text && !text.trimmed().isEmpty());
+        if (atTopLevelKey("latitude")) {
+            latitudeGiven_ = coordinate;
+        } else if (atTopLevelKey("longitude")) {
+            longitudeGiven_ = coordinate;
+        }
         if (stack_.size() == 2 && stack_[1].serviceError) {
             if (stack_[1].key == "code") {
                 refusal_->code = text;
+            } else if (stack_[1].key == "type") {
+                refusal_->type = text;
             } else if (stack_[1].key == "info") {
                 refusal_->info = text;
             }
@@ -171,19 +186,21 @@ private:
     std::size_t position_ = 0;
     std::vector<Frame> stack_;
     std::optional<ServiceRefusal> refusal_;
+    bool latitudeGiven_ = false;
+    bool longitudeGiven_ = false;
     QString error_;
 };
 
 }  // namespace
 
-std::optional<ServiceRefusal> readGeoReply(const QByteArray& body, const QString& contentType,
-                                           const QLocale& locale, GeoLocation& location) {
+GeoReplySummary readGeoReply(const QByteArray& body, const QString& contentType,
+                             const QLocale& locale, GeoLocation& location) {
     const QByteArray text = asUtf8(body, contentType);
     PositionalReader reader(locale, location);
     if (!json::sax_parse(text.cbegin(), text.cend(), &reader)) {
         throw GeoReplyError(reader.error().toStdString());
     }
-    return reader.refusal();
+    return reader.summary();
 }
 
 }  // namespace orvanta

@@ -21,7 +21,18 @@ public:
 // limit) with status 200 and an error object instead of a place.
 struct ServiceRefusal {
     QString code;
+    QString type;  // the service's name for the code, "https_access_restricted" ...
     QString info;
+};
+
+// What the reply says beyond its positional entries.
+struct GeoReplySummary {
+    // Set when the reply is the service's error object; the entries then hold
+    // its values and are not meant to be kept.
+    std::optional<ServiceRefusal> refusal;
+    // The top-level "latitude" and "longitude" both hold a number or a
+    // non-empty text. Without them the reply names no place to take.
+    bool hasPosition = false;
 };
 
 // Deeper replies are refused before they can cost much; a real one is three
@@ -34,11 +45,9 @@ inline constexpr std::size_t maxReplyDepth = 256;
 // every later value in its entry; values past entry 21 are ignored and entry
 // 22 is never written. A charset in `contentType` other than UTF-8 is honoured.
 //
-// Returns the refusal when the reply is the service's error object; the
-// entries then hold its values and are not meant to be kept. Throws
-// GeoReplyError when the body is not well-formed JSON or nests too deep; the
-// entries read before the fault stay written.
-std::optional<ServiceRefusal> readGeoReply(const QByteArray& body, const QString& contentType,
-                                           const QLocale& locale, GeoLocation& location);
+// Throws GeoReplyError when the body is not well-formed JSON or nests too
+// deep; the entries read before the fault stay written.
+GeoReplySummary readGeoReply(const QByteArray& body, const QString& contentType,
+                             const QLocale& locale, GeoLocation& location);
 
 }  // namespace orvanta

@@ -34,8 +34,7 @@ QString flagAddress(const GeoLocation& location, const GeoConfig& config) {
     return config.flagUrl;
 }
 
-QByteArray fetchFlag(NHTTPC& client, const QString& url) {
-    HttpReply reply = client.get(url, maxFlagBytes);
+QByteArray flagPicture(HttpReply reply) {
     if (reply.status != 200) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 
@@ -12,10 +13,12 @@
 namespace orvanta {
 
 class Messages;
-class NHTTPC;
+struct HttpReply;
 
 // A flag is a small SVG; anything bigger is not one.
 inline constexpr std::size_t maxFlagBytes = 1024 * 1024;
+// The whole flag request; the card shows its fields without waiting for it.
+inline constexpr std::chrono::milliseconds flagDeadline = std::chrono::seconds(15);
 
 // The EU entry as a tick: a number is true when not zero, else "True" or
 // "False" in any letter case. Any other text shows "'<text>' is not a valid
@@ -27,8 +30,8 @@ std::optional<bool> isEuFromText(const QString& text, Messages& messages,
 // address for it, else the configured picture.
 QString flagAddress(const GeoLocation& location, const GeoConfig& config);
 
-// The flag picture's bytes; empty when the server answered with anything but
-// status 200. Throws HttpError when there is no reply.
-QByteArray fetchFlag(NHTTPC& client, const QString& url);
+// The flag picture's bytes of a reply to the flag request; empty unless the
+// status is 200.
+QByteArray flagPicture(HttpReply reply);
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "geolocation/geo_config.h"
+#include "geolocation/geo_texts.h"
 #include "geolocation/location_card_rules.h"
 #include "geolocation/nhttpc.h"
 #include "settings/messages.h"
@@ -189,6 +191,14 @@ void TfLC::showEvent(QShowEvent* event) {
     }
 }
 
+void TfLC::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A minimised card still wants its flag; a closed one does not.
+    if (!event->spontaneous()) {
+        flagTask_.reset();
+    }
+}
+
 void TfLC::FormShow() {
     if (fMPT) {
         move(fMPT->geometry().center() - rect().center());
@@ -197,8 +207,9 @@ void TfLC::FormShow() {
 }
 
 void TfLC::fillLocationCard() {
-    // The fields come first: the flag is decoration, and a dead network must
-    // not keep the reply off the card.
+    // The fields come first and the flag is fetched in the background: it is
+    // decoration, and a slow or dead network must not keep the reply off the
+    // card.
     for (std::size_t entry = 0; entry < entryEdits_.size(); ++entry) {
         if (QLineEdit* edit = entryEdits_[entry]) {
             showText(edit, geoLocation_[entry]);
@@ -215,19 +226,27 @@ void TfLC::fillLocationCard() {
         cbIs_Eu->setChecked(*isEu);
         showText(eTimeZone, geoLocation_[geo::timeZone]);
     }
+    // The earlier place's flag must never stand beside these fields.
+    iCountryFlag->clear();
     NHTTPRImage();
 }
 
 void TfLC::NHTTPRImage() {
-    QByteArray picture;
-    try {
-        picture = fetchFlag(http_, flagAddress(geoLocation_, readGeoConfig()));
-    } catch (const HttpError& e) {
+    flagTask_.reset();
+    flagTask_ = std::make_unique<HttpTask>(
+        http_, flagAddress(geoLocation_, readGeoConfig()), maxFlagBytes, flagDeadline_,
+        [this](HttpOutcome outcome) { flagRequestEnded(std::move(outcome)); });
+}
+
+void TfLC::flagRequestEnded(HttpOutcome outcome) {
+    // The task is done with; it goes when this handler ends.
+    const std::unique_ptr<HttpTask> finished = std::move(flagTask_);
+    if (outcome.error) {
         // The text names the address without its query, so it carries no key.
-        messages_.show(QString::fromUtf8(e.what()));
+        messages_.show(httpFailureMessage(texts::flagFailed, *outcome.error));
         return;
     }
-    NHTTPRImageRequestCompleted(picture);
+    NHTTPRImageRequestCompleted(flagPicture(std::move(outcome.reply)));
 }
 
 void TfLC::NHTTPRImageRequestCompleted(const QByteArray& picture) {

@@ -2,11 +2,16 @@
 
 #include <QWidget>
 #include <array>
+#include <chrono>
+#include <memory>
 
 #include "geolocation/geo_location.h"
+#include "geolocation/http_task.h"
+#include "geolocation/location_card_rules.h"
 
 class QByteArray;
 class QCheckBox;
+class QHideEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,8 +32,14 @@ public:
     TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& messages,
          QWidget* parent = nullptr);
 
-    // Writes every field from the geolocation table, then fetches the flag.
+    // Writes every field from the geolocation table and empties the flag,
+    // then starts fetching the flag; the card does not wait for it.
     void fillLocationCard();
+
+    // The limit of a whole flag request.
+    void setFlagDeadline(std::chrono::milliseconds deadline) { flagDeadline_ = deadline; }
+    // From a showing until its flag request has ended or been abandoned.
+    bool fetchingFlag() const { return flagTask_ != nullptr; }
 
     QGroupBox* gbMain;
     QGroupBox* gbLocation;
@@ -59,13 +70,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormShow();
-    // The flag request: sent at every showing, after the fields are written.
+    // The flag request: sent at every showing, after the fields are written;
+    // one still running from the showing before is abandoned.
     void NHTTPRImage();
+    void flagRequestEnded(HttpOutcome outcome);
     // Shows `picture` when it is an SVG, PNG or JPEG picture; anything else,
-    // an empty body included, keeps the flag that was there.
+    // an empty body included, leaves the flag empty.
     void NHTTPRImageRequestCompleted(const QByteArray& picture);
 
     const GeoLocation& geoLocation_;
@@ -73,6 +87,8 @@ private:
     Messages& messages_;
     // The edit of each entry up to the calling code; none for the flag address.
     std::array<QLineEdit*, geo::isEu> entryEdits_{};
+    std::chrono::milliseconds flagDeadline_ = flagDeadline;
+    std::unique_ptr<HttpTask> flagTask_;
 };
 
 // The program's one location card, set at start-up.

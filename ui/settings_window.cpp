@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -218,16 +220,6 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     dbPath_ = locateWorldDb(QDir::currentPath(), QCoreApplication::applicationDirPath());
     dbLogin_ = dbPath_.isEmpty();
 
-    // The request blocks the window, so it shows that it is working. The
-    // cursor is the application's, not this window's: nothing to capture.
-    http_.busyChanged = [](bool busy) {
-        if (busy) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        } else {
-            QApplication::restoreOverrideCursor();
-        }
-    };
-
     // Creation order: the location card switch waits hidden for a detected
     // place, then both shapes get their hints.
     cbCC->setToolTip(ui_texts::locationCardHint);
@@ -359,9 +351,76 @@ void TfPrayerSettings::cbCCMouseDown() {
 }
 
 void TfPrayerSettings::bDetectClick() {
+    GeoDetection& detection = geoDetection();
+    // The button is disabled while a request runs, but a click may already
+    // be queued.
+    if (detection.running()) {
+        return;
+    }
+    detection.setDeadline(detectionDeadline_);
     // The configuration is read at every click, so that a key the user has
     // just added to the settings file counts without a restart.
-    detectLocation(readGeoConfig(), http_, *this, messages_, geoLocation_, QLocale());
+    detection.start(readGeoConfig(), QLocale());
+}
+
+GeoDetection& TfPrayerSettings::geoDetection() {
+    if (!detection_) {
+        detection_ = std::make_unique<GeoDetection>(http_, *this, messages_, geoLocation_);
+        detection_->busyChanged = [this](bool busy) { showDetecting(busy); };
+    }
+    return *detection_;
+}
+
+void TfPrayerSettings::showDetecting(bool busy) {
+    bDetect->setEnabled(!busy);
+    QProgressDialog* progress = detectionProgress();
+    if (busy) {
+        // This window's cursor only: the main window stays free to use.
+        setCursor(Qt::BusyCursor);
+        progress->show();
+    } else {
+        unsetCursor();
+        progress->reset();
+    }
+}
+
+QProgressDialog* TfPrayerSettings::detectionProgress() {
+    if (detectionProgress_) {
+        return detectionProgress_;
+    }
+    auto* progress = new QProgressDialog(this);
+    progress->setObjectName(QStringLiteral("detectionProgress"));
+    progress->setWindowTitle(ui_texts::detectCaption);
+    progress->setAccessibleName(ui_texts::detectingName);
+    progress->setLabelText(ui_texts::detectingLabel);
+    auto* bar = new QProgressBar(progress);
+    bar->setAccessibleName(ui_texts::detectingName);
+    progress->setBar(bar);
+    // The dialog's own button: a replacement would leave the first one's
+    // Escape shortcut behind, and two of them cancel each other out.
+    progress->setCancelButtonText(ui_texts::cancelCaption);
+    if (auto* cancelButton = progress->findChild<QPushButton*>()) {
+        cancelButton->setObjectName(QStringLiteral("detectionCancel"));
+        cancelButton->setAccessibleName(ui_texts::cancelCaption);
+    }
+    // How long the service takes is unknown: a busy bar, no percentage.
+    progress->setRange(0, 0);
+    progress->setWindowModality(Qt::WindowModal);
+    // Shown and hidden by the detection alone: reset() hides it and stops the
+    // timer with which it would otherwise show itself after a few seconds.
+    progress->setAutoClose(true);
+    progress->reset();
+    // The Cancel button, the close button and Escape each end the request;
+    // Escape arrives as a rejection that hides the dialog without cancelling.
+    const auto cancel = [this] {
+        if (detection_) {
+            detection_->cancel();
+        }
+    };
+    connect(progress, &QProgressDialog::canceled, this, cancel);
+    connect(progress, &QDialog::rejected, this, cancel);
+    detectionProgress_ = progress;
+    return progress;
 }
 
 void TfPrayerSettings::hideLocationCardSwitch() { cbCC->hide(); }

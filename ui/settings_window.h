@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "geolocation/geo_detection.h"
 #include "geolocation/geo_location.h"
 #include "geolocation/geo_view.h"
 #include "settings/city_database.h"
@@ -15,6 +18,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressDialog;
 class QPushButton;
 class QTableWidget;
 
@@ -35,8 +39,6 @@ public:
     // card, which reads what a detection wrote.
     TfPrayerSettings(PrayerCalculator& calc, Messages& messages, NHTTPC& httpClient,
                      GeoLocation& geoLocation, QWidget* parent = nullptr);
-
-    NHTTPC& httpClient() { return http_; }
 
     QString latitudeText() const override;
     QString longitudeText() const override;
@@ -69,6 +71,9 @@ public:
     // Empties the grid's cells, writes the headers into row 0 and sets the
     // column widths; the row count stays.
     void setupCityGrid();
+
+    // The limit of a whole location detection, from the click to the reply.
+    void setDetectionDeadline(std::chrono::milliseconds deadline) { detectionDeadline_ = deadline; }
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
@@ -125,6 +130,9 @@ private:
     void clearCityResult();
     void showCityResult(const std::vector<CityRecord>& records);
     QString cityCellText(int row, int column) const;
+    GeoDetection& geoDetection();
+    void showDetecting(bool busy);
+    QProgressDialog* detectionProgress();
 
     PrayerCalculator& calc_;
     Messages& messages_;
@@ -137,6 +145,12 @@ private:
     bool dbLogin_ = false;
     QString loginPath_;
     std::optional<CityDatabase> cityDb_;
+
+    std::chrono::milliseconds detectionDeadline_ = geoReplyDeadline;
+    // Made at the first detection; a request still running when the window
+    // goes is abandoned with it.
+    std::unique_ptr<GeoDetection> detection_;
+    QProgressDialog* detectionProgress_ = nullptr;
 };
 
 // The program's one settings window, set at start-up.

@@ -78,6 +78,10 @@ inline const QString dbLoginPrompt = QStringLiteral(
     "nor in its data folder. Choose the database file to use until the program ends.");
 inline const QString dbLoginFileLabel = QStringLiteral("&Database file:");
 inline const QString dbLoginFileName = QStringLiteral("Database file");
+inline const QString detectingLabel =
+    QStringLiteral("Asking the location service where this computer is...");
+inline const QString detectingName = QStringLiteral("Location detection in progress");
+inline const QString cancelCaption = QStringLiteral("Cancel");
 inline const QString dbLoginBrowse = QStringLiteral("Browse...");
 inline const QString dbLoginBrowseName = QStringLiteral("Browse for the database file");
 inline const QString dbLoginBrowseCaption = QStringLiteral("Choose the city database");

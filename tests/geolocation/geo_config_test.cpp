@@ -46,9 +46,34 @@ TEST(GeoConfig, ReadsTheUsersSettingsFileWhereTheMessageSendsThem) {
     EXPECT_EQ(config.accessKey, u"0123456789abcdef0123456789abcdef");
     EXPECT_EQ(config.serviceUrl, u"http://api.ipstack.com");
     EXPECT_EQ(config.flagUrl, u"http://example.invalid/flag.svg");
-    EXPECT_TRUE(texts::noAccessKey.contains(u"~/.config/Orvanta/Orvanta.conf"_s));
-    EXPECT_TRUE(texts::noAccessKey.contains(u"[geolocation]"_s));
-    EXPECT_TRUE(texts::noAccessKey.contains(u"accessKey="_s));
+    EXPECT_EQ(config.settingsLocation, home.filePath(u"Orvanta/Orvanta.conf"_s));
+    EXPECT_FALSE(config.settingsInRegistry);
+    EXPECT_TRUE(noAccessKeyMessage(config).contains(
+        u"in the file "_s + home.filePath(u"Orvanta/Orvanta.conf"_s) +
+        u", in the section [geolocation], the line accessKey=<your key>"_s))
+        << noAccessKeyMessage(config).toStdString();
+}
+
+TEST(GeoConfig, TheRegistryIsNamedAsSuch) {
+    GeoConfig config;
+    config.settingsLocation = u"\\HKEY_CURRENT_USER\\Software\\Orvanta\\Orvanta"_s;
+    config.settingsInRegistry = true;
+    EXPECT_EQ(settingInstruction(config, u"serviceUrl"_s, plainHttpServiceUrl(config)),
+              u"in the registry key \\HKEY_CURRENT_USER\\Software\\Orvanta\\Orvanta, under "
+              "geolocation, the string value serviceUrl set to http://api.ipstack.com"_s);
+}
+
+TEST(GeoConfig, ThePlainHttpAddressOnlyChangesTheScheme) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://api.ipstack.com", "http://api.ipstack.com"},
+        {"HTTPS://api.ipstack.com/", "http://api.ipstack.com/"},
+        {"http://api.ipstack.com", "http://api.ipstack.com"},
+    };
+    for (const auto& [url, plain] : cases) {
+        GeoConfig config;
+        config.serviceUrl = QString::fromUtf8(url);
+        EXPECT_EQ(plainHttpServiceUrl(config), QString::fromUtf8(plain));
+    }
 }
 
 TEST(GeoRequestUrl, PutsTheEncodedKeyBeforeTheFormat) {

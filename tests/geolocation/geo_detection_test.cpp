@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <QtGlobal>
+#include <functional>
+#include <vector>
 
+#include "event_loop.h"
 #include "fake_geo_view.h"
 #include "geo_reply_fixture.h"
 #include "geolocation/geo_reply_reader.h"
@@ -27,10 +31,19 @@ protected:
         qputenv("no_proxy", "127.0.0.1");  // loopback only, whatever the machine says
         config.accessKey = key;
         config.serviceUrl = server.url();
+        config.settingsLocation = u"/home/user/.config/Orvanta/Orvanta.conf"_s;
+        detection.busyChanged = [this](bool b) {
+            busy.push_back(b);
+            messagesAtBusy.push_back(messages.shown.size());
+        };
     }
 
+    // Presses "Detect Location" and runs the event loop until the request
+    // has ended.
     void detect(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedKingdom)) {
-        detectLocation(config, client, view, messages, location, locale);
+        if (detection.start(config, locale)) {
+            ASSERT_TRUE(testing::runEventsUntil([this] { return !detection.running(); }));
+        }
     }
 
     // Nothing of the window nor the last place changed; only `calls` tells
@@ -48,6 +61,10 @@ protected:
     testing::FakeGeoView view;
     testing::RecordingMessages messages;
     GeoLocation location;  // empty, as at program start
+    GeoDetection detection{client, view, messages, location};
+    std::vector<bool> busy;
+    // How many messages had been shown at each change of busyChanged.
+    std::vector<qsizetype> messagesAtBusy;
 };
 
 TEST_F(DetectLocation, OneLanguageFillsEveryEntryTheGridRowAndShowsTheSwitch) {
@@ -106,19 +123,47 @@ TEST_F(DetectLocation, SeveralLanguagesKeepEveryLaterEntryInPlace) {
     EXPECT_EQ(location, testing::placeEntries());
 }
 
-TEST_F(DetectLocation, FourValuesLeaveZerosInTheRestAndInTheGrid) {
-    server.answer(200, R"({"ip": "1.2.3.4", "type": "ipv4", "continent_code": "EU",
-                          "continent_name": "Europe"})");
-    detect();
+TEST_F(DetectLocation, AReplyWithoutAPositionIsShownAsSuchAndChangesNothing) {
+    const struct {
+        const char* what;
+        QByteArray body;
+    } cases[] = {
+        {"only four values", R"({"ip": "1.2.3.4", "type": "ipv4", "continent_code": "EU",
+                                 "continent_name": "Europe"})"},
+        {"an empty longitude", testing::placeReply().replace("48.130278", R"("")")},
+        {"a blank latitude", testing::placeReply().replace("29.0825", R"(" ")")},
+        {"a null latitude", testing::placeReply().replace("29.0825", "null")},
+        {"no longitude", testing::placeReply().replace(R"("longitude": 48.130278,)", "")},
+        {"the position only inside another object",
+         R"({"ip": "1.2.3.4", "location": {"latitude": 29.0825, "longitude": 48.130278}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        location = testing::placeEntries();
+        view = testing::FakeGeoView();
+        messages.shown.clear();
+        server.answer(200, c.body);
+        detect();
 
-    GeoLocation expected = testing::filled("0");
-    expected[0] = u"1.2.3.4"_s;
-    expected[1] = u"ipv4"_s;
-    expected[2] = u"EU"_s;
-    expected[3] = u"Europe"_s;
-    EXPECT_EQ(location, expected);  // entry 22 is the zone of longitude "0"
-    EXPECT_EQ(view.row(1), QStringList({"0", "0", "0", "0", "0"}));
-    EXPECT_TRUE(view.switchVisible);
+        EXPECT_EQ(messages.shown, QStringList(texts::noPosition));
+        EXPECT_TRUE(view.calls.isEmpty()) << view.calls.join(u' ').toStdString();
+        EXPECT_TRUE(view.switchVisible);
+        expectPlaceAndGridKept(testing::placeEntries());
+    }
+}
+
+TEST_F(DetectLocation, APositionGivenAsTextOrZeroIsAPosition) {
+    for (const auto& [latitude, longitude] :
+         {std::pair{R"("29.0825")", R"("48.130278")"}, std::pair{"0", "0"}}) {
+        SCOPED_TRACE(latitude);
+        messages.shown.clear();
+        server.answer(200, testing::placeReply().replace("29.0825", latitude)
+                               .replace("48.130278", longitude));
+        detect();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+        EXPECT_EQ(view.row(1)[3], QString::fromUtf8(latitude).remove(u'"'));
+        EXPECT_TRUE(view.switchVisible);
+    }
 }
 
 TEST_F(DetectLocation, NullTakesItsPlaceAndReachesTheGrid) {
@@ -129,16 +174,6 @@ TEST_F(DetectLocation, NullTakesItsPlaceAndReachesTheGrid) {
     EXPECT_EQ(location[9], u"(empty)");
     EXPECT_EQ(location[geo::latitude], u"29.0825");
     EXPECT_EQ(view.row(1)[2], u"(empty)");
-}
-
-TEST_F(DetectLocation, AnEmptyLongitudeKeepsTheGridCellAndTheZoneEntry) {
-    server.answer(200, testing::placeReply().replace("48.130278", R"("")"));
-    detect();
-    EXPECT_EQ(location[geo::longitude], u"");
-    EXPECT_EQ(location[geo::timeZone], u"0");
-    EXPECT_EQ(view.row(1), QStringList({"KW", "Kuwait", "Al Fahahil", "29.0825", "39.826111"}));
-    EXPECT_FALSE(view.calls.contains(u"cell 1,4"_s));
-    EXPECT_TRUE(view.switchVisible);
 }
 
 TEST_F(DetectLocation, NumbersTakeTheUsersDecimalSeparator) {
@@ -154,16 +189,21 @@ TEST_F(DetectLocation, NumbersTakeTheUsersDecimalSeparator) {
 TEST_F(DetectLocation, ASecondDetectionStartsAgainFromZero) {
     server.answer(200, testing::placeReply());
     detect();
+    // A place without the nested location object.
     server.answer(200, R"({"ip": "5.6.7.8", "type": "ipv4", "continent_code": "EU",
-                          "continent_name": "Europe", "country_code": "DE"})");
+                          "continent_name": "Europe", "country_code": "PL",
+                          "country_name": "Poland", "region_code": "14", "region_name": "Mazovia",
+                          "city": "Warsaw", "zip": "00-001", "latitude": 52.2297,
+                          "longitude": 21.0122})");
     detect();
 
     EXPECT_EQ(location[0], u"5.6.7.8");
-    EXPECT_EQ(location[geo::countryCode], u"DE");
-    for (std::size_t i = 5; i < location.size(); ++i) {
+    EXPECT_EQ(location[geo::countryCode], u"PL");
+    for (std::size_t i = 12; i < geo::timeZone; ++i) {
         EXPECT_EQ(location[i], u"0") << i;
     }
-    EXPECT_EQ(view.row(1), QStringList({"DE", "0", "0", "0", "0"}));
+    EXPECT_EQ(location[geo::timeZone], u"1");
+    EXPECT_EQ(view.row(1), QStringList({"PL", "Poland", "Warsaw", "52.2297", "21.0122"}));
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
@@ -212,12 +252,31 @@ TEST_F(DetectLocation, TheServicesRefusalIsShownAndTheLastPlaceKept) {
     detect();
 
     EXPECT_EQ(messages.shown,
-              QStringList(texts::serviceRefused.arg(
-                  u"101"_s, u"You have not supplied a valid API Access Key."_s)));
+              QStringList(u"Location detection failed: the service refused the request "
+                          "(code 101).\nYou have not supplied a valid API Access Key."_s));
     // Not even the card switch changes: the earlier place is still current.
     EXPECT_TRUE(view.calls.isEmpty());
     EXPECT_TRUE(view.switchVisible);
     expectPlaceAndGridKept(testing::placeEntries());
+}
+
+TEST_F(DetectLocation, APlanWithoutHttpsIsToldHowToUsePlainHttp) {
+    server.answer(200, R"({"success": false, "error": {"code": 105,
+                          "type": "https_access_restricted",
+                          "info": "Access Restricted - Your current Subscription Plan does not support HTTPS Encryption."}})");
+    detect();
+
+    ASSERT_EQ(messages.shown.size(), 1);
+    const QString& shown = messages.shown[0];
+    EXPECT_TRUE(shown.startsWith(u"Location detection failed: the service refused the request "
+                                 "(code 105).\nAccess Restricted"_s))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"in the file /home/user/.config/Orvanta/Orvanta.conf, in the "
+                               "section [geolocation], the line serviceUrl="_s +
+                               server.url()))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(key));
+    expectPlaceAndGridKept(GeoLocation{});
 }
 
 TEST_F(DetectLocation, DeepNestingIsAJsonError) {
@@ -236,56 +295,145 @@ TEST_F(DetectLocation, AnOversizedReplyIsRefusedWithoutTouchingAnything) {
         server.flood(10 * 1024 * 1024, declared);
         detect();
 
-        ASSERT_EQ(messages.shown.size(), 1);
-        EXPECT_EQ(messages.shown[0],
-                  texts::replyTooLarge.arg(maxGeoReplyBytes) + u" ("_s + server.url() +
-                      u"/check)"_s);
+        EXPECT_EQ(messages.shown,
+                  QStringList(u"Location detection failed: the reply was far larger than "
+                              "expected.\n"_s +
+                              texts::replyTooLarge.arg(maxGeoReplyBytes) + u" ("_s +
+                              server.url() + u"/check)"_s));
         EXPECT_TRUE(view.calls.isEmpty());
         EXPECT_TRUE(view.switchVisible);
         expectPlaceAndGridKept(GeoLocation{});
     }
 }
 
-TEST_F(DetectLocation, NoReplyShowsTheClientsErrorWithoutTheKey) {
-    struct Case {
+TEST_F(DetectLocation, NoReplyInTimeSaysSoFirstAndChangesNothing) {
+    const struct {
         const char* what;
         std::function<void()> arrange;
-    };
-    const Case cases[] = {
-        {"a server that never answers", [this] { server.neverAnswer(); }},
+        const QString& reason;
+    } cases[] = {
+        {"a server that never answers", [this] { server.neverAnswer(); },
+         texts::reasonTimedOut},
+        {"a server that answers a byte at a time",
+         [this] {
+             server.answer(200, testing::placeReply());
+             server.drip(20ms);
+         },
+         texts::reasonTimedOut},
         {"nobody listening",
          [this] {
              config.serviceUrl =
                  u"http://127.0.0.1:%1"_s.arg(testing::LoopbackServer::closedPort());
-         }},
+         },
+         texts::reasonUnreachable},
     };
-    for (const Case& c : cases) {
+    // The client's own limits are a minute, as in the program: only the
+    // detection's deadline can end the first two.
+    NHTTPC patient(60s, 60s);
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        location = testing::placeEntries();
         messages.shown.clear();
+        busy.clear();
+        messagesAtBusy.clear();
         c.arrange();
-        NHTTPC impatient(1s, 1s);
-        detectLocation(config, impatient, view, messages, location, QLocale::c());
+        GeoDetection slow(patient, view, messages, location);
+        slow.setDeadline(300ms);
+        slow.busyChanged = detection.busyChanged;
+        ASSERT_TRUE(slow.start(config, QLocale::c()));
+        ASSERT_TRUE(testing::runEventsUntil([&slow] { return !slow.running(); }));
 
         ASSERT_EQ(messages.shown.size(), 1);
         const QString& shown = messages.shown[0];
+        EXPECT_TRUE(shown.startsWith(texts::detectionFailed.arg(c.reason) + u'\n'))
+            << shown.toStdString();
         EXPECT_TRUE(shown.endsWith(u" ("_s + config.serviceUrl + u"/check)"_s))
             << shown.toStdString();
-        EXPECT_GT(shown.size(), config.serviceUrl.size() + 10) << "no error text of its own";
         EXPECT_FALSE(shown.contains(key));
         EXPECT_FALSE(shown.contains(u"access_key"));
+        // The wait is over before the message shows.
+        EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+        EXPECT_EQ(messagesAtBusy, (std::vector<qsizetype>{0, 0}));
         EXPECT_TRUE(view.calls.isEmpty());
         EXPECT_TRUE(view.switchVisible);
-        expectPlaceAndGridKept(GeoLocation{});
+        expectPlaceAndGridKept(testing::placeEntries());
     }
+    // The deadline hung up on both slow servers rather than leaving them be.
+    EXPECT_TRUE(testing::runEventsUntil([this] { return server.hangUps() == 2; }));
 }
 
-TEST_F(DetectLocation, WithoutAKeyNothingIsSent) {
+TEST_F(DetectLocation, WhileARequestRunsTheEventLoopGoesOnAndNoSecondOneStarts) {
+    server.answer(200, testing::placeReply());
+    server.hold();
+    ASSERT_TRUE(detection.start(config));
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(1);
+    ASSERT_TRUE(testing::runEventsUntil([&] { return ticks >= 3 && !server.requests().empty(); }));
+    EXPECT_TRUE(detection.running());
+    EXPECT_FALSE(detection.start(config));
+    EXPECT_EQ(busy, std::vector<bool>{true});
+    EXPECT_TRUE(view.calls.isEmpty());
+
+    server.release();
+    ASSERT_TRUE(testing::runEventsUntil([this] { return !detection.running(); }));
+    EXPECT_EQ(location, testing::placeEntries());
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(DetectLocation, CancelHangsUpAndLeavesEverythingAsItWas) {
+    location = testing::placeEntries();
+    server.neverAnswer();
+    ASSERT_TRUE(detection.start(config));
+    ASSERT_TRUE(testing::runEventsUntil([this] { return !server.requests().empty(); }));
+    detection.cancel();
+
+    EXPECT_FALSE(detection.running());
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    // The transfer is abandoned, not merely its result ignored: the server
+    // sees the hang-up long before the 30-second deadline.
+    EXPECT_TRUE(testing::runEventsUntil([this] { return server.hangUps() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(view.calls.isEmpty());
+    expectPlaceAndGridKept(testing::placeEntries());
+
+    // The next press works as ever.
+    server.answer(200, testing::placeReply());
+    detect();
+    EXPECT_EQ(view.row(1)[1], u"Kuwait");
+}
+
+TEST_F(DetectLocation, ADetectionThatGoesMidRequestEndsItsRequestQuietly) {
+    server.neverAnswer();
+    {
+        GeoDetection leaving(client, view, messages, location);
+        leaving.busyChanged = detection.busyChanged;
+        ASSERT_TRUE(leaving.start(config));
+        ASSERT_TRUE(testing::runEventsUntil([this] { return !server.requests().empty(); }));
+    }
+    EXPECT_TRUE(testing::runEventsUntil([this] { return server.hangUps() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(busy, std::vector<bool>{true});
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(view.calls.isEmpty());
+}
+
+TEST_F(DetectLocation, WithoutAKeyNothingIsSentAndTheMessageSaysWhereTheKeyGoes) {
     config.accessKey.clear();
     server.answer(200, testing::placeReply());
     detect();
 
-    EXPECT_EQ(messages.shown, QStringList(texts::noAccessKey));
+    EXPECT_EQ(messages.shown,
+              QStringList(u"Location detection needs an access key for the IP-geolocation "
+                          "service, and none is set.\nPut in the file "
+                          "/home/user/.config/Orvanta/Orvanta.conf, in the section "
+                          "[geolocation], the line accessKey=<your key>, then press "
+                          "\"Detect Location\" again."_s));
     EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(busy.empty());
     EXPECT_TRUE(view.calls.isEmpty());
     expectPlaceAndGridKept(GeoLocation{});
 }

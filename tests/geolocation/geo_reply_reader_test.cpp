@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -163,15 +165,16 @@ TEST(ReadGeoReply, HonoursTheCharsetTheReplyDeclares) {
 TEST(ReadGeoReply, RecognisesTheServicesOwnErrorReply) {
     struct Case {
         const char* body;
-        std::optional<std::pair<const char*, const char*>> refusal;
+        // code, type, info
+        std::optional<std::array<const char*, 3>> refusal;
     };
     const Case cases[] = {
         {R"({"success": false, "error": {"code": 101, "type": "invalid_access_key",
              "info": "You have not supplied a valid API Access Key."}})",
-         std::pair{"101", "You have not supplied a valid API Access Key."}},
+         std::array{"101", "invalid_access_key", "You have not supplied a valid API Access Key."}},
         {R"({"error": {"code": 105, "info": "Access Restricted - no HTTPS", "x": {"info": "no"}}})",
-         std::pair{"105", "Access Restricted - no HTTPS"}},
-        {R"({"success": false})", std::pair{"", ""}},
+         std::array{"105", "", "Access Restricted - no HTTPS"}},
+        {R"({"success": false})", std::array{"", "", ""}},
         // Not at the top level, or not false: a place like any other.
         {R"({"location": {"success": false, "error": {"code": 1}}})", std::nullopt},
         {R"({"success": true, "ip": "1.2.3.4"})", std::nullopt},
@@ -181,11 +184,13 @@ TEST(ReadGeoReply, RecognisesTheServicesOwnErrorReply) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
         GeoLocation entries = testing::filled("0");
-        const std::optional<ServiceRefusal> refusal = readGeoReply(c.body, {}, english, entries);
+        const std::optional<ServiceRefusal> refusal =
+            readGeoReply(c.body, {}, english, entries).refusal;
         ASSERT_EQ(refusal.has_value(), c.refusal.has_value());
         if (refusal) {
-            EXPECT_EQ(refusal->code, QString::fromUtf8(c.refusal->first));
-            EXPECT_EQ(refusal->info, QString::fromUtf8(c.refusal->second));
+            EXPECT_EQ(refusal->code, QString::fromUtf8((*c.refusal)[0]));
+            EXPECT_EQ(refusal->type, QString::fromUtf8((*c.refusal)[1]));
+            EXPECT_EQ(refusal->info, QString::fromUtf8((*c.refusal)[2]));
         }
     }
 }

@@ -6,14 +6,12 @@
 
 #include "geolocation/geo_texts.h"
 #include "geolocation/nhttpc.h"
-#include "loopback_server.h"
 #include "support/fake_views.h"
 
 namespace orvanta {
 namespace {
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 TEST(IsEuFromText, NumbersAndWordsAreBooleansAnythingElseIsAnError) {
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
@@ -65,26 +63,14 @@ TEST(FlagAddress, TakesTheRepliesWebAddressElseTheConfiguredOne) {
     }
 }
 
-TEST(FetchFlag, GivesThePictureOnlyForStatus200AndRefusesAHugeOne) {
-    qputenv("no_proxy", "127.0.0.1");
-    testing::LoopbackServer server;
-    NHTTPC client(2s, 2s);
-    const QString url = server.url() + u"/flags/kw.svg"_s;
+TEST(FlagPicture, IsTheBodyOfAStatus200ReplyOnly) {
     const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
-
-    server.answer(200, svg, "image/svg+xml");
-    EXPECT_EQ(fetchFlag(client, url), svg);
-
-    server.answer(404, "<html>not found</html>", "text/html");
-    EXPECT_TRUE(fetchFlag(client, url).isEmpty());
-
-    server.flood(2 * maxFlagBytes, false);
-    try {
-        fetchFlag(client, url);
-        ADD_FAILURE() << "no error";
-    } catch (const HttpError& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()),
-                  texts::replyTooLarge.arg(maxFlagBytes) + u" ("_s + url + u")"_s);
+    for (const long status : {200L, 203L, 404L, 500L}) {
+        SCOPED_TRACE(status);
+        HttpReply reply;
+        reply.status = status;
+        reply.body = svg;
+        EXPECT_EQ(flagPicture(reply), status == 200 ? svg : QByteArray());
     }
 }
 

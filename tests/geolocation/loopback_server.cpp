@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvanta::testing {
@@ -86,6 +87,15 @@ void LoopbackServer::neverAnswer() {
     mode_ = Mode::Silent;
 }
 
+void LoopbackServer::drip(std::chrono::milliseconds interval) {
+    const std::lock_guard lock(mutex_);
+    dripInterval_ = interval;
+}
+
+void LoopbackServer::hold() { held_ = true; }
+
+void LoopbackServer::release() { held_ = false; }
+
 void LoopbackServer::flood(std::size_t size, bool declareLength) {
     const std::lock_guard lock(mutex_);
     mode_ = Mode::Flood;
@@ -116,6 +126,27 @@ void LoopbackServer::run() {
     }
 }
 
+bool LoopbackServer::hungUpWithin(int fd, std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (!stop_) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
+        if (n > 0) {
+            char byte;
+            if (::recv(fd, &byte, 1, 0) <= 0) {
+                ++hangUps_;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void LoopbackServer::serve(int fd) {
     QByteArray head;
     while (!head.contains("\r\n\r\n")) {
@@ -138,6 +169,7 @@ void LoopbackServer::serve(int fd) {
     QByteArray extraHeaders;
     std::size_t floodSize;
     bool declareLength;
+    std::chrono::milliseconds dripInterval;
     {
         const std::lock_guard lock(mutex_);
         requests_.push_back(head);
@@ -148,12 +180,22 @@ void LoopbackServer::serve(int fd) {
         extraHeaders = extraHeaders_;
         floodSize = floodSize_;
         declareLength = declareLength_;
+        dripInterval = dripInterval_;
+    }
+    while (held_ && !stop_) {
+        if (hungUpWithin(fd, std::chrono::milliseconds(10))) {
+            return;
+        }
     }
     switch (mode) {
     case Mode::Silent: {
         // Hold the connection open until the client hangs up or the test ends.
         char byte;
-        while (readable(fd, stop_) && ::recv(fd, &byte, 1, 0) > 0) {
+        while (readable(fd, stop_)) {
+            if (::recv(fd, &byte, 1, 0) <= 0) {
+                ++hangUps_;
+                return;
+            }
         }
         return;
     }
@@ -162,7 +204,19 @@ void LoopbackServer::serve(int fd) {
                                  " Canned\r\nContent-Type: " + contentType + "\r\n" + extraHeaders +
                                  "Content-Length: " + QByteArray::number(body.size()) +
                                  "\r\nConnection: close\r\n\r\n" + body;
-        sendAll(fd, reply.constData(), static_cast<std::size_t>(reply.size()));
+        if (dripInterval.count() == 0) {
+            sendAll(fd, reply.constData(), static_cast<std::size_t>(reply.size()));
+            return;
+        }
+        for (const char byte : reply) {
+            if (!sendAll(fd, &byte, 1)) {
+                ++hangUps_;
+                return;
+            }
+            if (hungUpWithin(fd, dripInterval) || stop_) {
+                return;
+            }
+        }
         return;
     }
     case Mode::Flood: {

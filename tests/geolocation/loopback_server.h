@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <thread>
@@ -27,12 +28,21 @@ public:
                 QByteArray extraHeaders = {});
     // Accepts and reads the request, then never answers.
     void neverAnswer();
+    // Sends the answer one byte every `interval` (0: all at once), as a
+    // server does that is alive but hopelessly slow.
+    void drip(std::chrono::milliseconds interval);
+    // Holds every answer back until release(): a slow server whose reply the
+    // test lets go when it likes.
+    void hold();
+    void release();
     // Status 200 with `size` bytes of body, with or without a Content-Length.
     void flood(std::size_t size, bool declareLength);
 
     QString url() const;  // "http://127.0.0.1:<port>"
     // The request heads received so far (request line and header lines).
     std::vector<QByteArray> requests() const;
+    // How many clients hung up before they had the whole answer.
+    int hangUps() const { return hangUps_; }
 
     // A loopback port with nobody listening on it.
     static int closedPort();
@@ -41,6 +51,8 @@ private:
     enum class Mode { Answer, Silent, Flood };
     void run();
     void serve(int fd);
+    // Waits up to `time` for the client to hang up; true when it did.
+    bool hungUpWithin(int fd, std::chrono::milliseconds time);
 
     int listener_ = -1;
     int port_ = 0;
@@ -53,6 +65,9 @@ private:
     QByteArray extraHeaders_;
     std::size_t floodSize_ = 0;
     bool declareLength_ = true;
+    std::chrono::milliseconds dripInterval_{0};
+    std::atomic<bool> held_{false};
+    std::atomic<int> hangUps_{0};
     std::vector<QByteArray> requests_;
     std::thread thread_;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -137,9 +138,14 @@ protected:
         return entries;
     }
 
+    // Shows the card and waits until its flag request has ended.
+    void show() {
+        card.show();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !card.fetchingFlag(); }, 10000));
+    }
     void showAgain() {
         card.hide();
-        card.show();
+        show();
     }
 
     QByteArray lastRequestLine() const {
@@ -277,7 +283,7 @@ TEST_F(LocationCardTest, EachEditShowsItsEntryUnderItsCaption) {
 }
 
 TEST_F(LocationCardTest, BeforeAnyDetectionTheCardShowsItsPromptsAndNoMessage) {
-    card.show();
+    show();
     for (QLineEdit* edit : card.findChildren<QLineEdit*>()) {
         EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
         EXPECT_FALSE(edit->placeholderText().isEmpty()) << edit->objectName().toStdString();
@@ -289,7 +295,7 @@ TEST_F(LocationCardTest, BeforeAnyDetectionTheCardShowsItsPromptsAndNoMessage) {
 
 TEST_F(LocationCardTest, AnEmptyEntryEmptiesItsEditSoThePromptShows) {
     geo = kuwait();
-    card.show();
+    show();
     ASSERT_EQ(card.eCallingCode->text(), u"965"_s);
 
     geo[20].clear();
@@ -359,58 +365,130 @@ TEST_F(LocationCardTest, ShowsTheReplyOfItsLastShowingUntilShownAgain) {
     EXPECT_EQ(card.eCallingCode->text(), u"0"_s);
 }
 
-TEST_F(LocationCardTest, AFlagRequestWithoutReplyIsReportedAfterTheFieldsAreWritten) {
-    geo = kuwait();
-    const QString deadFlag =
-        u"http://127.0.0.1:%1/flags/xx.svg"_s.arg(LoopbackServer::closedPort());
-    geo[geo::countryFlag] = deadFlag;
-    card.show();
+TEST_F(LocationCardTest, AFlagRequestWithoutReplyIsReportedInPlainWordsAfterTheFieldsAreWritten) {
+    const struct {
+        const char* what;
+        std::function<QString()> arrange;  // gives the flag's address
+        const char* message;               // how the message starts
+    } cases[] = {
+        {"nobody listening",
+         [] { return u"http://127.0.0.1:%1/flags/xx.svg"_s.arg(LoopbackServer::closedPort()); },
+         "The country flag could not be loaded: the service could not be reached. Check the "
+         "internet connection.\n"},
+        {"a host that never answers",
+         [this] {
+             flagHost.neverAnswer();
+             card.setFlagDeadline(300ms);
+             return flagHost.url() + u"/flags/xx.svg"_s;
+         },
+         "The country flag could not be loaded: the service did not answer in time.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.shown.clear();
+        messages.ipWhenShown.clear();
+        geo = kuwait();
+        const QString deadFlag = c.arrange();
+        geo[geo::countryFlag] = deadFlag;
+        showAgain();
 
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_TRUE(messages.shown[0].endsWith(u" ("_s + deadFlag + u")"_s))
-        << messages.shown[0].toStdString();
-    EXPECT_EQ(messages.ipWhenShown, QStringList(u"37.231.0.1"_s));
-    EXPECT_EQ(card.eCountryName->text(), u"Kuwait"_s);
-    EXPECT_EQ(card.eLangNative->text(), u"العربية"_s);
-    EXPECT_EQ(card.eCountryFlagEmojiUnicode->text(), u"U+1F1F0 U+1F1FC"_s);
-    EXPECT_EQ(card.eTimeZone->text(), u"3"_s);
-    EXPECT_FALSE(card.cbIs_Eu->isChecked());
-    EXPECT_TRUE(card.iCountryFlag->pixmap().isNull());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_TRUE(messages.shown[0].startsWith(QString::fromUtf8(c.message)))
+            << messages.shown[0].toStdString();
+        EXPECT_TRUE(messages.shown[0].endsWith(u" ("_s + deadFlag + u")"_s))
+            << messages.shown[0].toStdString();
+        EXPECT_EQ(messages.ipWhenShown, QStringList(u"37.231.0.1"_s));
+        EXPECT_EQ(card.eCountryName->text(), u"Kuwait"_s);
+        EXPECT_EQ(card.eLangNative->text(), u"العربية"_s);
+        EXPECT_EQ(card.eCountryFlagEmojiUnicode->text(), u"U+1F1F0 U+1F1FC"_s);
+        EXPECT_EQ(card.eTimeZone->text(), u"3"_s);
+        EXPECT_FALSE(card.cbIs_Eu->isChecked());
+        EXPECT_TRUE(card.iCountryFlag->pixmap().isNull());
+    }
 }
 
-TEST_F(LocationCardTest, AFlagThatArrivesIsDrawnAndAnyOtherAnswerKeepsThePicture) {
+TEST_F(LocationCardTest, TheCardIsOnScreenWithItsFieldsBeforeASlowFlagArrives) {
     geo = kuwait();
     flagHost.answer(200, halvesSvg, "image/svg+xml");
+    flagHost.hold();
     card.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&card));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !flagHost.requests().empty(); }, 10000));
+    EXPECT_EQ(card.eCountryName->text(), u"Kuwait"_s);
+    EXPECT_EQ(card.eTimeZone->text(), u"3"_s);
+    EXPECT_TRUE(card.fetchingFlag());
+    EXPECT_TRUE(card.iCountryFlag->pixmap().isNull());
+
+    flagHost.release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !card.fetchingFlag(); }, 10000));
+    EXPECT_EQ(flagPixel(card, {1, 1}), QColor(Qt::red));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LocationCardTest, HidingOrShowingTheCardAgainAbandonsAFlagStillOnItsWay) {
+    geo = kuwait();
+    flagHost.answer(200, halvesSvg, "image/svg+xml");
+    flagHost.hold();
+    card.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return flagHost.requests().size() == 1; }, 10000));
+    card.hide();
+    EXPECT_FALSE(card.fetchingFlag());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return flagHost.hangUps() == 1; }, 5000));
+
+    card.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return flagHost.requests().size() == 2; }, 10000));
+    card.hide();
+    card.show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return flagHost.hangUps() == 2; }, 5000));
+
+    flagHost.release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !card.fetchingFlag(); }, 10000));
+    EXPECT_EQ(flagHost.requests().size(), 3u);
+    EXPECT_EQ(flagPixel(card, {1, 1}), QColor(Qt::red));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(LocationCardTest, AFlagThatArrivesIsDrawnAndAnyOtherAnswerLeavesThePictureEmpty) {
+    geo = kuwait();
+    flagHost.answer(200, halvesSvg, "image/svg+xml");
+    show();
     EXPECT_EQ(lastRequestLine(), "GET /flags/kw.svg HTTP/1.1");
     ASSERT_FALSE(card.iCountryFlag->pixmap().isNull());
     EXPECT_EQ(card.iCountryFlag->pixmap().deviceIndependentSize(), QSizeF(90, 81));
     EXPECT_EQ(flagPixel(card, {1, 1}), QColor(Qt::red));
     EXPECT_EQ(flagPixel(card, {88, 79}), QColor(Qt::green));
-    const QImage drawn = card.iCountryFlag->pixmap().toImage();
 
     const struct {
         const char* what;
         int status;
         QByteArray body;
         bool dead;
-    } keeps[] = {
+    } failures[] = {
         {"not found", 404, "<html>not found</html>", false},
         {"server error", 500, halvesSvg, false},
         {"no picture", 200, "just text", false},
         {"empty body", 200, "", false},
         {"no reply", 200, halvesSvg, true},
     };
-    for (const auto& k : keeps) {
-        SCOPED_TRACE(k.what);
-        messages.shown.clear();
-        const QString host =
-            k.dead ? u"http://127.0.0.1:%1"_s.arg(LoopbackServer::closedPort()) : flagHost.url();
-        geo[geo::countryFlag] = host + u"/flags/kw.svg"_s;
-        flagHost.answer(k.status, k.body, "image/svg+xml");
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.what);
+        // Each time first a flag that arrives, then a second detection, of
+        // Qatar, whose flag does not.
+        geo = kuwait();
+        flagHost.answer(200, halvesSvg, "image/svg+xml");
         showAgain();
-        EXPECT_EQ(card.iCountryFlag->pixmap().toImage(), drawn);
-        EXPECT_EQ(messages.shown.size(), k.dead ? 1 : 0);
+        ASSERT_FALSE(card.iCountryFlag->pixmap().isNull());
+        messages.shown.clear();
+
+        geo[geo::countryName] = u"Qatar"_s;
+        const QString host =
+            f.dead ? u"http://127.0.0.1:%1"_s.arg(LoopbackServer::closedPort()) : flagHost.url();
+        geo[geo::countryFlag] = host + u"/flags/qa.svg"_s;
+        flagHost.answer(f.status, f.body, "image/svg+xml");
+        showAgain();
+        EXPECT_EQ(card.eCountryName->text(), u"Qatar"_s);
+        EXPECT_TRUE(card.iCountryFlag->pixmap().isNull());
+        EXPECT_EQ(messages.shown.size(), f.dead ? 1 : 0);
     }
 
     // A PNG or JPEG flag does as well as an SVG one.

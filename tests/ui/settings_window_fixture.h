@@ -81,7 +81,8 @@ public:
     }
 
     QStringList messages;
-    // Whether the wait cursor was still up while each message was showing.
+    // Whether a wait cursor was still up while each message was showing: the
+    // application's, or the busy cursor of the settings window.
     QList<bool> busyAtMessage;
     QStringList logins;
     int loginsShown = 0;
@@ -91,7 +92,9 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
-            busyAtMessage << (QApplication::overrideCursor() != nullptr);
+            busyAtMessage << (QApplication::overrideCursor() != nullptr ||
+                              (fPrayerSettings &&
+                               fPrayerSettings->cursor().shape() != Qt::ArrowCursor));
             box->done(QMessageBox::Ok);
         } else if (auto* login = qobject_cast<DbLoginDialog*>(modal)) {
             ++loginsShown;

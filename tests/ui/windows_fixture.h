@@ -56,6 +56,10 @@ protected:
 
     PrayerCalculator& calc() { return app_->calculator(); }
 
+    // Ends the program as closing the main window does once the event loop
+    // has quit: every window and what they share goes.
+    void endProgram() { app_.reset(); }
+
     static QStringList memoLines() {
         return fMPT->mPTimes->toPlainText().split(QLatin1Char('\n'));
     }
