@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Orvanta from the repository.
+# Sets up, builds and starts Orvanta from the repository. Only the program is
+# built, in a folder of its own (build-run), so that it is up as soon as it can
+# be; scripts/test.sh builds the tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-if [ -x build/app/orvanta ]; then
-  exec build/app/orvanta "$@"
-fi
-echo "Built the engine and its tests; the windows are not part of this build yet."
+build_dir=build-run
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORVANTA_BUILD_TESTS=OFF -DORVANTA_BUILD_BENCH=OFF -DORVANTA_BUILD_FUZZERS=OFF
+cmake --build "$build_dir" --target orvanta -j"$(nproc)"
+# The build put data/world.db beside the program, where it looks for it.
+exec "$build_dir/app/orvanta" "$@"

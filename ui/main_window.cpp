@@ -9,11 +9,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
+#include "report/report_texts.h"
+#include "settings/locale_text.h"
 #include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
@@ -32,6 +38,29 @@ namespace {
 void setQuietHint(QWidget* w, const QString& hint) {
     w->setWhatsThis(hint);
     w->setAccessibleDescription(hint);
+}
+
+// The memo's tab stop. Each column of a timetable and the names of the day
+// report take one stop, so it is as wide as the widest of those texts (the
+// prayer names, "Midnight", a time) and a space, in the memo's own font; the
+// date under the header "Date", two tabs, takes two. Never narrower than the
+// eight average characters of a Windows memo, the stop the reports were laid
+// out for.
+qreal reportTabStop(const QFont& font, const QLocale& locale) {
+    const QFontMetricsF metrics(font);
+    const qreal gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    qreal widest = metrics.horizontalAdvance(texts::midnight);
+    for (const std::string_view name : slotNames) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
+                                      name.data(), static_cast<qsizetype>(name.size()))));
+    }
+    widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("00:00")));
+    qreal widestDate = 0;
+    for (int month = 1; month <= 12; ++month) {
+        widestDate = std::max(
+            widestDate, metrics.horizontalAdvance(shortDateText(QDate(2000, month, 28), locale)));
+    }
+    return std::max({8 * metrics.averageCharWidth(), widest + gap, (widestDate + gap) / 2});
 }
 
 }  // namespace
@@ -64,9 +93,9 @@ TfMPT::TfMPT(QWidget* parent) : QWidget(parent) {
     mPTimes->setFocusPolicy(Qt::ClickFocus);
     mPTimes->setTabChangesFocus(true);
     mPTimes->setAccessibleName(ui_texts::reportName);
-    // Tab stops every eight average characters, as in a Windows memo, so that
-    // a timetable row fits on one line of the window as first sized.
-    mPTimes->setTabStopDistance(8 * QFontMetricsF(mPTimes->font()).averageCharWidth());
+    // So that a timetable row fits on one line of the window as first sized,
+    // with its columns apart whatever font stands in.
+    mPTimes->setTabStopDistance(reportTabStop(mPTimes->font(), QLocale()));
     // Each line takes its direction from its own first letters, so the
     // Arabic lines read right to left.
     QTextOption byContent = mPTimes->document()->defaultTextOption();
@@ -148,6 +177,7 @@ QDate TfMPT::maximumDate() const { return deDate->maximumDate(); }
 void TfMPT::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
+    reportWritten_ = true;
 }
 
 void TfMPT::appendReportLine(const QString& line) {
@@ -167,8 +197,18 @@ void TfMPT::setReportVisible(bool visible) {
 }
 
 void TfMPT::bCalcPTimesClick() {
-    if (report_) {
-        report_->bCalcPTimesClick();
+    if (!report_) {
+        return;
+    }
+    reportWritten_ = false;
+    report_->bCalcPTimesClick();
+    // Appending follows the text to its end; a report is read from its title.
+    // A press that wrote nothing leaves the memo where the user put it.
+    if (reportWritten_) {
+        QTextCursor start(mPTimes->document());
+        start.movePosition(QTextCursor::Start);
+        mPTimes->setTextCursor(start);
+        mPTimes->verticalScrollBar()->setValue(0);
     }
 }
 

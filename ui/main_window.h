@@ -61,6 +61,8 @@ private:
     // Lines written while the memo is hidden; laying out a long timetable
     // line by line would take seconds, so it goes in at once when shown.
     QStringList pendingLines_;
+    // Whether the press being handled has started a new report.
+    bool reportWritten_ = false;
 };
 
 // The program's one main window, set at start-up.

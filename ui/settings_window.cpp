@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +12,14 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "geolocation/geo_config.h"
 #include "geolocation/geo_detection.h"
@@ -24,6 +30,7 @@
 #include "settings/messages.h"
 #include "settings/time_zone_rule.h"
 #include "ui/column_sizing.h"
+#include "ui/combo_box.h"
 #include "ui/db_login_dialog.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
@@ -42,7 +49,6 @@ constexpr int editLeft = 138;
 constexpr int labelGap = 5;
 constexpr int rowHeight = 23;
 constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
-constexpr int gridShownWidths[] = {60, 120, 120, 120, 120};
 
 QString selectedItem(const QComboBox* combo) {
     const int i = combo->currentIndex();
@@ -65,6 +71,43 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// Column widths that fill the grid's width: the code and the coordinates as
+// wide as their widest texts need, the country and the city sharing the rest.
+// Room is kept for the vertical scroll bar that a long result brings, so that
+// the columns still fit beside it and no horizontal scroll bar appears.
+std::array<int, 5> fittedColumnWidths(const QTableWidget* grid) {
+    const QStyle* style = grid->style();
+    const QFontMetricsF metrics(grid->font());
+    // A cell's text margins on both sides, as the item delegate draws them,
+    // and the grid line that the cell gives up on its right.
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int cellExtra = 2 * textMargin + 1;
+    // The grid makes no column narrower than its header's smallest section.
+    const int narrowest = grid->horizontalHeader()->minimumSectionSize();
+    const auto widthFor = [&](std::initializer_list<QString> texts) {
+        qreal widest = 0;
+        for (const QString& text : texts) {
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        }
+        return std::max(narrowest, static_cast<int>(std::ceil(widest)) + cellExtra);
+    };
+    const QStringList& headers = ui_texts::cityGridHeaders;
+    const QLocale locale;
+    const int code = widthFor({headers.value(0), QStringLiteral("WW")});
+    const int coordinate = widthFor({headers.value(3), headers.value(4),
+                                     coordinateText(-180.0, locale),
+                                     coordinateText(-90.0, locale)});
+
+    int room = grid->contentsRect().width();
+    const QScrollBar* bar = grid->verticalScrollBar();
+    if (!style->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar)) {
+        room -= bar->sizeHint().width();
+    }
+    const int names = std::max(2 * code, room - code - 2 * coordinate);
+    const int country = names / 2;
+    return {code, country, names - country, coordinate, coordinate};
+}
 
 // The accessible name of a control without a caption of its own.
 QString nameFromLabel(QString label) {
@@ -122,14 +165,16 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
                            QStringLiteral("Timezone"), localeNumberText(QStringLiteral("3.0")));
 
-    cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint);
+    cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint,
+                         ui_texts::calcMethodName);
     cbCalcMethod->addItems(ui_texts::calcMethodItems);
     cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
-    cbAsrJuristicMethod =
-        combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight}, ui_texts::asrJuristicHint);
+    cbAsrJuristicMethod = combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight},
+                                ui_texts::asrJuristicHint, ui_texts::asrJuristicName);
     cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
     cbAsrJuristicMethod->setCurrentIndex(0);
-    cbHighLatsMethod = combo("cbHighLatsMethod", {185, 73, 225, rowHeight}, ui_texts::highLatHint);
+    cbHighLatsMethod = combo("cbHighLatsMethod", {185, 73, 225, rowHeight}, ui_texts::highLatHint,
+                             ui_texts::highLatName);
     cbHighLatsMethod->addItems(ui_texts::highLatItems);
     cbHighLatsMethod->setCurrentIndex(0);
 
@@ -148,11 +193,12 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     eLongitude = placeEdit("eLongitude", {310, 102, 100, rowHeight}, ui_texts::longitudeHint,
                            localeNumberText(ui_texts::longitudeDefault));
 
-    ceCountry = combo("ceCountry", {185, 131, 225, rowHeight}, ui_texts::countryHint);
+    ceCountry = combo("ceCountry", {185, 131, 225, rowHeight}, ui_texts::countryHint,
+                      ui_texts::countryName);
     ceCountry->addItems(countryItems());
     ceCountry->setCurrentIndex(ceCountry->findText(ui_texts::countryDefault));
     ceCountry->setEditText(ui_texts::countryDefault);
-    ceCity = combo("ceCity", {185, 160, 225, rowHeight}, ui_texts::cityHint);
+    ceCity = combo("ceCity", {185, 160, 225, rowHeight}, ui_texts::cityHint, ui_texts::cityName);
     ceCity->addItem(ui_texts::cityDefault);
     ceCity->setEditText(ui_texts::cityDefault);
 
@@ -273,8 +319,9 @@ QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString
     return edit;
 }
 
-QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString& hint) {
-    auto* box = new QComboBox(GroupBox1);
+QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString& hint,
+                                   const QString& purpose) {
+    auto* box = new ComboBox(GroupBox1);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     // Typing picks nothing and adds nothing: the selected item stays the
@@ -282,7 +329,14 @@ QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString&
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setGeometry(place);
     box->setToolTip(hint);
-    box->setAccessibleName(hint);
+    box->setAccessibleName(purpose);
+    // Qt on Linux names a combo box by its current text and leaves its
+    // purpose to the label it is labelled by. The window shows no such
+    // labels, so an unshown one names the combo box for screen readers.
+    auto* label = new QLabel(purpose, GroupBox1);
+    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    label->setBuddy(box);
+    label->hide();
     return box;
 }
 
@@ -575,6 +629,7 @@ void TfPrayerSettings::sgCityDblClick() {
 void TfPrayerSettings::setupCityGrid() {
     // Items are emptied in place: a large result would otherwise be rebuilt
     // cell by cell at every showing of the window.
+    const std::array<int, 5> widths = fittedColumnWidths(sgCity);
     sgCity->setUpdatesEnabled(false);
     for (int c = 0; c < sgCity->columnCount(); ++c) {
         for (int r = 1; r < sgCity->rowCount(); ++r) {
@@ -585,7 +640,7 @@ void TfPrayerSettings::setupCityGrid() {
         if (sgCity->rowCount() > 0) {
             setCityGridCell(0, c, ui_texts::cityGridHeaders.value(c));
         }
-        sgCity->setColumnWidth(c, gridShownWidths[c]);
+        sgCity->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     }
     sgCity->setUpdatesEnabled(true);
 }

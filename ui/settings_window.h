@@ -122,7 +122,7 @@ protected:
 private:
     QLineEdit* numberEdit(const char* name, int top, const QString& label, const QFont& labelFont,
                           const QString& hint, const QString& text);
-    QComboBox* combo(const char* name, QRect place, const QString& hint);
+    QComboBox* combo(const char* name, QRect place, const QString& hint, const QString& purpose);
     void applyParameters();
     using CityQuery = std::function<std::vector<CityRecord>(CityDatabase&)>;
     void lookUp(const CityQuery& query);

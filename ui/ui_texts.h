@@ -45,6 +45,12 @@ inline const QString calcMethodHint = QStringLiteral("select prayer time calcula
 inline const QString asrJuristicHint =
     QStringLiteral("select Juristic method for calculating Asr prayer time");
 inline const QString highLatHint = QStringLiteral("select adjusting method for higher latitude");
+// What a screen reader names the five combo boxes by.
+inline const QString calcMethodName = QStringLiteral("Calculation method");
+inline const QString asrJuristicName = QStringLiteral("Asr method");
+inline const QString highLatName = QStringLiteral("High latitude method");
+inline const QString countryName = QStringLiteral("Country");
+inline const QString cityName = QStringLiteral("City");
 inline const QString latitudeHint = QStringLiteral("Latitude");
 inline const QString longitudeHint = QStringLiteral("Longitude");
 // In "." form; the window shows them in the user's number form.

@@ -346,16 +346,15 @@ TEST_F(SettingsWindowTest, ClosingOnlyHidesAndEveryValueStays) {
     EXPECT_EQ(s().cityText(), QStringLiteral("Salmiya"));
     EXPECT_FALSE(s().cbRoundTZ->isChecked());
     EXPECT_EQ(s().highLatItem(), QStringLiteral("Middle Of Night"));
-    // Each showing empties the grid and writes the headers into row 0.
+    // Each showing empties the grid and writes the headers into row 0 (and
+    // fits the column widths, tested with the grid's look).
     EXPECT_EQ(s().sgCity->rowCount(), 3);
     EXPECT_TRUE(s().sgCity->item(1, 2)->text().isEmpty());
     const QStringList headers{QStringLiteral("Code"), QStringLiteral("Country"),
                               QStringLiteral("City"), QStringLiteral("Latitude"),
                               QStringLiteral("Longitude")};
-    const int widths[] = {60, 120, 120, 120, 120};
     for (int c = 0; c < 5; ++c) {
         EXPECT_EQ(s().sgCity->item(0, c)->text(), headers[c]);
-        EXPECT_EQ(s().sgCity->columnWidth(c), widths[c]);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTableWidget>
 
 #include "ui/ui_texts.h"
@@ -54,7 +53,6 @@ TEST(StartUp, CreatesTheFourWindowsInOrderAndShowsTheAboutBoxOverTheMainWindow) 
 }
 
 TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
-    EXPECT_EQ(fMPT->windowTitle(), QStringLiteral("Prayer Times - V") + versionText);
     EXPECT_EQ(fMPT->deDate->date(), QDate::currentDate());
     EXPECT_EQ(fMPT->deDate->displayFormat(), QStringLiteral("dd-MM-yyyy"));
     EXPECT_TRUE(fMPT->eDayCount->text().isEmpty());
@@ -64,18 +62,17 @@ TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
     EXPECT_EQ(fMPT->minimumSize(), QSize(400, 400));
 }
 
-TEST(VersionText, IsTheProjectVersionInFourNumbers) {
-    const QString version = readFileVersion(QCoreApplication::applicationFilePath());
-    EXPECT_EQ(version, QStringLiteral(ORVANTA_PROJECT_VERSION));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
-                    .match(version)
-                    .hasMatch());
+// The number a user reads in both places; the build has it in one place,
+// its project() call.
+TEST_F(WindowsTest, CaptionAndAboutBoxShowTheFileVersion) {
+    EXPECT_EQ(fMPT->windowTitle(), QStringLiteral("Prayer Times - V1.3.1.97"));
+    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral(" V1.3.1.97"));
+    EXPECT_GE(AboutBox->Version->width(),
+              AboutBox->Version->fontMetrics().horizontalAdvance(AboutBox->Version->text()));
 }
 
-TEST_F(WindowsTest, AboutBoxShowsTheVersionAndOkPutsItAwayForGood) {
+TEST_F(WindowsTest, AboutBoxShowsItsPartsAndOkPutsItAwayForGood) {
     EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral(" V") + versionText);
-    EXPECT_FALSE(versionText.isEmpty());
     EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Orvanta"));
     EXPECT_EQ(AboutBox->Disclaimer->document()->blockCount(), 11);
     EXPECT_FALSE(AboutBox->ProgramIcon->pixmap().isNull());
