@@ -189,11 +189,24 @@ void TfMPT::appendReportLine(const QString& line) {
 }
 
 void TfMPT::setReportVisible(bool visible) {
-    if (visible && !pendingLines_.isEmpty()) {
+    const bool flushed = visible && !pendingLines_.isEmpty();
+    if (flushed) {
         mPTimes->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
         pendingLines_.clear();
     }
     mPTimes->setVisible(visible);
+    // A timetable may still put a message over the memo before the press
+    // ends; the user should see the table's title behind it, not its end.
+    if (flushed) {
+        showReportTop();
+    }
+}
+
+void TfMPT::showReportTop() {
+    QTextCursor start(mPTimes->document());
+    start.movePosition(QTextCursor::Start);
+    mPTimes->setTextCursor(start);
+    mPTimes->verticalScrollBar()->setValue(0);
 }
 
 void TfMPT::bCalcPTimesClick() {
@@ -205,10 +218,7 @@ void TfMPT::bCalcPTimesClick() {
     // Appending follows the text to its end; a report is read from its title.
     // A press that wrote nothing leaves the memo where the user put it.
     if (reportWritten_) {
-        QTextCursor start(mPTimes->document());
-        start.movePosition(QTextCursor::Start);
-        mPTimes->setTextCursor(start);
-        mPTimes->verticalScrollBar()->setValue(0);
+        showReportTop();
     }
 }
 

@@ -57,6 +57,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showReportTop();
+
     PrayerReport* report_ = nullptr;
     // Lines written while the memo is hidden; laying out a long timetable
     // line by line would take seconds, so it goes in at once when shown.

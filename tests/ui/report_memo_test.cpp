@@ -30,6 +30,27 @@ TEST_F(WindowsTest, AfterALongTimetableTheMemoShowsItsTitle) {
     EXPECT_EQ(firstShownLine(), 0);
 }
 
+TEST_F(WindowsTest, ATimetablesMessageStandsOverItsTitleNotItsEnd) {
+    // A year at 65 N ends in one message about the days without a time; the
+    // table behind it should already read from its title.
+    fPrayerSettings->eLatitude->setText(QStringLiteral("65"));
+    fMPT->deDate->setDate(QDate(2023, 1, 1));
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("365"));
+    QList<int> shownAtMessage;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shownAtMessage] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownAtMessage << fMPT->mPTimes->verticalScrollBar()->value();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    watch.start(5);
+    calculate();
+    ASSERT_EQ(shownAtMessage.size(), 1);
+    EXPECT_GT(fMPT->mPTimes->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(shownAtMessage.first(), 0);
+}
+
 TEST_F(WindowsTest, AfterADayReportInASmallWindowTheMemoShowsItsTitle) {
     fMPT->resize(fMPT->minimumSize());
     calculate();
