@@ -40,19 +40,26 @@ struct StartSettings : orvanta::SettingsView {
     QString cityText() const override { return QStringLiteral("Al-Fahaheel"); }
     QString countryText() const override { return QStringLiteral("Kuwait"); }
     bool roundTimeZone() const override { return true; }
+    bool summerTime() const override { return summer; }
+    // Two changes a year, the common case.
+    QString zoneText() const override { return QStringLiteral("Europe/Oslo"); }
     QString parameterText(CustomParameter) const override { return QStringLiteral("1.0"); }
     void setIshaMinutesText(const QString&) override {}
+    bool summer = false;
 };
 
 struct NoMessages : orvanta::Messages {
     void show(const QString&) override {}
 };
 
-// A hundred years of days through the views into one text buffer.
+// A hundred years of days through the views into one text buffer; the
+// second argument ticks "Summer Time", which takes each day's offset from the
+// zone.
 void BM_Timetable100Years(benchmark::State& state) {
     orvanta::PrayerCalculator calc;
     BufferMain main;
     StartSettings settings;
+    settings.summer = state.range(1) != 0;
     NoMessages messages;
     orvanta::PrayerReport report(calc, main, settings, messages,
                                  QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -63,6 +70,9 @@ void BM_Timetable100Years(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_Timetable100Years)->Arg(36525)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Timetable100Years)
+    ->Args({36525, 0})
+    ->Args({36525, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "private_settings.h"
 #include "ui/orvanta_app.h"
 #include "ui/settings_window.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<orvanta::OrvantaApplication> applicationIfNone() {
     static char name[] = "orvanta_bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvanta::bench::usePrivateSettings();
     auto app = std::make_unique<orvanta::OrvantaApplication>(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     return app;

@@ -8,8 +8,13 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ui/orvanta_app.h"
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "private_settings.h"
 #include "ui/main_window.h"
+#include "ui/orvanta_app.h"
+#include "ui/settings_window.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ orvanta::OrvantaApplication& application() {
     static char* argv[] = {name, nullptr};
     static std::unique_ptr<orvanta::OrvantaApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        orvanta::bench::usePrivateSettings();
         auto a = std::make_unique<orvanta::OrvantaApplication>(argc, argv);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         return a;
@@ -30,13 +36,18 @@ orvanta::OrvantaApplication& application() {
 
 // A hundred years of days through the real main window, from the click on
 // "Calculate Prayer Times" until the memo is shown with every row laid out
-// for display. Target: well under 1.5 s per run.
+// for display; the second argument ticks "Summer Time" with a zone that
+// changes twice a year. Target: well under 1.5 s per run.
 void BM_HundredYearTimetableInTheMainWindow(benchmark::State& state) {
     application();
     orvanta::OrvantaApp windows;
     QApplication::processEvents();
     orvanta::fMPT->deDate->setDate(QDate(2000, 1, 1));
     orvanta::fMPT->eDayCount->setText(QString::number(state.range(0)));
+    if (state.range(1) != 0) {
+        orvanta::fPrayerSettings->ceZone->setEditText(QStringLiteral("Europe/Oslo"));
+        orvanta::fPrayerSettings->cbSummerTime->setChecked(true);
+    }
     for (auto _ : state) {
         orvanta::fMPT->bCalcPTimes->click();
         QApplication::processEvents();
@@ -48,7 +59,8 @@ void BM_HundredYearTimetableInTheMainWindow(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_HundredYearTimetableInTheMainWindow)
-    ->Arg(36525)
+    ->Args({36525, 0})
+    ->Args({36525, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "geolocation/geo_reply_reader.h"
 #include "geolocation/geo_texts.h"
 #include "geolocation/geo_view.h"
+#include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/time_zone_rule.h"
 
@@ -31,6 +33,27 @@ QString refusalMessage(const ServiceRefusal& refusal, const GeoConfig& config) {
             config, QStringLiteral("serviceUrl"), plainHttpServiceUrl(config)));
     }
     return text;
+}
+
+// A coordinate of the reply: a number in the user's form, or a text the
+// service wrote in its own "." form.
+std::optional<double> coordinate(const QString& text, const QLocale& locale) {
+    for (const QLocale& form : {locale, QLocale::c()}) {
+        try {
+            return parseNumber(text, form);
+        } catch (const ConversionError&) {
+        }
+    }
+    return std::nullopt;
+}
+
+QString zoneOfPlace(const GeoLocation& location, GeoView& view, const QLocale& locale) {
+    const std::optional<double> latitude = coordinate(location[geo::latitude], locale);
+    const std::optional<double> longitude = coordinate(location[geo::longitude], locale);
+    if (!latitude || !longitude) {
+        return {};
+    }
+    return view.nearestTimeZone(*latitude, *longitude);
 }
 
 }  // namespace
@@ -72,6 +95,13 @@ void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& m
             if (!location[entry].isEmpty()) {
                 view.setCityGridCell(placeRow, column, location[entry]);
             }
+        }
+        // The zone of the nearest known place, so that summer time follows
+        // the detected place too.
+        const QString zone = zoneOfPlace(location, view, locale);
+        view.setCityGridZone(placeRow, zone);
+        if (!zone.isEmpty()) {
+            view.setZoneText(zone);
         }
         if (!location[geo::longitude].isEmpty()) {
             location[geo::timeZone] = timeZoneFromLongitude(

@@ -23,8 +23,9 @@ inline constexpr std::chrono::milliseconds geoReplyDeadline = std::chrono::secon
 
 // Handles the reply of NHTTPReq: for status 200 reads the body into
 // `location`, hides the location card switch, writes the place into row 1 of
-// the city grid, derives the time zone entry from the longitude and shows the
-// switch again. Another status only hides the switch. A refusal by the
+// the city grid, sets the zone of the nearest known place as that row's and
+// the settings' zone, derives the time zone entry from the longitude and
+// shows the switch again. Another status only hides the switch. A refusal by the
 // service, or a reply without a position, is shown as such and changes
 // nothing else. `config` names the settings in the messages. Shows its own
 // messages; never throws.

@@ -12,6 +12,7 @@
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
+#include "settings/zone_offset.h"
 
 namespace orvanta {
 namespace {
@@ -42,9 +43,9 @@ PrayerReport::PrayerReport(PrayerCalculator& calc, MainView& main, SettingsView&
     : calc_(calc), main_(main), settings_(settings), messages_(messages), locale_(std::move(locale)) {
 }
 
-QString PrayerReport::title(const QString& dates, const QString& city,
+QString PrayerReport::title(const QString& dates, const QString& zone, const QString& city,
                             const QString& country) const {
-    return dates + texts::titleZone + formatNumber(timeZone_, locale_) + texts::titleLatitude +
+    return dates + texts::titleZone + zone + texts::titleLatitude +
            formatNumber(latitude_, locale_) + texts::titleLongitude +
            formatNumber(longitude_, locale_) + texts::titleCity + city + texts::titleCountry +
            country;
@@ -83,11 +84,18 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         }
         keep();
         const QDate date = main_.date();
+        zoneUsed_.reset();
+        if (s.summerTime) {
+            s.timeZone = zoneOffsets_.offsetOn(s.zoneText, date);
+            timeZone_ = s.timeZone;
+            zoneUsed_ = s.zoneText;
+        }
         named_[midnightRow].name = texts::midnight;
 
         if (reportMode) {
             main_.appendReportLine(title(texts::titleDay + shortDateText(date, locale_),
-                                         s.cityName, s.countryName));
+                                         formatNumber(timeZone_, locale_), s.cityName,
+                                         s.countryName));
             main_.appendReportLine(texts::rule143);
             appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText);
             main_.appendReportLine(texts::rule143);
@@ -151,6 +159,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         // A message for the user as it is; the "DB Error" prefix would send
         // them looking for a database.
         messages_.show(QString::fromStdString(e.what()));
+    } catch (const UnknownZoneError& e) {
+        messages_.show(QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
         // With a day count, a day whose night or Dhuha cannot be computed is
         // one of many: the timetable sums such days up in one message.
@@ -159,6 +169,26 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         }
     }
     return outcome;
+}
+
+QString PrayerReport::timetableZoneText(QDate start, QDate last) {
+    if (!zoneUsed_) {
+        return formatNumber(timeZone_, locale_);
+    }
+    // With summer time the rows' offsets can change within the range: each
+    // one is named once, in the order the rows meet it ("1/2" for a spring).
+    QList<double> offsets;
+    for (QDate date = start; date <= last; date = date.addDays(1)) {
+        const double offset = zoneOffsets_.offsetOn(*zoneUsed_, date);
+        if (!offsets.contains(offset)) {
+            offsets << offset;
+        }
+    }
+    QStringList texts;
+    for (const double offset : offsets) {
+        texts << formatNumber(offset, locale_);
+    }
+    return texts.join(texts::titleZoneSeparator);
 }
 
 bool PrayerReport::timetableFits(int days) const {
@@ -210,10 +240,11 @@ void PrayerReport::writeTimetable() {
         };
 
         // The names and method texts are read now, in the order they are shown.
-        const QString last = shortDateText(start.addDays(dayCount() - 1), locale_);
+        const QDate last = start.addDays(dayCount() - 1);
         main_.appendReportLine(title(texts::titleDates + shortDateText(start, locale_) +
-                                         texts::titleTo + last,
-                                     settings_.cityText(), settings_.countryText()));
+                                         texts::titleTo + shortDateText(last, locale_),
+                                     timetableZoneText(start, last), settings_.cityText(),
+                                     settings_.countryText()));
         main_.appendReportLine(texts::rule143);
         appendMethodLines(settings_.highLatItem(), settings_.asrJuristicItem(),
                           settings_.calcMethodItem());

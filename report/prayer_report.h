@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
+#include <optional>
 
 #include "report/named_times.h"
+#include "settings/zone_offset.h"
 
 namespace orvanta {
 
@@ -38,6 +41,8 @@ public:
     void writeTimetable();
 
     const NamedTimes& namedTimes() const { return named_; }
+    // What the latest day was computed with; the time zone is the one its
+    // date took from the zone when summer time was on.
     double latitude() const { return latitude_; }
     double longitude() const { return longitude_; }
     double timeZone() const { return timeZone_; }
@@ -47,7 +52,9 @@ public:
 
 private:
     void appendMethodLines(const QString& highLat, const QString& asr, const QString& method);
-    QString title(const QString& dates, const QString& city, const QString& country) const;
+    QString title(const QString& dates, const QString& zone, const QString& city,
+                  const QString& country) const;
+    QString timetableZoneText(QDate start, QDate last);
     bool timetableFits(int days) const;
 
     PrayerCalculator& calc_;
@@ -60,6 +67,10 @@ private:
     double latitude_ = 29.3420559;
     double longitude_ = 47.9191549;
     double timeZone_ = 3.0;
+    // The zone text of the latest day computed with summer time, which gave
+    // timeZone_; empty when that day used the time zone edit.
+    std::optional<QString> zoneUsed_;
+    ZoneOffsets zoneOffsets_;
 };
 
 }  // namespace orvanta

@@ -22,6 +22,8 @@ inline const QString titleDay = QStringLiteral("Prayer times for date ");
 inline const QString titleDates = QStringLiteral("Prayer times for dates from ");
 inline const QString titleTo = QStringLiteral(" to ");
 inline const QString titleZone = QStringLiteral(" using timezone ");
+// Between the offsets of a timetable that crosses a change of summer time.
+inline const QString titleZoneSeparator = QStringLiteral("/");
 inline const QString titleLatitude = QStringLiteral(" and Latitude ");
 inline const QString titleLongitude = QStringLiteral(" and Longitude ");
 inline const QString titleCity = QStringLiteral(" for the city of ");

@@ -53,9 +53,14 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
     s.longitude = readInRange(
         view.longitudeText(),
         {RangeError::Field::Longitude, longitudeRange, texts::longitudeOutOfRange}, locale);
-    s.timeZone = readInRange(
-        view.timeZoneText(),
-        {RangeError::Field::TimeZone, timeZoneRange, texts::timeZoneOutOfRange}, locale);
+    s.summerTime = view.summerTime();
+    if (s.summerTime) {
+        s.zoneText = view.zoneText();
+    } else {
+        s.timeZone = readInRange(
+            view.timeZoneText(),
+            {RangeError::Field::TimeZone, timeZoneRange, texts::timeZoneOutOfRange}, locale);
+    }
     const QString asrItem = view.asrJuristicItem();
     const QString highLatItem = view.highLatItem();
     const QString methodItem = view.calcMethodItem();

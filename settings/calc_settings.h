@@ -39,7 +39,9 @@ private:
 struct CalcSettings {
     double latitude = 0.0;
     double longitude = 0.0;
-    double timeZone = 0.0;
+    double timeZone = 0.0;  // not read with summerTime: the report derives it per date
+    bool summerTime = false;
+    QString zoneText;  // read only with summerTime
     AsrJuristic asrJuristic = AsrJuristic::Shafii;
     HighLatAdjust highLatAdjust = HighLatAdjust::NoAdjustment;
     CalcMethod calcMethod = CalcMethod::Kuwait;
@@ -51,9 +53,10 @@ struct CalcSettings {
 };
 
 // Reads the fields in order, storing the three conventions in the engine as it
-// maps them. A number that does not convert throws ConversionError, one out of
-// its range RangeError; either ends the reading at that field. The combos
-// never fail.
+// maps them. With "Summer Time" ticked the zone text is read in place of the
+// time zone edit, whose text is then not read at all. A number that does not
+// convert throws ConversionError, one out of its range RangeError; either
+// ends the reading at that field. The combos never fail.
 CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
                               const QLocale& locale = QLocale());
 // The same, writing each field into `into` as soon as it has been read, so

@@ -21,6 +21,10 @@ public:
     virtual QString cityText() const = 0;
     virtual QString countryText() const = 0;
     virtual bool roundTimeZone() const = 0;
+    // "Summer Time": each date's offset comes from the zone named by the zone
+    // text, and the time zone edit is not read.
+    virtual bool summerTime() const = 0;
+    virtual QString zoneText() const = 0;
 
     // The six parameter edits (eDM, eMM, eIM, eFA, eMA, eIA).
     virtual QString parameterText(CustomParameter which) const = 0;

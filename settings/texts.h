@@ -16,4 +16,10 @@ inline const QString longitudeOutOfRange =
 inline const QString timeZoneOutOfRange =
     QStringLiteral("The time zone %1 is out of range: enter a value from %2 to %3.");
 
+// "Summer Time" with a zone text that names no zone: %1 the text.
+inline const QString zoneUnknown =
+    QStringLiteral("The time zone \"%1\" is not known. Choose one from the list.");
+inline const QString zoneMissing =
+    QStringLiteral("Summer Time needs a time zone. Choose one from the list.");
+
 }  // namespace orvanta::texts

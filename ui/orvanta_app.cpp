@@ -1,10 +1,13 @@
 #include "ui/orvanta_app.h"
 
+#include <QDateEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <exception>
 
 #include "report/prayer_report.h"
+#include "settings/settings_store.h"
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
@@ -13,6 +16,12 @@
 #include "ui/ui_texts.h"
 
 namespace orvanta {
+namespace {
+
+// The user's settings file, which the geolocation configuration shares.
+QSettings userSettings() { return QSettings(ui_texts::productName, ui_texts::productName); }
+
+}  // namespace
 
 OrvantaApplication::OrvantaApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ui_texts::productName);
@@ -59,11 +68,22 @@ OrvantaApp::OrvantaApp() {
     report_ = std::make_unique<PrayerReport>(calc_, *mpt_, *settings_, messages_, QLocale());
     mpt_->setReport(report_.get());
 
+    // The settings window learns the date the reports compute, to show its
+    // summer-time offset, without knowing the main window.
+    QObject::connect(mpt_->deDate, &QDateEdit::dateChanged, settings_.get(),
+                     &TfPrayerSettings::setReportDate);
+    settings_->setReportDate(mpt_->deDate->date());
+
+    // Remembered settings go in before anything is computed, through the
+    // window's change handlers.
+    restoreSettings(userSettings(), *settings_);
+
     about_->show();
     mpt_->show();
 }
 
 OrvantaApp::~OrvantaApp() {
+    keepSettings();
     mpt_->setReport(nullptr);
     report_.reset();
     AboutBox = nullptr;
@@ -74,6 +94,17 @@ OrvantaApp::~OrvantaApp() {
     settings_.reset();
     fMPT = nullptr;
     mpt_.reset();
+}
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+void OrvantaApp::keepSettings() {
+    QSettings store = userSettings();
+    if (!keepSettingsAtEnd(*settings_, store)) {
+        messages_.show(ui_texts::settingsNotSaved.arg(store.fileName()));
+    }
 }
 
 }  // namespace orvanta

@@ -34,6 +34,8 @@ private:
 // (main window, settings, location card, About box) and alive until it ends.
 // Sets the global instances fMPT, fPrayerSettings, fLC and AboutBox. Closing
 // the main window quits the event loop, whatever else is still open.
+// Remembered settings are put into the settings window once the windows
+// exist, and kept or forgotten when this goes ("Remember Settings").
 class OrvantaApp {
 public:
     OrvantaApp();
@@ -44,6 +46,8 @@ public:
     PrayerCalculator& calculator() { return calc_; }
 
 private:
+    void keepSettings();
+
     PrayerCalculator calc_;
     MessageBoxMessages messages_;
     // The last geolocation reply, written by the settings window and shown by

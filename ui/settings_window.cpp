@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimeZone>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,6 +51,13 @@ constexpr int editLeft = 138;
 constexpr int labelGap = 5;
 constexpr int rowHeight = 23;
 constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
+// The rows below "Round Time Zone" that Summer Time added: the window grew by
+// them and every control above kept its place.
+constexpr int zoneRowTop = 247;
+constexpr int groupBox1Height = zoneRowTop + rowHeight + 6;
+constexpr int windowHeight = groupBox1Height + 157;
+// Where a grid row keeps its place's zone, beside the code in column 0.
+constexpr int zoneRole = Qt::UserRole;
 
 QString selectedItem(const QComboBox* combo) {
     const int i = combo->currentIndex();
@@ -131,12 +140,12 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     setObjectName(QStringLiteral("fPrayerSettings"));
     setWindowTitle(ui_texts::prayerSettingsCaption);
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));
-    setFixedSize(437, 398);
+    setFixedSize(437, windowHeight);
 
     GroupBox1 = frameless("GroupBox1", this);
-    GroupBox1->setGeometry(0, 0, 437, 241);
+    GroupBox1->setGeometry(0, 0, 437, groupBox1Height);
     GroupBox2 = frameless("GroupBox2", this);
-    GroupBox2->setGeometry(0, 241, 437, 398 - 241);
+    GroupBox2->setGeometry(0, groupBox1Height, 437, windowHeight - groupBox1Height);
 
     const QFont segoe16 = requestFont(QStringLiteral("Segoe UI"), 16, true);
     // The start values go in in the user's number form, like every number the
@@ -216,11 +225,31 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     bLoadCity = button("bLoadCity", {310, 189, 100, rowHeight}, ui_texts::loadCityCaption,
                        ui_texts::loadCityHint);
 
-    cbRoundTZ = new QCheckBox(ui_texts::roundTzCaption, GroupBox1);
-    cbRoundTZ->setObjectName(QStringLiteral("cbRoundTZ"));
-    cbRoundTZ->setGeometry(5, 218, 174, 17);
-    cbRoundTZ->setFont(segoe16);
+    cbRoundTZ = checkBox("cbRoundTZ", {5, 218, 174, 17}, ui_texts::roundTzCaption);
     cbRoundTZ->setChecked(true);
+    cbRememberSettings =
+        checkBox("cbRememberSettings", {185, 218, 225, 17}, ui_texts::rememberCaption);
+    cbRememberSettings->setToolTip(ui_texts::rememberHint);
+    cbSummerTime = checkBox("cbSummerTime", {5, zoneRowTop + 3, 174, 17},
+                            ui_texts::summerTimeCaption);
+    cbSummerTime->setToolTip(ui_texts::summerTimeHint);
+
+    ceZone = combo("ceZone", {185, zoneRowTop, 225, rowHeight}, ui_texts::zoneHint,
+                   ui_texts::zoneName);
+    QStringList zones;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        zones << QString::fromUtf8(id);
+    }
+    zones.sort();
+    ceZone->addItems(zones);
+    // Any part of a name finds it, in any case: "oslo" offers Europe/Oslo.
+    auto* zoneCompleter = new QCompleter(zones, ceZone);
+    zoneCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    zoneCompleter->setFilterMode(Qt::MatchContains);
+    ceZone->setCompleter(zoneCompleter);
+    const QString ownZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    ceZone->setCurrentIndex(ceZone->findText(ownZone));
+    ceZone->setEditText(ownZone);
 
     ccManCalc = new ShapeButton(Qt::yellow, Qt::red, 3, GroupBox1);
     ccManCalc->setObjectName(QStringLiteral("ccManCalc"));
@@ -258,7 +287,8 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     QWidget* order[] = {eDM,       eMM,          eIM,          eFA,        eMA,
                         eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
                         cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
-                        ceCity,    bDetect,      bLoadCity,    cbRoundTZ};
+                        ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
+                        cbRememberSettings, cbSummerTime, ceZone};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -297,6 +327,8 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     connect(bDetect, &QPushButton::clicked, this, &TfPrayerSettings::bDetectClick);
     connect(bLoadCity, &QPushButton::clicked, this, &TfPrayerSettings::bLoadCityClick);
     connect(sgCity, &QTableWidget::cellDoubleClicked, this, &TfPrayerSettings::sgCityDblClick);
+    connect(cbSummerTime, &QCheckBox::toggled, this, &TfPrayerSettings::cbSummerTimeClick);
+    connect(ceZone, &QComboBox::editTextChanged, this, &TfPrayerSettings::ceZoneChange);
 }
 
 QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString& label,
@@ -317,6 +349,15 @@ QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString
     caption->setGeometry(0, top, editLeft - labelGap, rowHeight);
     caption->setBuddy(edit);
     return edit;
+}
+
+QCheckBox* TfPrayerSettings::checkBox(const char* name, QRect place, const QString& caption) {
+    auto* box = new QCheckBox(caption, GroupBox1);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(requestFont(QStringLiteral("Segoe UI"), 16, true));
+    box->setAccessibleName(caption);
+    return box;
 }
 
 QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString& hint,
@@ -349,6 +390,9 @@ QString TfPrayerSettings::highLatItem() const { return selectedItem(cbHighLatsMe
 QString TfPrayerSettings::cityText() const { return ceCity->currentText(); }
 QString TfPrayerSettings::countryText() const { return ceCountry->currentText(); }
 bool TfPrayerSettings::roundTimeZone() const { return cbRoundTZ->isChecked(); }
+bool TfPrayerSettings::summerTime() const { return cbSummerTime->isChecked(); }
+QString TfPrayerSettings::zoneText() const { return ceZone->currentText(); }
+bool TfPrayerSettings::rememberSettings() const { return cbRememberSettings->isChecked(); }
 
 QString TfPrayerSettings::parameterText(CustomParameter which) const {
     switch (which) {
@@ -370,6 +414,40 @@ QString TfPrayerSettings::parameterText(CustomParameter which) const {
 
 void TfPrayerSettings::setIshaMinutesText(const QString& text) { eIM->setText(text); }
 
+void TfPrayerSettings::setParameterText(CustomParameter which, const QString& text) {
+    QLineEdit* const edits[] = {eDM, eMM, eIM, eFA, eMA, eIA};
+    edits[static_cast<std::size_t>(which)]->setText(text);
+}
+
+void TfPrayerSettings::setTimeZoneText(const QString& text) { eTimeZone->setText(text); }
+void TfPrayerSettings::setLatitudeText(const QString& text) { eLatitude->setText(text); }
+void TfPrayerSettings::setLongitudeText(const QString& text) { eLongitude->setText(text); }
+
+void TfPrayerSettings::setCountryText(const QString& text) {
+    ceCountry->setCurrentIndex(
+        ceCountry->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    ceCountry->setEditText(text);
+}
+
+void TfPrayerSettings::setCityText(const QString& text) { ceCity->setEditText(text); }
+
+bool TfPrayerSettings::selectItem(Choice choice, const QString& item) {
+    QComboBox* box = choice == Choice::CalcMethod    ? cbCalcMethod
+                     : choice == Choice::AsrJuristic ? cbAsrJuristicMethod
+                                                     : cbHighLatsMethod;
+    const int index = box->findText(item, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return false;
+    }
+    box->setCurrentIndex(index);
+    return true;
+}
+
+void TfPrayerSettings::setRoundTimeZone(bool on) { cbRoundTZ->setChecked(on); }
+void TfPrayerSettings::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
+void TfPrayerSettings::setZoneText(const QString& text) { ceZone->setEditText(text); }
+void TfPrayerSettings::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
+
 void TfPrayerSettings::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
 
 void TfPrayerSettings::eDMChange() { applyParameters(); }
@@ -386,7 +464,8 @@ void TfPrayerSettings::cbHighLatsMethodChange() { highLatFromView(*this, calc_);
 
 void TfPrayerSettings::ccManCalcMouseDown() {
     const QString longitude = eLongitude->text();
-    if (longitude.isEmpty()) {
+    // With summer time the zone gives the offset; the longitude has no say.
+    if (longitude.isEmpty() || cbSummerTime->isChecked()) {
         return;
     }
     eTimeZone->setText(
@@ -486,6 +565,32 @@ void TfPrayerSettings::showLocationCardSwitch(const QString& hint) {
 
 void TfPrayerSettings::setCityGridRowCount(int rows) { sgCity->setRowCount(rows); }
 
+void TfPrayerSettings::setCityGridZone(int row, const QString& zone) {
+    QTableWidgetItem* item = sgCity->item(row, 0);
+    if (!item) {
+        if (zone.isEmpty()) {
+            return;
+        }
+        item = new QTableWidgetItem;
+        sgCity->setItem(row, 0, item);
+    }
+    item->setData(zoneRole, zone.isEmpty() ? QVariant() : QVariant(zone));
+}
+
+QString TfPrayerSettings::nearestTimeZone(double latitude, double longitude) {
+    // Without a world.db of its own the program asks for one only when the
+    // user looks a place up, never for this.
+    if (dbLogin_) {
+        return {};
+    }
+    try {
+        return cityDatabase()->nearestTimeZone(latitude, longitude);
+    } catch (const DbError&) {
+        // The zone is a help; a broken file is reported by the next lookup.
+        return {};
+    }
+}
+
 void TfPrayerSettings::setCityGridCell(int row, int column, const QString& text) {
     if (QTableWidgetItem* item = sgCity->item(row, column)) {
         item->setText(text);
@@ -582,7 +687,11 @@ void TfPrayerSettings::showCityResult(const std::vector<CityRecord>& records) {
     for (int i = 0; i < rows; ++i) {
         const CityRecord& record = records[static_cast<std::size_t>(i)];
         const int row = i + 1;
-        sgCity->setItem(row, 0, new QTableWidgetItem(record.code));
+        auto* code = new QTableWidgetItem(record.code);
+        if (!record.timeZone.isEmpty()) {
+            code->setData(zoneRole, record.timeZone);
+        }
+        sgCity->setItem(row, 0, code);
         sgCity->setItem(row, 1, new QTableWidgetItem(record.country));
         sgCity->setItem(row, 2, new QTableWidgetItem(record.city));
         sgCity->setItem(row, 3, new QTableWidgetItem(coordinateText(record.latitude, locale)));
@@ -622,8 +731,55 @@ void TfPrayerSettings::sgCityDblClick() {
     ceCity->setEditText(cityCellText(row, 2));
     eLatitude->setText(cityCellText(row, 3));
     eLongitude->setText(cityCellText(row, 4));
-    eTimeZone->setText(
-        timeZoneFromLongitude(eLongitude->text(), cbRoundTZ->isChecked(), messages_, QLocale()));
+    const QString zone = sgCity->item(row, 0)->data(zoneRole).toString();
+    if (!zone.isEmpty()) {
+        ceZone->setEditText(zone);
+    }
+    // With summer time the zone gives the offset; the longitude has no say.
+    if (!cbSummerTime->isChecked()) {
+        eTimeZone->setText(timeZoneFromLongitude(eLongitude->text(), cbRoundTZ->isChecked(),
+                                                 messages_, QLocale()));
+    }
+}
+
+void TfPrayerSettings::cbSummerTimeClick() {
+    const bool on = cbSummerTime->isChecked();
+    // The edit shows the derived offset; rounding and the longitude rule
+    // have nothing to do meanwhile.
+    eTimeZone->setReadOnly(on);
+    cbRoundTZ->setEnabled(!on);
+    ccManCalc->setEnabled(!on);
+    showZoneOffset();
+}
+
+void TfPrayerSettings::ceZoneChange() { showZoneOffset(); }
+
+void TfPrayerSettings::setReportDate(QDate date) {
+    reportDate_ = date;
+    if (!cbSummerTime->isChecked() || zoneOffsetPending_) {
+        return;
+    }
+    zoneOffsetPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            zoneOffsetPending_ = false;
+            showZoneOffset();
+        },
+        Qt::QueuedConnection);
+}
+
+void TfPrayerSettings::showZoneOffset() {
+    if (!cbSummerTime->isChecked() || !reportDate_.isValid()) {
+        return;
+    }
+    try {
+        eTimeZone->setText(
+            formatNumber(zoneOffsets_.offsetOn(ceZone->currentText(), reportDate_), QLocale()));
+    } catch (const UnknownZoneError&) {
+        // Half-typed zones are normal while the user types; the calculation
+        // names a zone that stays unknown.
+    }
 }
 
 void TfPrayerSettings::setupCityGrid() {

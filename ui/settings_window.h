@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -11,7 +12,8 @@
 #include "geolocation/geo_location.h"
 #include "geolocation/geo_view.h"
 #include "settings/city_database.h"
-#include "settings/settings_view.h"
+#include "settings/settings_form.h"
+#include "settings/zone_offset.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,8 +33,9 @@ class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
 // place for the whole run. Its controls are the settings; closing it only
-// hides it. A detected place arrives through GeoView.
-class TfPrayerSettings : public QWidget, public SettingsView, public GeoView {
+// hides it. A detected place arrives through GeoView, remembered settings
+// through SettingsForm.
+class TfPrayerSettings : public QWidget, public SettingsForm, public GeoView {
     Q_OBJECT
 public:
     // The HTTP client and the geolocation table are shared with the location
@@ -49,13 +52,31 @@ public:
     QString cityText() const override;
     QString countryText() const override;
     bool roundTimeZone() const override;
+    bool summerTime() const override;
+    QString zoneText() const override;
     QString parameterText(CustomParameter which) const override;
     void setIshaMinutesText(const QString& text) override;
+
+    bool rememberSettings() const override;
+    void setParameterText(CustomParameter which, const QString& text) override;
+    void setTimeZoneText(const QString& text) override;
+    void setLatitudeText(const QString& text) override;
+    void setLongitudeText(const QString& text) override;
+    void setCountryText(const QString& text) override;
+    void setCityText(const QString& text) override;
+    bool selectItem(Choice choice, const QString& item) override;
+    void setRoundTimeZone(bool on) override;
+    void setSummerTime(bool on) override;
+    // Also the detected place's zone (GeoView).
+    void setZoneText(const QString& text) override;
+    void setRememberSettings(bool on) override;
 
     void hideLocationCardSwitch() override;
     void showLocationCardSwitch(const QString& hint) override;
     void setCityGridRowCount(int rows) override;
     void setCityGridCell(int row, int column, const QString& text) override;
+    void setCityGridZone(int row, const QString& zone) override;
+    QString nearestTimeZone(double latitude, double longitude) override;
 
     // Where the city lookups read world.db: found at creation, empty when it
     // was found nowhere, so that the first lookup asks for it. Setting it
@@ -94,6 +115,9 @@ public:
     QPushButton* bDetect;
     QPushButton* bLoadCity;
     QCheckBox* cbRoundTZ;
+    QCheckBox* cbRememberSettings;
+    QCheckBox* cbSummerTime;
+    QComboBox* ceZone;
     ShapeButton* ccManCalc;
     ShapeButton* cbCC;
     ShapeButton* Shape1;
@@ -114,7 +138,12 @@ public slots:
     void bDetectClick();
     void bLoadCityClick();
     void sgCityDblClick();
+    void cbSummerTimeClick();
+    void ceZoneChange();
     void FormShow();
+    // The date the reports compute (the main window's date picker): with
+    // Summer Time ticked the time zone edit shows its offset.
+    void setReportDate(QDate date);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,6 +152,8 @@ private:
     QLineEdit* numberEdit(const char* name, int top, const QString& label, const QFont& labelFont,
                           const QString& hint, const QString& text);
     QComboBox* combo(const char* name, QRect place, const QString& hint, const QString& purpose);
+    QCheckBox* checkBox(const char* name, QRect place, const QString& caption);
+    void showZoneOffset();
     void applyParameters();
     using CityQuery = std::function<std::vector<CityRecord>(CityDatabase&)>;
     void lookUp(const CityQuery& query);
@@ -151,6 +182,12 @@ private:
     // goes is abandoned with it.
     std::unique_ptr<GeoDetection> detection_;
     QProgressDialog* detectionProgress_ = nullptr;
+
+    QDate reportDate_;
+    // A timetable moves the date a hundred thousand times without an event in
+    // between: the offset is shown once, when the events run again.
+    bool zoneOffsetPending_ = false;
+    ZoneOffsets zoneOffsets_;
 };
 
 // The program's one settings window, set at start-up.

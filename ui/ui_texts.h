@@ -66,6 +66,14 @@ inline const QString detectHint =
 inline const QString loadCityCaption = QStringLiteral("Load Location");
 inline const QString loadCityHint = QStringLiteral("Load coordinates of selected city");
 inline const QString roundTzCaption = QStringLiteral("Round Time Zone");
+inline const QString summerTimeCaption = QStringLiteral("Summer Time");
+inline const QString summerTimeHint = QStringLiteral(
+    "Take each date's clock offset, summer time included, from the place's time zone");
+inline const QString zoneName = QStringLiteral("Time zone");
+inline const QString zoneHint =
+    QStringLiteral("The place's time zone (for example Europe/Oslo), used by Summer Time");
+inline const QString rememberCaption = QStringLiteral("Remember Settings");
+inline const QString rememberHint = QStringLiteral("Start with these settings next time");
 inline const QString manCalcHint =
     QStringLiteral("Calculate Time Zone using manually entered Longitude.");
 inline const QString manCalcName = QStringLiteral("Time zone from longitude");
@@ -129,7 +137,11 @@ inline const QString programIconName = QStringLiteral("Program icon");
 inline const QString logoName = QStringLiteral("Orvanta logo");
 inline const QString disclaimerName = QStringLiteral("Disclaimer");
 
-// Start-up.
+// Start-up and end.
 inline const QString unknownError = QStringLiteral("An unexpected error occurred.");
+// "Remember Settings" could not write: %1 the settings file.
+inline const QString settingsNotSaved = QStringLiteral(
+    "The settings could not be saved in %1.\nCheck that the file can be written and is not "
+    "damaged; the next start uses the values it can read there.");
 
 }  // namespace orvanta::ui_texts

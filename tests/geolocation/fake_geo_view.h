@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <map>
 #include <utility>
@@ -41,6 +42,23 @@ struct FakeGeoView : GeoView {
         cells[{row, column}] = text;
     }
     bool roundTimeZone() const override { return round; }
+    // The city database as far as the reply asks it: the zone near any point.
+    QString zoneNearby = QStringLiteral("Asia/Kuwait");
+    QList<std::pair<double, double>> zoneLookups;
+    std::map<int, QString> rowZones;
+    QString zone = QStringLiteral("Europe/Oslo");
+    QString nearestTimeZone(double latitude, double longitude) override {
+        zoneLookups.append({latitude, longitude});
+        return zoneNearby;
+    }
+    void setCityGridZone(int row, const QString& z) override {
+        calls << QStringLiteral("zone %1").arg(row);
+        rowZones[row] = z;
+    }
+    void setZoneText(const QString& z) override {
+        calls << QStringLiteral("zone text");
+        zone = z;
+    }
 
     QStringList row(int r) const {
         QStringList texts;

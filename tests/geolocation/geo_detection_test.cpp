@@ -74,7 +74,7 @@ TEST_F(DetectLocation, OneLanguageFillsEveryEntryTheGridRowAndShowsTheSwitch) {
 
     EXPECT_EQ(location, testing::placeEntries());
     EXPECT_EQ(view.calls, QStringList({"hide", "rows 3", "cell 1,0", "cell 1,1", "cell 1,2",
-                                       "cell 1,3", "cell 1,4", "show"}));
+                                       "cell 1,3", "cell 1,4", "zone 1", "zone text", "show"}));
     EXPECT_EQ(view.row(1), QStringList({"KW", "Kuwait", "Al Fahahil", "29.0825", "48.130278"}));
     EXPECT_EQ(view.cells.at({2, 2}), u"Jeddah");  // no other row is written
     EXPECT_TRUE(view.switchVisible);
@@ -183,6 +183,40 @@ TEST_F(DetectLocation, NumbersTakeTheUsersDecimalSeparator) {
     EXPECT_EQ(location[geo::longitude], u"48,130278");
     EXPECT_EQ(location[geo::timeZone], u"3");
     EXPECT_EQ(view.row(1)[3], u"29,0825");
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
+// The detected place takes the zone of the nearest known place, as its grid
+// row and as the settings' zone; with none near, the row has none and the
+// settings keep theirs.
+TEST_F(DetectLocation, TheNearestKnownPlaceGivesTheZone) {
+    const struct {
+        QLocale locale;
+        QByteArray latitude;  // as the reply gives it
+        QString zoneNearby;
+        QString zoneAfter;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "29.0825", u"Asia/Kuwait"_s,
+         u"Asia/Kuwait"_s},
+        {QLocale(QLocale::German, QLocale::Germany), "29.0825", u"Asia/Kuwait"_s,
+         u"Asia/Kuwait"_s},
+        {QLocale(QLocale::German, QLocale::Germany), R"("29.0825")", u"Asia/Kuwait"_s,
+         u"Asia/Kuwait"_s},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "29.0825", QString(),
+         u"Europe/Oslo"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.latitude.toStdString());
+        testing::FakeGeoView fresh;
+        fresh.zoneNearby = c.zoneNearby;
+        NHTTPReqRequestCompleted({200, testing::placeReply().replace("29.0825", c.latitude),
+                                  u"application/json"_s},
+                                 fresh, messages, location, c.locale);
+        EXPECT_EQ(fresh.zoneLookups, (QList<std::pair<double, double>>{{29.0825, 48.130278}}));
+        EXPECT_EQ(fresh.rowZones, (std::map<int, QString>{{1, c.zoneNearby}}));
+        EXPECT_EQ(fresh.zone, c.zoneAfter);
+        EXPECT_TRUE(fresh.switchVisible);
+    }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
 }
 

@@ -8,8 +8,7 @@
 #include "engine/prayer_calculator.h"
 #include "report/report_texts.h"
 #include "settings/calc_settings.h"
-#include "support/fake_main_view.h"
-#include "support/fake_views.h"
+#include "support/report_fixture.h"
 
 namespace orvanta {
 namespace {
@@ -20,15 +19,7 @@ const QLocale german(QLocale::German, QLocale::Germany);
 const QString dbError =
     QStringLiteral("DB Error (0)\nUnable to read data from DB, make sure the query is meaningful!\n");
 
-struct Fixture {
-    PrayerCalculator calc;
-    testing::FakeMain main;
-    testing::FakeSettings settings;
-    testing::RecordingMessages messages;
-    PrayerReport report;
-    explicit Fixture(const QLocale& locale = english)
-        : report(calc, main, settings, messages, locale) {}
-};
+using Fixture = testing::ReportFixture;
 
 TEST(SingleDayReport, KuwaitWithTheStartSettings) {
     Fixture f;

@@ -6,21 +6,14 @@
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
-#include "support/fake_main_view.h"
-#include "support/fake_views.h"
+#include "support/report_fixture.h"
 
 namespace orvanta {
 namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
-struct Fixture {
-    PrayerCalculator calc;
-    testing::FakeMain main;
-    testing::FakeSettings settings;
-    testing::RecordingMessages messages;
-    PrayerReport report{calc, main, settings, messages, english};
-};
+using Fixture = testing::ReportFixture;
 
 const QString header = QStringLiteral(
     "Date \t\tN.T.\tC.T.\tFajr\tSunrise\tDhuhr\tAsr\tSunset\tMaghrib\tIsha\tMidnight");

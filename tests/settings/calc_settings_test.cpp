@@ -38,6 +38,24 @@ TEST(ReadCalcSettings, StartValues) {
                                        "calcMethod", "city", "country"}));
 }
 
+// With "Summer Time" the zone is read where the time zone edit was, and that
+// edit not at all: a text there that is no number stops nothing.
+TEST(ReadCalcSettings, SummerTimeReadsTheZoneInsteadOfTheTimeZoneEdit) {
+    testing::FakeSettings view;
+    view.summer = true;
+    view.zone = QStringLiteral("Europe/Oslo");
+    view.timeZone = QStringLiteral("not a number");
+    PrayerCalculator calc;
+    CalcSettings s;
+    s.timeZone = 7.0;
+    readCalcSettings(view, calc, s, english);
+    EXPECT_TRUE(s.summerTime);
+    EXPECT_EQ(s.zoneText, "Europe/Oslo");
+    EXPECT_EQ(s.timeZone, 7.0) << "left for the report, which knows the date";
+    EXPECT_EQ(view.reads, (QStringList{"latitude", "longitude", "zone", "asr", "highLat",
+                                       "calcMethod", "city", "country"}));
+}
+
 TEST(ReadCalcSettings, StopsAtTheFirstNumberThatDoesNotConvert) {
     testing::FakeSettings view;
     view.longitude = QStringLiteral("east");

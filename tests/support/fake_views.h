@@ -9,8 +9,9 @@
 #include <functional>
 
 #include "settings/messages.h"
-#include "settings/settings_view.h"
+#include "settings/settings_form.h"
 #include "support/qt_printers.h"
+#include "ui/ui_texts.h"
 
 namespace orvanta::testing {
 
@@ -20,7 +21,7 @@ struct RecordingMessages : Messages {
 };
 
 // The settings window with its start values.
-struct FakeSettings : SettingsView {
+struct FakeSettings : SettingsForm {
     QString latitude = QStringLiteral("29.0825");
     QString longitude = QStringLiteral("48.130278");
     QString timeZone = QStringLiteral("3.0");
@@ -30,6 +31,9 @@ struct FakeSettings : SettingsView {
     QString city = QStringLiteral("Al-Fahaheel");
     QString country = QStringLiteral("Kuwait");
     bool round = true;
+    bool summer = false;
+    QString zone = QStringLiteral("Asia/Kuwait");
+    bool remember = false;
     // eDM, eMM, eIM, eFA, eMA, eIA
     std::array<QString, 6> parameters{QStringLiteral("1.0"),  QStringLiteral("1.0"),
                                       QStringLiteral("1.0"),  QStringLiteral("12.0"),
@@ -53,6 +57,8 @@ struct FakeSettings : SettingsView {
     QString cityText() const override { return log("city", city); }
     QString countryText() const override { return log("country", country); }
     bool roundTimeZone() const override { return round; }
+    bool summerTime() const override { return summer; }
+    QString zoneText() const override { return log("zone", zone); }
     QString parameterText(CustomParameter which) const override {
         return parameters[static_cast<std::size_t>(which)];
     }
@@ -66,6 +72,43 @@ struct FakeSettings : SettingsView {
             onIshaMinutesChanged();
         }
     }
+
+    bool rememberSettings() const override { return remember; }
+    void setParameterText(CustomParameter which, const QString& text) override {
+        if (which == CustomParameter::IshaMinutes) {
+            setIshaMinutesText(text);
+        } else {
+            parameters[static_cast<std::size_t>(which)] = text;
+        }
+    }
+    void setTimeZoneText(const QString& text) override { timeZone = text; }
+    void setLatitudeText(const QString& text) override { latitude = text; }
+    void setLongitudeText(const QString& text) override { longitude = text; }
+    void setCountryText(const QString& text) override { country = text; }
+    void setCityText(const QString& text) override { city = text; }
+    // Only the items of the window's lists can be selected.
+    bool selectItem(Choice choice, const QString& item) override {
+        const auto select = [&item](const QStringList& items, QString& selected) {
+            if (!items.contains(item)) {
+                return false;
+            }
+            selected = item;
+            return true;
+        };
+        switch (choice) {
+        case Choice::CalcMethod:
+            return select(ui_texts::calcMethodItems, calcMethod);
+        case Choice::AsrJuristic:
+            return select(ui_texts::asrJuristicItems, asrJuristic);
+        case Choice::HighLat:
+            return select(ui_texts::highLatItems, highLat);
+        }
+        return false;
+    }
+    void setRoundTimeZone(bool on) override { round = on; }
+    void setSummerTime(bool on) override { summer = on; }
+    void setZoneText(const QString& text) override { zone = text; }
+    void setRememberSettings(bool on) override { remember = on; }
 
 private:
     QString log(const char* what, const QString& value) const {

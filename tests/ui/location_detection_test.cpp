@@ -160,6 +160,27 @@ TEST_F(LocationDetectionTest, DoubleClickingTheDetectedRowAdoptsThePlaceButNotTh
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
 }
 
+TEST_F(LocationDetectionTest, TheDetectedPlaceTakesTheZoneOfTheNearestKnownPlace) {
+    ModalAnswerer answerer;
+    setKey();
+    // Without a world.db nothing is asked for, and the zone stays.
+    s().setDatabasePath(QString());
+    s().ceZone->setEditText(QStringLiteral("Europe/Oslo"));
+    detect();
+    EXPECT_EQ(s().zoneText(), QStringLiteral("Europe/Oslo"));
+    EXPECT_EQ(answerer.loginsShown, 0);
+
+    WorldDb world;
+    s().setDatabasePath(world.database(QStringLiteral("zoned.db"), WorldDb::zonedSql));
+    detect();
+    EXPECT_EQ(s().zoneText(), QStringLiteral("Asia/Kuwait"));
+    // The detected row keeps its zone for a double click.
+    s().ceZone->setEditText(QStringLiteral("Europe/Oslo"));
+    doubleClickRow(1);
+    EXPECT_EQ(s().zoneText(), QStringLiteral("Asia/Kuwait"));
+    EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+}
+
 TEST_F(LocationDetectionTest, ANewLookupReplacesTheDetectedRowAndHidesTheSwitch) {
     WorldDb world;
     s().setDatabasePath(world.path());

@@ -40,6 +40,17 @@ public:
         )");
     }
 
+    // Places with their zones, one of them a zone no computer knows.
+    static constexpr const char* zonedSql = R"(
+        CREATE TABLE World (code TEXT, Country TEXT, City TEXT, latitude REAL, longitude REAL,
+                            TimeZone TEXT);
+        INSERT INTO World VALUES
+            ('NO', 'Norway', 'Oslo', 59.91273, 10.74609, 'Europe/Oslo'),
+            ('KW', 'Kuwait', 'Al-Fahaheel', 29.0825, 48.130278, 'Asia/Kuwait'),
+            ('XX', 'Nowhere', 'Old Town', 10.0, 10.0, 'Mars/Olympus'),
+            ('XX', 'Nowhere', 'No Zone', 11.0, 11.0, NULL);
+    )";
+
     QString path() const { return dir_.filePath(QStringLiteral("world.db")); }
     // A path in the same folder where nothing is.
     QString missing() const { return dir_.filePath(QStringLiteral("nowhere.db")); }

@@ -22,14 +22,15 @@ using namespace Qt::StringLiterals;
 
 TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().windowTitle(), QStringLiteral("Prayer Settings"));
-    EXPECT_EQ(s().size(), QSize(437, 398));
+    // A row taller than drawn, for Summer Time; nothing above it moved.
+    EXPECT_EQ(s().size(), QSize(437, 433));
     EXPECT_EQ(s().minimumSize(), s().maximumSize());
     EXPECT_FALSE(s().windowFlags() & Qt::WindowMaximizeButtonHint);
     const struct {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {s().GroupBox1, {0, 0, 437, 241}},      {s().eDM, {138, 15, 41, 23}},
+        {s().GroupBox1, {0, 0, 437, 276}},      {s().eDM, {138, 15, 41, 23}},
         {s().eMM, {138, 44, 41, 23}},           {s().eIM, {138, 73, 41, 23}},
         {s().eFA, {138, 102, 41, 23}},          {s().eMA, {138, 131, 41, 23}},
         {s().eIA, {138, 160, 41, 23}},          {s().eTimeZone, {138, 189, 41, 23}},
@@ -40,6 +41,8 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
         {s().bLoadCity, {310, 189, 100, 23}},   {s().cbRoundTZ, {5, 218, 174, 17}},
         {s().ccManCalc, {290, 102, 16, 23}},    {s().cbCC, {290, 189, 16, 23}},
         {s().Shape1, {290, 189, 16, 23}},
+        {s().cbRememberSettings, {185, 218, 225, 17}}, {s().cbSummerTime, {5, 250, 174, 17}},
+        {s().ceZone, {185, 247, 225, 23}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
@@ -55,6 +58,9 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
         EXPECT_TRUE(label->font().bold());
+    }
+    for (QCheckBox* box : {s().cbRoundTZ, s().cbRememberSettings, s().cbSummerTime}) {
+        EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
     }
 }
 

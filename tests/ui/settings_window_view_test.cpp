@@ -32,7 +32,8 @@ TEST_F(SettingsWindowViewTest, TabGoesThroughTheControlsInTheirDrawnOrder) {
                                 s().eTimeZone,    s().cbCalcMethod, s().cbAsrJuristicMethod,
                                 s().cbHighLatsMethod, s().eLatitude, s().eLongitude,
                                 s().ceCountry,    s().ceCity,       s().bDetect,
-                                s().bLoadCity,    s().cbRoundTZ};
+                                s().bLoadCity,    s().cbRoundTZ,    s().cbRememberSettings,
+                                s().cbSummerTime, s().ceZone};
     s().eDM->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), s().eDM);
     for (qsizetype i = 1; i < order.size(); ++i) {

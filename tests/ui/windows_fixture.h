@@ -48,10 +48,7 @@ private:
 
 class WindowsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        app_ = std::make_unique<OrvantaApp>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
-    }
+    void SetUp() override { startProgram(); }
     void TearDown() override { app_.reset(); }
 
     PrayerCalculator& calc() { return app_->calculator(); }
@@ -59,6 +56,11 @@ protected:
     // Ends the program as closing the main window does once the event loop
     // has quit: every window and what they share goes.
     void endProgram() { app_.reset(); }
+    // Starts the program (again), as its start-up does.
+    void startProgram() {
+        app_ = std::make_unique<OrvantaApp>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
+    }
 
     static QStringList memoLines() {
         return fMPT->mPTimes->toPlainText().split(QLatin1Char('\n'));

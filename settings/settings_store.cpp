@@ -1,0 +1,209 @@
+#include "settings/settings_store.h"
+
+#include "settings/locale_text.h"
+#include "settings/settings_form.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace orvanta {
+namespace {
+
+const QString group = QStringLiteral("settings");
+
+QString key(const char* name) {
+    return group + QLatin1Char('/') + QLatin1String(name);
+}
+
+using Choice = SettingsForm::Choice;
+
+constexpr std::pair<CustomParameter, const char*> parameterKeys[] = {
+    {CustomParameter::DhuhrMinutes, "dhuhrMinutes"},
+    {CustomParameter::MaghribMinutes, "maghribMinutes"},
+    {CustomParameter::IshaMinutes, "ishaMinutes"},
+    {CustomParameter::FajrAngle, "fajrAngle"},
+    {CustomParameter::MaghribAngle, "maghribAngle"},
+    {CustomParameter::IshaAngle, "ishaAngle"},
+};
+// In the order they are restored: a method fills eIM, so it goes before the edits.
+constexpr std::pair<Choice, const char*> choiceKeys[] = {
+    {Choice::CalcMethod, "calcMethod"},
+    {Choice::AsrJuristic, "asrMethod"},
+    {Choice::HighLat, "highLatMethod"},
+};
+constexpr const char* timeZoneKey = "timeZone";
+constexpr const char* latitudeKey = "latitude";
+constexpr const char* longitudeKey = "longitude";
+constexpr const char* countryKey = "country";
+constexpr const char* cityKey = "city";
+constexpr const char* roundKey = "roundTimeZone";
+constexpr const char* summerKey = "summerTime";
+constexpr const char* zoneKey = "zone";
+constexpr const char* rememberKey = "remember";
+
+QString itemOf(const SettingsForm& form, Choice choice) {
+    switch (choice) {
+    case Choice::CalcMethod:
+        return form.calcMethodItem();
+    case Choice::AsrJuristic:
+        return form.asrJuristicItem();
+    case Choice::HighLat:
+        return form.highLatItem();
+    }
+    return {};
+}
+
+// A number as typed, in "." form with the decimals typed ("1,0" under de_DE
+// is kept as "1.0"); empty when the text is no number.
+QString portableNumber(const QString& text, const QLocale& locale) {
+    double value = 0.0;
+    try {
+        value = parseNumber(text, locale);
+    } catch (const ConversionError&) {
+        return {};
+    }
+    const QString t = text.trimmed();
+    if (t.contains(locale.exponential(), Qt::CaseInsensitive)) {
+        return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+    }
+    const qsizetype point = t.indexOf(locale.decimalPoint());
+    const int decimals = point < 0 ? 0 : static_cast<int>(t.size() - point - 1);
+    return QLocale::c().toString(value, 'f', decimals);
+}
+
+std::optional<QString> storedText(const QSettings& store, const char* name) {
+    const QVariant value = store.value(key(name));
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+// A stored number in the user's form, as the window writes its start values.
+std::optional<QString> storedNumber(const QSettings& store, const char* name,
+                                    const QLocale& locale) {
+    const std::optional<QString> text = storedText(store, name);
+    if (!text) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    try {
+        value = parseNumber(*text, QLocale::c());
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    if (text->contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
+        QLocale l(locale);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l.toString(value, 'g', QLocale::FloatingPointShortest);
+    }
+    return localeNumberText(text->trimmed(), locale);
+}
+
+std::optional<bool> storedBox(const QSettings& store, const char* name) {
+    const QVariant value = store.value(key(name));
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            return false;
+        }
+    }
+    return std::nullopt;
+}
+
+bool written(const QSettings& store) {
+    return store.status() != QSettings::AccessError;
+}
+
+} // namespace
+
+bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& locale) {
+    store.remove(group);
+    const auto putNumber = [&](const char* name, const QString& text) {
+        const QString number = portableNumber(text, locale);
+        if (!number.isEmpty()) {
+            store.setValue(key(name), number);
+        }
+    };
+    for (const auto& [which, name] : parameterKeys) {
+        putNumber(name, form.parameterText(which));
+    }
+    putNumber(timeZoneKey, form.timeZoneText());
+    for (const auto& [choice, name] : choiceKeys) {
+        store.setValue(key(name), itemOf(form, choice));
+    }
+    putNumber(latitudeKey, form.latitudeText());
+    putNumber(longitudeKey, form.longitudeText());
+    store.setValue(key(countryKey), form.countryText());
+    store.setValue(key(cityKey), form.cityText());
+    store.setValue(key(roundKey), form.roundTimeZone());
+    store.setValue(key(zoneKey), form.zoneText());
+    store.setValue(key(summerKey), form.summerTime());
+    store.setValue(key(rememberKey), form.rememberSettings());
+    store.sync();
+    return written(store);
+}
+
+bool forgetSettings(QSettings& store) {
+    if (!store.childGroups().contains(group)) {
+        return true;
+    }
+    store.remove(group);
+    store.sync();
+    return written(store);
+}
+
+bool keepSettingsAtEnd(const SettingsForm& form, QSettings& store, const QLocale& locale) {
+    return form.rememberSettings() ? storeSettings(form, store, locale) : forgetSettings(store);
+}
+
+bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& locale) {
+    if (storedBox(store, rememberKey) != true) {
+        return false;
+    }
+    for (const auto& [choice, name] : choiceKeys) {
+        if (const std::optional<QString> item = storedText(store, name)) {
+            form.selectItem(choice, *item);
+        }
+    }
+    for (const auto& [which, name] : parameterKeys) {
+        if (const std::optional<QString> text = storedNumber(store, name, locale)) {
+            form.setParameterText(which, *text);
+        }
+    }
+    if (const std::optional<QString> text = storedNumber(store, latitudeKey, locale)) {
+        form.setLatitudeText(*text);
+    }
+    if (const std::optional<QString> text = storedNumber(store, longitudeKey, locale)) {
+        form.setLongitudeText(*text);
+    }
+    if (const std::optional<QString> text = storedNumber(store, timeZoneKey, locale)) {
+        form.setTimeZoneText(*text);
+    }
+    if (const std::optional<QString> text = storedText(store, countryKey)) {
+        form.setCountryText(*text);
+    }
+    if (const std::optional<QString> text = storedText(store, cityKey)) {
+        form.setCityText(*text);
+    }
+    if (const std::optional<bool> on = storedBox(store, roundKey)) {
+        form.setRoundTimeZone(*on);
+    }
+    if (const std::optional<QString> text = storedText(store, zoneKey)) {
+        form.setZoneText(*text);
+    }
+    if (const std::optional<bool> on = storedBox(store, summerKey)) {
+        form.setSummerTime(*on);
+    }
+    form.setRememberSettings(true);
+    return true;
+}
+
+} // namespace orvanta

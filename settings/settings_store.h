@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLocale>
+#include <QSettings>
+
+namespace orvanta {
+
+class SettingsForm;
+
+// "Remember Settings": the settings window's values in the group "settings"
+// of the user's settings file (organisation and application "Orvanta"),
+// beside the geolocation group, which these functions never touch. The city
+// grid is not kept.
+//
+// Numbers are kept in "." form with the decimals they were typed with, so that
+// a start under another locale reads them; the method combos by item text.
+
+// Each of the three writers returns false when the file could not be
+// written. A damaged file is no such case: QSettings reads what it can and
+// writes the file whole again (atomically, through a temporary file that
+// replaces it), leaving out the lines it could not read.
+
+// Writes every value of the form, replacing what the group held; a number
+// edit whose text is no number is left out. The file is written at once.
+bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& locale = QLocale());
+
+// Removes the group. A file without it is not touched, so a program that
+// never remembered anything writes nothing.
+bool forgetSettings(QSettings& store);
+
+// The end of the program: stores with "Remember Settings" ticked, else forgets.
+bool keepSettingsAtEnd(const SettingsForm& form, QSettings& store,
+                       const QLocale& locale = QLocale());
+
+// The start of the program: when the stored "Remember Settings" is ticked,
+// puts each stored value into the form as typing or choosing would, the
+// method combos first and the summer-time box after its zone, and returns
+// true. A value that does not read back (a missing key, a number that is no
+// number, a method item that does not exist, a box neither true nor false)
+// is skipped and the form keeps what it holds.
+bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& locale = QLocale());
+
+} // namespace orvanta

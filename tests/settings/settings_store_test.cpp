@@ -1,0 +1,187 @@
+#include "settings/settings_store.h"
+#include "support/fake_views.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+// A settings file of the test's own.
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path() const { return dir.filePath(u"Orvanta.conf"_s); }
+    QSettings file() const { return QSettings(path(), QSettings::IniFormat); }
+    void write(const QByteArray& content) const {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QByteArray content() const {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+testing::FakeSettings oslo() {
+    testing::FakeSettings form;
+    form.setPlace("59,91", "10,75", "1,0");
+    form.calcMethod = u"Muslim World League (MWL)"_s;
+    form.asrJuristic = u"Hanafi"_s;
+    form.highLat = u"Angle/60th Of Night"_s;
+    form.country = u"Norway"_s;
+    form.city = u"Oslo, \"Christiania\""_s; // a comma and quotes survive the file
+    form.round = false;
+    form.summer = true;
+    form.zone = u"Europe/Oslo"_s;
+    form.remember = true;
+    form.parameters = {u"2"_s, u"1,5"_s, u"1,0"_s, u"18,25"_s, u"1,0"_s, u"17,5"_s};
+    return form;
+}
+
+TEST_F(SettingsStore, EveryValueComesBackUnderTheNextStartsLocale) {
+    {
+        QSettings geo = file();
+        geo.setValue(u"geolocation/accessKey"_s, u"secret"_s);
+    }
+    QSettings store = file();
+    ASSERT_TRUE(keepSettingsAtEnd(oslo(), store, german));
+    // Numbers in "." form with their decimals; the geolocation group stays.
+    const QSettings written = file();
+    EXPECT_EQ(written.value(u"settings/latitude"_s), u"59.91"_s);
+    EXPECT_EQ(written.value(u"settings/ishaMinutes"_s), u"1.0"_s);
+    EXPECT_EQ(written.value(u"settings/calcMethod"_s), u"Muslim World League (MWL)"_s);
+    EXPECT_EQ(written.value(u"geolocation/accessKey"_s), u"secret"_s);
+
+    testing::FakeSettings next;
+    ASSERT_TRUE(restoreSettings(file(), next, english));
+    EXPECT_EQ(next.latitude, u"59.91"_s);
+    EXPECT_EQ(next.longitude, u"10.75"_s);
+    EXPECT_EQ(next.timeZone, u"1.0"_s);
+    EXPECT_EQ(next.parameters, (std::array<QString, 6>{u"2"_s, u"1.5"_s, u"1.0"_s, u"18.25"_s,
+                                                       u"1.0"_s, u"17.5"_s}));
+    EXPECT_EQ(next.calcMethod, u"Muslim World League (MWL)"_s);
+    EXPECT_EQ(next.asrJuristic, u"Hanafi"_s);
+    EXPECT_EQ(next.highLat, u"Angle/60th Of Night"_s);
+    EXPECT_EQ(next.country, u"Norway"_s);
+    EXPECT_EQ(next.city, u"Oslo, \"Christiania\""_s);
+    EXPECT_FALSE(next.round);
+    EXPECT_TRUE(next.summer);
+    EXPECT_EQ(next.zone, u"Europe/Oslo"_s);
+    EXPECT_TRUE(next.remember);
+
+    // The same locale gets the very texts back.
+    testing::FakeSettings again;
+    ASSERT_TRUE(restoreSettings(file(), again, german));
+    EXPECT_EQ(again.latitude, u"59,91"_s);
+    EXPECT_EQ(again.parameters[3], u"18,25"_s);
+}
+
+TEST_F(SettingsStore, UntickedAtTheEndLeavesNothingStored) {
+    QSettings store = file();
+    testing::FakeSettings form = oslo();
+    keepSettingsAtEnd(form, store, german);
+    store.setValue(u"geolocation/accessKey"_s, u"secret"_s);
+    store.sync();
+
+    form.remember = false;
+    EXPECT_TRUE(keepSettingsAtEnd(form, store, german));
+    EXPECT_EQ(file().childGroups(), QStringList{u"geolocation"_s});
+    EXPECT_EQ(file().value(u"geolocation/accessKey"_s), u"secret"_s);
+    testing::FakeSettings next;
+    EXPECT_FALSE(restoreSettings(file(), next, english));
+
+    // A program that never remembered anything writes no file.
+    QFile::remove(path());
+    EXPECT_TRUE(keepSettingsAtEnd(testing::FakeSettings(), store, english));
+    EXPECT_FALSE(QFileInfo::exists(path()));
+}
+
+TEST_F(SettingsStore, NothingIsRestoredUnlessTheStoredBoxIsTicked) {
+    for (const QByteArray remember : {"false", "yes", "1x", ""}) {
+        SCOPED_TRACE(remember.toStdString());
+        write("[settings]\nlatitude=59.91\nremember=" + remember + "\n");
+        testing::FakeSettings form;
+        EXPECT_FALSE(restoreSettings(file(), form, english));
+        EXPECT_EQ(form.latitude, u"29.0825"_s);
+        EXPECT_FALSE(form.remember);
+    }
+}
+
+// What a hand-edited or half-written file can hold: each bad value is
+// skipped and the start value stays; the good ones still come in.
+TEST_F(SettingsStore, ADamagedFileSkipsTheValuesThatDoNotReadBack) {
+    write("[settings]\n"
+          "remember=true\n"
+          "latitude=north\n"
+          "longitude=10.75\n"
+          "timeZone=inf\n"
+          "dhuhrMinutes=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x18garbage)\n"
+          "fajrAngle=1,5\n"
+          "ishaAngle=18.5\n"
+          "calcMethod=Muslim World League\n"
+          "asrMethod=Hanafi\n"
+          "highLatMethod=@Invalid()\n"
+          "roundTimeZone=maybe\n"
+          "summerTime=TRUE\n"
+          "zone=Europe/Oslo\n"
+          "country=Norway, Sweden\n"
+          "\x01\x02\xff garbage line without equals\n"
+          "[settings\n");
+    testing::FakeSettings form;
+    EXPECT_TRUE(restoreSettings(file(), form, english));
+    const testing::FakeSettings start;
+    EXPECT_EQ(form.latitude, start.latitude);
+    EXPECT_EQ(form.longitude, u"10.75"_s);
+    EXPECT_EQ(form.timeZone, start.timeZone);
+    EXPECT_EQ(form.parameters[0], start.parameters[0]);
+    EXPECT_EQ(form.parameters[3], start.parameters[3]);
+    EXPECT_EQ(form.parameters[5], u"18.5"_s);
+    EXPECT_EQ(form.calcMethod, start.calcMethod);
+    EXPECT_EQ(form.asrJuristic, u"Hanafi"_s);
+    EXPECT_EQ(form.highLat, start.highLat);
+    EXPECT_EQ(form.round, start.round);
+    EXPECT_TRUE(form.summer);
+    EXPECT_EQ(form.zone, u"Europe/Oslo"_s);
+    EXPECT_EQ(form.country, start.country);
+    EXPECT_EQ(form.city, start.city);
+    EXPECT_TRUE(form.remember);
+}
+
+TEST_F(SettingsStore, ADamagedFileIsWrittenWholeAgainAndAnUnwritableOneSaysSo) {
+    write(
+        "[geolocation]\naccessKey=secret\n[settings]\nremember=true\n\x01 no equals\n[settings\n");
+    QSettings store = file();
+    EXPECT_TRUE(keepSettingsAtEnd(oslo(), store, german));
+    EXPECT_EQ(file().value(u"geolocation/accessKey"_s), u"secret"_s);
+    EXPECT_EQ(file().value(u"settings/zone"_s), u"Europe/Oslo"_s);
+    EXPECT_FALSE(content().contains("no equals"));
+
+    // A folder that cannot be made: its parent is a file.
+    QSettings nowhere(path() + u"/Orvanta.conf"_s, QSettings::IniFormat);
+    EXPECT_FALSE(keepSettingsAtEnd(oslo(), nowhere, german));
+}
+
+TEST_F(SettingsStore, ANumberEditThatHoldsNoNumberIsLeftOut) {
+    testing::FakeSettings form = oslo();
+    form.latitude.clear();
+    form.parameters[0] = u"abc"_s;
+    QSettings store = file();
+    storeSettings(form, store, german);
+    EXPECT_FALSE(file().contains(u"settings/latitude"_s));
+    EXPECT_FALSE(file().contains(u"settings/dhuhrMinutes"_s));
+    EXPECT_TRUE(file().contains(u"settings/longitude"_s));
+}
+
+} // namespace
+} // namespace orvanta
