@@ -94,8 +94,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
 
         if (reportMode) {
             main_.appendReportLine(title(texts::titleDay + shortDateText(date, locale_),
-                                         formatNumber(timeZone_, locale_), s.cityName,
-                                         s.countryName));
+                                         zoneTitle({formatNumber(timeZone_, locale_)}),
+                                         s.cityName, s.countryName));
             main_.appendReportLine(texts::rule143);
             appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText);
             main_.appendReportLine(texts::rule143);
@@ -176,7 +176,7 @@ QString PrayerReport::timetableZoneText(QDate start, QDate last) {
         return formatNumber(timeZone_, locale_);
     }
     // With summer time the rows' offsets can change within the range: each
-    // one is named once, in the order the rows meet it ("1/2" for a spring).
+    // one is named once, in the order the rows meet it ("1, 2" for a spring).
     QList<double> offsets;
     for (QDate date = start; date <= last; date = date.addDays(1)) {
         const double offset = zoneOffsets_.offsetOn(*zoneUsed_, date);
@@ -188,7 +188,14 @@ QString PrayerReport::timetableZoneText(QDate start, QDate last) {
     for (const double offset : offsets) {
         texts << formatNumber(offset, locale_);
     }
-    return texts.join(texts::titleZoneSeparator);
+    return zoneTitle(texts);
+}
+
+QString PrayerReport::zoneTitle(const QStringList& offsets) const {
+    const QString joined = offsets.join(texts::titleZoneSeparator);
+    // The offsets alone would not say where they come from, and "1, 2" with
+    // no zone could be read as two places.
+    return zoneUsed_ ? joined + texts::titleZoneName.arg(*zoneUsed_) : joined;
 }
 
 bool PrayerReport::timetableFits(int days) const {

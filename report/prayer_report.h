@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 #include <optional>
 
 #include "report/named_times.h"
@@ -55,6 +56,7 @@ private:
     QString title(const QString& dates, const QString& zone, const QString& city,
                   const QString& country) const;
     QString timetableZoneText(QDate start, QDate last);
+    QString zoneTitle(const QStringList& offsets) const;
     bool timetableFits(int days) const;
 
     PrayerCalculator& calc_;

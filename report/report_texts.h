@@ -23,7 +23,9 @@ inline const QString titleDates = QStringLiteral("Prayer times for dates from ")
 inline const QString titleTo = QStringLiteral(" to ");
 inline const QString titleZone = QStringLiteral(" using timezone ");
 // Between the offsets of a timetable that crosses a change of summer time.
-inline const QString titleZoneSeparator = QStringLiteral("/");
+inline const QString titleZoneSeparator = QStringLiteral(", ");
+// With summer time, after the offsets: %1 the zone they come from.
+inline const QString titleZoneName = QStringLiteral(" (%1)");
 inline const QString titleLatitude = QStringLiteral(" and Latitude ");
 inline const QString titleLongitude = QStringLiteral(" and Longitude ");
 inline const QString titleCity = QStringLiteral(" for the city of ");

@@ -36,12 +36,12 @@ TEST(SummerTime, TimetableRowsTakeTheirOwnDatesOffset) {
         QList<double> offsets; // one per row
         const char* titleZone;
     } cases[] = {
-        {"Europe/Oslo", "59.91", "10.75", {2026, 3, 28}, {1, 2, 2}, "1/2"},
-        {"America/New_York", "40.71", "-74.01", {2026, 10, 31}, {-4, -5, -5}, "-4/-5"},
+        {"Europe/Oslo", "59.91", "10.75", {2026, 3, 28}, {1, 2, 2}, "1, 2"},
+        {"America/New_York", "40.71", "-74.01", {2026, 10, 31}, {-4, -5, -5}, "-4, -5"},
         // Southern summer ends in April.
-        {"Australia/Sydney", "-33.87", "151.21", {2026, 4, 4}, {11, 10, 10}, "11/10"},
+        {"Australia/Sydney", "-33.87", "151.21", {2026, 4, 4}, {11, 10, 10}, "11, 10"},
         // Half an hour of summer time.
-        {"Australia/Lord_Howe", "-31.55", "159.08", {2026, 4, 4}, {11, 10.5, 10.5}, "11/10.5"},
+        {"Australia/Lord_Howe", "-31.55", "159.08", {2026, 4, 4}, {11, 10.5, 10.5}, "11, 10.5"},
         // No change in the range: the one offset, as the time zone edit would show it.
         {"Europe/Oslo", "59.91", "10.75", {2026, 9, 1}, {2, 2, 2}, "2"},
     };
@@ -58,12 +58,12 @@ TEST(SummerTime, TimetableRowsTakeTheirOwnDatesOffset) {
         EXPECT_TRUE(f.messages.shown.isEmpty()) << f.messages.shown.join(u'|').toStdString();
         ASSERT_EQ(f.main.memo.size(), 3 + 12);
         EXPECT_EQ(f.main.memo[0],
-                  u"Prayer times for dates from %1 to %2 using timezone %3 and Latitude %4 and "
-                  u"Longitude %5 for the city of Al-Fahaheel in the country of Kuwait"_s.arg(
+                  u"Prayer times for dates from %1 to %2 using timezone %3 (%4) and Latitude %5 and "
+                  u"Longitude %6 for the city of Al-Fahaheel in the country of Kuwait"_s.arg(
                       c.start.toString(u"dd/MM/yyyy"_s),
                       c.start.addDays(2).toString(u"dd/MM/yyyy"_s),
-                      QString::fromLatin1(c.titleZone), QString::fromLatin1(c.latitude),
-                      QString::fromLatin1(c.longitude)));
+                      QString::fromLatin1(c.titleZone), QString::fromLatin1(c.zone),
+                      QString::fromLatin1(c.latitude), QString::fromLatin1(c.longitude)));
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(f.main.memo[8 + i],
                       rowWithFixedOffset(c.latitude, c.longitude, c.start.addDays(i), c.offsets[i]))
@@ -102,10 +102,14 @@ TEST(SummerTime, TheSingleDayReportUsesTheDatePickersDate) {
         // July in Oslo has no nautical twilight: both reports end after the
         // times, with the same message.
         ASSERT_FALSE(f.main.memo.isEmpty());
-        EXPECT_TRUE(f.main.memo[0].contains(
-            u" using timezone %1 and "_s.arg(QString::fromLatin1(c.titleZone))))
-            << f.main.memo[0].toStdString();
-        EXPECT_EQ(f.main.memo, fixed.main.memo);
+        // The title names the zone after its offset; the rest is the report
+        // of that fixed offset, line for line.
+        const QString zoneText = u" using timezone %1"_s.arg(QString::fromLatin1(c.titleZone));
+        ASSERT_FALSE(fixed.main.memo.isEmpty());
+        EXPECT_EQ(f.main.memo[0],
+                  QString(fixed.main.memo[0])
+                      .replace(zoneText, zoneText + u" (%1)"_s.arg(QString::fromLatin1(c.zone))));
+        EXPECT_EQ(f.main.memo.mid(1), fixed.main.memo.mid(1));
         EXPECT_EQ(f.messages.shown, fixed.messages.shown);
         EXPECT_EQ(f.report.timeZone(), fixed.report.timeZone());
     }

@@ -84,9 +84,9 @@ TEST_F(RememberSettingsTest, OsloWithSummerTimeComesBackAtTheNextStart) {
     calculate();
     const QStringList table = memoLines();
     ASSERT_EQ(table.size(), 12 + 12) << answerer.messages.join(u'|').toStdString();
-    EXPECT_EQ(table[0], u"Prayer times for dates from 25/03/2026 to 05/04/2026 using timezone 1/2 "
-                        u"and Latitude 59.913 and Longitude 10.746 for the city of Oslo in the "
-                        u"country of Norway"_s);
+    EXPECT_EQ(table[0], u"Prayer times for dates from 25/03/2026 to 05/04/2026 using timezone "
+                        u"1, 2 (Europe/Oslo) and Latitude 59.913 and Longitude 10.746 for the "
+                        u"city of Oslo in the country of Norway"_s);
     // The clock hour goes into Dhuhr on the 29th: a minute or so a day
     // before, an hour on that day.
     const QList<int> dhuhr = dhuhrColumn();
@@ -125,7 +125,7 @@ TEST_F(RememberSettingsTest, OsloWithSummerTimeComesBackAtTheNextStart) {
     fMPT->deDate->setDate(QDate(2026, 9, 1));
     calculate();
     EXPECT_EQ(memoLines(), report);
-    EXPECT_TRUE(report[0].contains(u" using timezone 2 and Latitude 59.913 "_s))
+    EXPECT_TRUE(report[0].contains(u" using timezone 2 (Europe/Oslo) and Latitude 59.913 "_s))
         << report[0].toStdString();
     EXPECT_EQ(report[3], u"Asr method: Hanafi"_s);
     EXPECT_EQ(report[4], u"Calculation method: Muslim World League (MWL)"_s);
