@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/texts.h"
+
 // Every caption, hint and fixed text of the four windows, shared by the code
 // and its tests.
 namespace orvanta::ui_texts {
@@ -23,37 +25,24 @@ inline const QString reportName = QStringLiteral("Prayer times report");
 
 // Settings window.
 inline const QString prayerSettingsCaption = QStringLiteral("Prayer Settings");
-inline const QStringList calcMethodItems{
-    QStringLiteral("University of Islamic Sciences, Karachi"),
-    QStringLiteral("Islamic Society of North America (ISNA)"),
-    QStringLiteral("Muslim World League (MWL)"),
-    QStringLiteral("Umm al-Qura, Makkah"),
-    QStringLiteral("Egyptian General Authority of Survey"),
-    QStringLiteral("Kuwait"),
-    QStringLiteral("Custom Setting"),
-};
-inline constexpr int calcMethodDefault = 5;
-inline const QStringList asrJuristicItems{QStringLiteral("Shafii (standard)"),
-                                          QStringLiteral("Hanafi")};
-inline const QStringList highLatItems{
-    QStringLiteral("No adjustment"),
-    QStringLiteral("Middle Of Night"),
-    QStringLiteral("Seventh Of Night"),
-    QStringLiteral("Angle/60th Of Night"),
-};
+// The items and start values belong to the settings, which the command line
+// shares.
+inline const QStringList& calcMethodItems = texts::calcMethodItems;
+inline constexpr int calcMethodDefault = texts::calcMethodStart;
+inline const QStringList& asrJuristicItems = texts::asrJuristicItems;
+inline const QStringList& highLatItems = texts::highLatItems;
 inline const QString calcMethodHint = QStringLiteral("select prayer time calculation method");
 inline const QString asrJuristicHint =
     QStringLiteral("select Juristic method for calculating Asr prayer time");
 inline const QString highLatHint = QStringLiteral("select adjusting method for higher latitude");
 inline const QString latitudeHint = QStringLiteral("Latitude");
 inline const QString longitudeHint = QStringLiteral("Longitude");
-// In "." form; the window shows them in the user's number form.
-inline const QString latitudeDefault = QStringLiteral("29.0825");
-inline const QString longitudeDefault = QStringLiteral("48.130278");
+inline const QString& latitudeDefault = texts::latitudeStart;
+inline const QString& longitudeDefault = texts::longitudeStart;
 inline const QString countryHint = QStringLiteral("Country");
-inline const QString countryDefault = QStringLiteral("Kuwait");
+inline const QString& countryDefault = texts::countryStart;
 inline const QString cityHint = QStringLiteral("City");
-inline const QString cityDefault = QStringLiteral("Al-Fahaheel");
+inline const QString& cityDefault = texts::cityStart;
 inline const QString detectCaption = QStringLiteral("Detect Location");
 inline const QString detectHint =
     QStringLiteral("Detect location from IP, Requires internet connection.");
@@ -71,7 +60,7 @@ inline const QStringList cityGridHeaders{QStringLiteral("Code"), QStringLiteral(
 
 // City lookup and location detection in the settings window.
 inline const QString noCountrySelected = QStringLiteral("No country selected!");
-inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+inline const QString& cityDbError = texts::cityDbError;
 inline const QString dbLoginCaption = QStringLiteral("DB Login");
 inline const QString dbLoginPrompt = QStringLiteral(
     "The city database world.db is neither in the working folder, nor beside the program, "
