@@ -1,0 +1,166 @@
+#include "report/timetable_data.h"
+
+#include <algorithm>
+
+#include "report/report_texts.h"
+#include "settings/locale_text.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int minutesPerDay = 24 * 60;
+
+// Numbers in data files are in one form whatever the user's locale: a
+// decimal comma would clash with the CSV separator and is no JSON number.
+QString dataNumber(double value) {
+    return formatNumber(value, QLocale::c());
+}
+
+}  // namespace
+
+QString csvField(const QString& text) {
+    static const QString special = QStringLiteral(",\"\r\n");
+    if (std::none_of(text.begin(), text.end(),
+                     [](QChar c) { return special.contains(c); })) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString csvTextField(const QString& text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front())) {
+        return csvField(QLatin1Char('\'') + text);
+    }
+    return csvField(text);
+}
+
+QString jsonString(const QString& text) {
+    QString s;
+    s.reserve(text.size() + 2);
+    s += QLatin1Char('"');
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            s += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            s += QStringLiteral("\\\\");
+            break;
+        case '\b':
+            s += QStringLiteral("\\b");
+            break;
+        case '\f':
+            s += QStringLiteral("\\f");
+            break;
+        case '\n':
+            s += QStringLiteral("\\n");
+            break;
+        case '\r':
+            s += QStringLiteral("\\r");
+            break;
+        case '\t':
+            s += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20) {
+                s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                s += c;
+            }
+        }
+    }
+    s += QLatin1Char('"');
+    return s;
+}
+
+QString minutesText(int minutes) {
+    const int m = ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
+    QString text(5, QLatin1Char(':'));
+    text[0] = QLatin1Char(static_cast<char>('0' + m / 600));
+    text[1] = QLatin1Char(static_cast<char>('0' + m / 60 % 10));
+    text[3] = QLatin1Char(static_cast<char>('0' + m % 60 / 10));
+    text[4] = QLatin1Char(static_cast<char>('0' + m % 10));
+    return text;
+}
+
+TimetableDataWriter::TimetableDataWriter(QTextStream& out, DataFormat format)
+    : out_(out), format_(format) {}
+
+void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
+    csvPlace_ = csvTextField(title.city) + QLatin1Char(',') + csvTextField(title.country) +
+                QLatin1Char(',') + dataNumber(title.latitude) + QLatin1Char(',') +
+                dataNumber(title.longitude) + QLatin1Char(',') + dataNumber(title.timeZone);
+    const QString values[] = {jsonString(title.city), jsonString(title.country),
+                              dataNumber(title.latitude), dataNumber(title.longitude),
+                              dataNumber(title.timeZone)};
+    jsonPlace_.clear();
+    for (qsizetype i = 0; i < texts::jsonPlaceKeys.size(); ++i) {
+        jsonPlace_ += QLatin1Char(',') + jsonString(texts::jsonPlaceKeys[i]) + QLatin1Char(':') +
+                      values[i];
+    }
+    if (begun_) {
+        return;
+    }
+    begun_ = true;
+    if (format_ == DataFormat::Csv) {
+        QStringList header{texts::csvDate};
+        header << timetableColumnNames() << texts::csvPlaceColumns;
+        for (QString& name : header) {
+            name = csvField(name);
+        }
+        out_ << header.join(QLatin1Char(',')) << '\n';
+    } else {
+        out_ << '[';
+    }
+}
+
+void TimetableDataWriter::timetableRow(const TimetableDay& day) {
+    if (format_ == DataFormat::Csv) {
+        writeCsvRow(day);
+    } else {
+        writeJsonObject(day);
+    }
+    ++rows_;
+}
+
+void TimetableDataWriter::writeCsvRow(const TimetableDay& day) {
+    // The times are digits and a colon, never in need of quotes.
+    out_ << day.date.toString(Qt::ISODate);
+    for (const QString& time : day.times) {
+        out_ << ',' << time;
+    }
+    out_ << ',';
+    if (day.hasMidnight()) {
+        out_ << minutesText(day.midnightMinutes);
+    }
+    out_ << ',' << csvPlace_ << '\n';
+}
+
+void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
+    static const QString null = QStringLiteral("null");
+    out_ << (rows_ == 0 ? "\n" : ",\n") << '{' << jsonString(texts::jsonDate) << ':'
+         << jsonString(day.date.toString(Qt::ISODate));
+    for (std::size_t i = 0; i < timetableColumnCount; ++i) {
+        QString value;
+        if (i < timetableTimeCount) {
+            value = day.times[i].isEmpty() ? null : jsonString(day.times[i]);
+        } else {
+            value = day.hasMidnight() ? jsonString(minutesText(day.midnightMinutes)) : null;
+        }
+        out_ << ',' << jsonString(texts::jsonTimeKeys[static_cast<qsizetype>(i)]) << ':'
+             << value;
+    }
+    out_ << jsonPlace_ << '}';
+}
+
+void TimetableDataWriter::finish() {
+    if (format_ == DataFormat::Json && begun_ && !finished_) {
+        out_ << (rows_ == 0 ? "]\n" : "\n]\n");
+    }
+    finished_ = true;
+}
+
+}  // namespace orvanta
