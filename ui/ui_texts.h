@@ -23,6 +23,22 @@ inline const QString settingsHint = QStringLiteral("Show settings.");
 inline const QString dateName = QStringLiteral("Date");
 inline const QString reportName = QStringLiteral("Prayer times report");
 
+// The memo's "Save As..." and "Print...".
+inline const QString saveAsCaption = QStringLiteral("Save As...");
+inline const QString printCaption = QStringLiteral("Print...");
+inline const QString saveDialogCaption = QStringLiteral("Save Prayer Times");
+inline const QString textFilesFilter = QStringLiteral("Text files (*.txt)");
+inline const QString csvFilesFilter = QStringLiteral("CSV files, one row a day (*.csv)");
+inline const QString defaultFileBase = QStringLiteral("prayer-times");
+// %1 the file, %2 the reason the system gives.
+inline const QString saveError = QStringLiteral("Could not save %1:\n%2");
+inline const QString printDocumentName = QStringLiteral("Prayer times");
+// %1 the printer or file, %2 the reason.
+inline const QString printError = QStringLiteral("Could not print to %1:\n%2");
+inline const QString printerNotReady = QStringLiteral("the printer did not accept the document");
+// Page numbers in a printout: %1 this page, %2 the count.
+inline const QString pageNumber = QStringLiteral("Page %1 of %2");
+
 // Settings window.
 inline const QString prayerSettingsCaption = QStringLiteral("Prayer Settings");
 // The items and start values belong to the settings, which the command line
