@@ -69,7 +69,7 @@ QString PrayerReport::clock(int minutes) const {
     return clockText(minutes, locale_, timeFormat_);
 }
 
-QString PrayerReport::rowText(const TimetableDay& day) const {
+QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightText) const {
     QString row = dateText(day.date);
     row.reserve(row.size() + 80);
     for (const QString& time : day.times) {
@@ -78,7 +78,7 @@ QString PrayerReport::rowText(const TimetableDay& day) const {
     }
     row += QLatin1Char('\t');
     if (day.hasMidnight()) {
-        row += clock(day.midnightMinutes);
+        row += midnightText;
     }
     return row;
 }
@@ -141,7 +141,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
             NamedTime& row = named_[i];
             row.name = QString::fromLatin1(slotNames[i].data(),
                                            static_cast<qsizetype>(slotNames[i].size()));
-            row.text = QString::fromStdString(timeToText(slotValue(times, i)));
+            const std::string text = timeToText(slotValue(times, i));  // ASCII
+            row.text = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
             if (reportMode) {
                 main_.appendReportLine(row.name + texts::nameSeparator + row.text);
             }
@@ -306,7 +307,8 @@ void PrayerReport::writeTimetable() {
                 !day.hasMidnight() ||
                 std::any_of(day.times.begin(), day.times.end(),
                             [](const QString& time) { return time.isEmpty(); });
-            main_.appendReportLine(rowText(day));
+            // Midnight as the day's computation wrote it from the same minutes.
+            main_.appendReportLine(rowText(day, named_[midnightRow].text));
             if (observer_) {
                 observer_->timetableRow(day);
             }

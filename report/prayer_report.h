@@ -107,8 +107,9 @@ private:
     void clearReport();
     QString dateText(QDate date) const;
     QString clock(int minutes) const;
-    // A row as the memo shows it: the short date and the cells, tab-separated.
-    QString rowText(const TimetableDay& day) const;
+    // A row as the memo shows it: the short date and the cells, tab-separated,
+    // midnight in the long time format.
+    QString rowText(const TimetableDay& day, const QString& midnightText) const;
 
     PrayerCalculator& calc_;
     MainView& main_;

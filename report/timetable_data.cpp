@@ -128,32 +128,50 @@ void TimetableDataWriter::timetableRow(const TimetableDay& day) {
 
 void TimetableDataWriter::writeCsvRow(const TimetableDay& day) {
     // The times are digits and a colon, never in need of quotes.
-    out_ << day.date.toString(Qt::ISODate);
+    QString row = day.date.toString(Qt::ISODate);
+    row.reserve(row.size() + 10 * 6 + csvPlace_.size() + 2);
     for (const QString& time : day.times) {
-        out_ << ',' << time;
+        row += QLatin1Char(',');
+        row += time;
     }
-    out_ << ',';
+    row += QLatin1Char(',');
     if (day.hasMidnight()) {
-        out_ << minutesText(day.midnightMinutes);
+        row += minutesText(day.midnightMinutes);
     }
-    out_ << ',' << csvPlace_ << '\n';
+    row += QLatin1Char(',');
+    row += csvPlace_;
+    row += QLatin1Char('\n');
+    out_ << row;
 }
 
 void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
-    static const QString null = QStringLiteral("null");
-    out_ << (rows_ == 0 ? "\n" : ",\n") << '{' << jsonString(texts::jsonDate) << ':'
-         << jsonString(day.date.toString(Qt::ISODate));
-    for (std::size_t i = 0; i < timetableColumnCount; ++i) {
-        QString value;
-        if (i < timetableTimeCount) {
-            value = day.times[i].isEmpty() ? null : jsonString(day.times[i]);
-        } else {
-            value = day.hasMidnight() ? jsonString(minutesText(day.midnightMinutes)) : null;
+    // The keys with their quotes and colons, made once.
+    static const QString datePrefix = QLatin1Char('{') + jsonString(texts::jsonDate) + QLatin1Char(':');
+    static const QStringList timePrefixes = [] {
+        QStringList prefixes;
+        for (const QString& key : texts::jsonTimeKeys) {
+            prefixes << QLatin1Char(',') + jsonString(key) + QLatin1Char(':');
         }
-        out_ << ',' << jsonString(texts::jsonTimeKeys[static_cast<qsizetype>(i)]) << ':'
-             << value;
+        return prefixes;
+    }();
+    const auto time = [](const QString& text) {
+        // Digits and a colon: nothing to escape.
+        return text.isEmpty() ? QStringLiteral("null")
+                              : QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    QString object = rows_ == 0 ? QStringLiteral("\n") : QStringLiteral(",\n");
+    object.reserve(300 + jsonPlace_.size());
+    object += datePrefix;
+    object += QLatin1Char('"') + day.date.toString(Qt::ISODate) + QLatin1Char('"');
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+        object += timePrefixes[static_cast<qsizetype>(i)];
+        object += time(day.times[i]);
     }
-    out_ << jsonPlace_ << '}';
+    object += timePrefixes[static_cast<qsizetype>(timetableTimeCount)];
+    object += time(day.hasMidnight() ? minutesText(day.midnightMinutes) : QString());
+    object += jsonPlace_;
+    object += QLatin1Char('}');
+    out_ << object;
 }
 
 void TimetableDataWriter::finish() {
