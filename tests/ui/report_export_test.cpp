@@ -52,18 +52,27 @@ protected:
         return out;
     }
 
-    // Runs `answer` on the modal dialog of type T that `open` brings up.
+    // Runs `answer` on the modal dialog of type T that `open` brings up, once
+    // it has been up for a tick: a file dialog is still settling into its
+    // folder when it first shows.
     template <typename T>
     static void withDialog(const std::function<void()>& open, const std::function<void(T*)>& answer) {
         bool answered = false;
+        T* seen = nullptr;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget()); dialog && !answered) {
-                answered = true;
-                answer(dialog);
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog || answered || !dialog->isVisible()) {
+                return;
             }
+            if (dialog != seen) {
+                seen = dialog;
+                return;
+            }
+            answered = true;
+            answer(dialog);
         });
-        poll.start(10);
+        poll.start(20);
         open();
         EXPECT_TRUE(answered) << "no dialog came up";
     }
@@ -169,27 +178,28 @@ TEST_F(ReportExportTest, CtrlSOffersCsvForATimetableAndTextForADay) {
     fMPT->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
     calculateDays(2);
-    const QString csv = dir.filePath("two-days");
+    // The name offered, in a folder of the test's.
     withDialog<QFileDialog>([] { QTest::keyClick(fMPT, Qt::Key_S, Qt::ControlModifier); },
                             [&](QFileDialog* dialog) {
                                 EXPECT_EQ(dialog->selectedNameFilter(), ui_texts::csvFilesFilter);
-                                dialog->selectFile(csv);
+                                EXPECT_EQ(dialog->nameFilters().size(), 2);
+                                dialog->setDirectory(dir.path());
                                 static_cast<QDialog*>(dialog)->accept();
                             });
-    EXPECT_EQ(contents(csv + ".csv"), commandLine({"timetable", "2", "--format", "csv"}).toUtf8());
+    EXPECT_EQ(contents(dir.filePath("prayer-times.csv")),
+              commandLine({"timetable", "2", "--format", "csv"}).toUtf8());
 
     calculateDays(0);
     fMPT->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
-    const QString text = dir.filePath("day");
     withDialog<QFileDialog>([] { QTest::keyClick(fMPT, Qt::Key_S, Qt::ControlModifier); },
                             [&](QFileDialog* dialog) {
                                 EXPECT_EQ(dialog->nameFilters(),
                                           QStringList{ui_texts::textFilesFilter});
-                                dialog->selectFile(text);
+                                dialog->setDirectory(dir.path());
                                 static_cast<QDialog*>(dialog)->accept();
                             });
-    EXPECT_EQ(contents(text + ".txt"), commandLine({"report"}).toUtf8());
+    EXPECT_EQ(contents(dir.filePath("prayer-times.txt")), commandLine({"report"}).toUtf8());
 }
 
 // The page count of a PDF that Qt wrote: one "/Type /Page" object a page.
