@@ -65,8 +65,17 @@ QString PrayerReport::dateText(QDate date) const {
     return locale_.toString(date, dateFormat_);
 }
 
-QString PrayerReport::clock(int minutes) const {
-    return clockText(minutes, locale_, timeFormat_);
+QString PrayerReport::clock(int minutes) {
+    constexpr int minutesPerDay = 24 * 60;
+    if (clockTexts_.empty()) {
+        clockTexts_.resize(minutesPerDay);
+    }
+    QString& text = clockTexts_[static_cast<std::size_t>(
+        ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay)];
+    if (text.isEmpty()) {
+        text = clockText(minutes, locale_, timeFormat_);
+    }
+    return text;
 }
 
 QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightText) const {

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "report/named_times.h"
 
@@ -106,7 +107,7 @@ private:
     bool timetableFits(int days) const;
     void clearReport();
     QString dateText(QDate date) const;
-    QString clock(int minutes) const;
+    QString clock(int minutes);
     // A row as the memo shows it: the short date and the cells, tab-separated,
     // midnight in the long time format.
     QString rowText(const TimetableDay& day, const QString& midnightText) const;
@@ -121,6 +122,9 @@ private:
     // its own, which would otherwise be repeated for every row.
     QString dateFormat_;
     QString timeFormat_;
+    // The long time of each minute of the day as first formed: a timetable
+    // forms a midnight a day, and its midnights keep to an hour or two.
+    std::vector<QString> clockTexts_;
     NamedTimes named_;
     // Kept from the latest calculation, shown in the timetable's title.
     double latitude_ = 29.3420559;
