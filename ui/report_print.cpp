@@ -15,6 +15,7 @@ namespace {
 
 // Lines of a timetable before its rows, and those repeated on later pages.
 constexpr int timetableHeadLines = 8;
+constexpr int timetableHeader = 6;
 constexpr int repeatedHead[] = {0, 1, 6, 7};  // title, rule, column header, rule
 
 constexpr double largestPointSize = 10.0;
@@ -68,21 +69,72 @@ std::vector<std::vector<int>> paginate(int lineCount, int timetableRows, int tit
     return pages;
 }
 
-QString expandTabs(const QString& line, int tabStop) {
-    if (!line.contains(QLatin1Char('\t'))) {
-        return line;
-    }
-    QString expanded;
-    expanded.reserve(line.size() + 4 * tabStop);
-    for (QChar c : line) {
-        if (c == QLatin1Char('\t')) {
-            expanded += QString(tabStop - static_cast<int>(expanded.size() % tabStop),
-                                QLatin1Char(' '));
-        } else {
-            expanded += c;
+namespace {
+
+// Cells in columns as wide as their widest cell, two spaces apart.
+QStringList alignedColumns(const QList<QStringList>& table) {
+    std::vector<qsizetype> widths;
+    for (const QStringList& cells : table) {
+        widths.resize(std::max(widths.size(), static_cast<std::size_t>(cells.size())));
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            auto& width = widths[static_cast<std::size_t>(c)];
+            width = std::max(width, cells[c].size());
         }
     }
-    return expanded;
+    QStringList lines;
+    lines.reserve(table.size());
+    for (const QStringList& cells : table) {
+        QString line;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            line += c + 1 < cells.size()
+                        ? cells[c].leftJustified(widths[static_cast<std::size_t>(c)] + 2)
+                        : cells[c];
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QStringList alignedTable(const QString& header, const QStringList& rows) {
+    QList<QStringList> table;
+    table.reserve(rows.size() + 1);
+    QStringList headerCells;
+    for (const QString& cell : header.split(QLatin1Char('\t'))) {
+        if (!cell.trimmed().isEmpty()) {
+            headerCells << cell.trimmed();
+        }
+    }
+    table << headerCells;
+    for (const QString& row : rows) {
+        table << row.split(QLatin1Char('\t'));
+    }
+    return alignedColumns(table);
+}
+
+QStringList alignedRuns(const QStringList& lines) {
+    QStringList aligned = lines;
+    for (qsizetype start = 0; start < lines.size();) {
+        qsizetype end = start;
+        while (end < lines.size() && lines[end].contains(QLatin1Char('\t'))) {
+            ++end;
+        }
+        if (end == start) {
+            ++start;
+            continue;
+        }
+        QList<QStringList> table;
+        for (qsizetype i = start; i < end; ++i) {
+            table << lines[i].split(QLatin1Char('\t'));
+        }
+        const QStringList run = alignedColumns(table);
+        for (qsizetype i = start; i < end; ++i) {
+            aligned[i] = run[i - start];
+        }
+        start = end;
+    }
+    return aligned;
 }
 
 int printReport(QPrinter& printer, const QStringList& memoLines, int timetableRows) {
@@ -91,10 +143,14 @@ int printReport(QPrinter& printer, const QStringList& memoLines, int timetableRo
     while (!lines.isEmpty() && lines.back().isEmpty()) {
         lines.removeLast();
     }
-    QStringList expanded;
-    expanded.reserve(lines.size());
-    for (const QString& line : lines) {
-        expanded << expandTabs(line);
+    QStringList expanded = alignedRuns(lines);
+    if (timetableRows >= 0 && lines.size() >= timetableHeadLines + timetableRows) {
+        const QStringList table = alignedTable(
+            lines[timetableHeader], lines.mid(timetableHeadLines, timetableRows));
+        expanded[timetableHeader] = table.front();
+        for (int r = 0; r < timetableRows; ++r) {
+            expanded[timetableHeadLines + r] = table[r + 1];
+        }
     }
 
     QPainter painter;
@@ -157,7 +213,8 @@ int printReport(QPrinter& printer, const QStringList& memoLines, int timetableRo
                 // Each line takes its direction from its own first letters,
                 // as in the memo, so the Arabic lines read from the right.
                 const bool rightToLeft = text.isRightToLeft();
-                QTextOption option(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+                QTextOption option(rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute
+                                               : Qt::AlignLeft | Qt::AlignAbsolute);
                 option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
                 option.setWrapMode(QTextOption::NoWrap);
                 painter.drawText(QRectF(0, y, area.width(), lineHeight), text, option);

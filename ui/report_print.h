@@ -17,13 +17,21 @@ namespace orvanta {
 std::vector<std::vector<int>> paginate(int lineCount, int timetableRows, int titleUnits,
                                        int capacity);
 
-// A memo line with its tabs turned into spaces up to the next stop, as the
-// memo aligns them, so that a monospaced font keeps the columns.
-QString expandTabs(const QString& line, int tabStop = 8);
+// The lines with each run of consecutive lines that hold tabs set as a table
+// (the single-day report's "name\t: \ttime" rows), the rest as they are.
+QStringList alignedRuns(const QStringList& lines);
+
+// A timetable's column header and rows as a table: each column as wide as
+// its widest cell, two spaces apart. The header's empty cells, there to line
+// it up at the memo's tab stops, go; a row's empty cells (a time the day does
+// not have) stay.
+QStringList alignedTable(const QString& header, const QStringList& rows);
 
 // Prints the memo's lines on the printer's pages: a monospaced font sized so
-// that the widest line fits the page width (the title wraps), the rules drawn
-// as lines, right-to-left lines set from the right, each page numbered.
+// that the widest line fits the page width (the title wraps), a timetable's
+// header and rows aligned as one table and other runs of tabbed lines as
+// tables of their own, the rules drawn as lines, right-to-left lines set from
+// the right, each page numbered.
 // `timetableRows` as for paginate. Returns the number of pages, or 0 when the
 // printer would not start.
 int printReport(QPrinter& printer, const QStringList& lines, int timetableRows);

@@ -294,11 +294,22 @@ TEST(Paginate, ATimetableRepeatsItsTitleAndHeaderOnEveryPage) {
     EXPECT_EQ(paginate(20, 10, 1, 2).size(), 20u - 8u);
 }
 
-TEST(ExpandTabs, ToTheNextStopOfEight) {
-    EXPECT_EQ(expandTabs("Date \t\tN.T.\tC.T."), "Date            N.T.    C.T.");
-    EXPECT_EQ(expandTabs("31/07/2022\t04:11"), "31/07/2022      04:11");
-    EXPECT_EQ(expandTabs("Fajr\t: \t03:39"), "Fajr    :       03:39");
-    EXPECT_EQ(expandTabs("no tabs"), "no tabs");
+TEST(AlignedTable, EveryColumnStartsWhereItsHeaderDoes) {
+    const QStringList lines = alignedTable(
+        "Date \t\tN.T.\tC.T.\tSunrise\tDhuhr\tMidnight",
+        {"16 Dec 2026\t06:20\t07:17\t08:14\t11:13\t10:16:00 PM",
+         "1 Jan 2027\t\t\t08:19\t11:20\t"});
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Date         N.T.   C.T.   Sunrise  Dhuhr  Midnight");
+    EXPECT_EQ(lines[1], "16 Dec 2026  06:20  07:17  08:14    11:13  10:16:00 PM");
+    EXPECT_EQ(lines[2], "1 Jan 2027                 08:19    11:20  ");
+}
+
+TEST(AlignedRuns, EachRunOfTabbedLinesIsATableOfItsOwn) {
+    const QStringList lines = alignedRuns({"title", "Fajr\t: \t05:29", "Midnight\t: \t22:16:00",
+                                           "-----", "a\tb", "ccc\td", "end"});
+    EXPECT_EQ(lines, (QStringList{"title", "Fajr      :   05:29", "Midnight  :   22:16:00",
+                                  "-----", "a    b", "ccc  d", "end"}));
 }
 
 }  // namespace
