@@ -31,52 +31,43 @@ void CommandLineSettings::applyParameters() {
     applyCustomParameters(*this, calc_, locale_);
 }
 
-// An edit fires no change event when its text stays the same, and neither
-// does a combo when its item stays selected.
+namespace {
+
+// Sets a control's value and runs its change handler, which a control runs
+// only when the value changes: an edit fires no change event when its text
+// stays the same, nor a combo when its item stays selected.
+template <typename Handler>
+void change(QString& value, const QString& to, Handler handler) {
+    if (value != to) {
+        value = to;
+        handler();
+    }
+}
+
+}  // namespace
 
 void CommandLineSettings::setIshaMinutesText(const QString& text) {
     setParameterText(CustomParameter::IshaMinutes, text);
 }
 
 void CommandLineSettings::setParameterText(CustomParameter which, const QString& text) {
-    QString& edit = parameters_[static_cast<std::size_t>(which)];
-    if (edit == text) {
-        return;
-    }
-    edit = text;
-    applyParameters();
+    change(parameters_[static_cast<std::size_t>(which)], text, [this] { applyParameters(); });
 }
 
 void CommandLineSettings::setLatitudeText(const QString& text) {
-    if (latitude_ == text) {
-        return;
-    }
-    latitude_ = text;
-    highLatFromView(*this, calc_);
+    change(latitude_, text, [this] { highLatFromView(*this, calc_); });
 }
 
 void CommandLineSettings::setCalcMethodItem(const QString& item) {
-    if (calcMethod_ == item) {
-        return;
-    }
-    calcMethod_ = item;
-    applyParameters();
+    change(calcMethod_, item, [this] { applyParameters(); });
 }
 
 void CommandLineSettings::setAsrJuristicItem(const QString& item) {
-    if (asrJuristic_ == item) {
-        return;
-    }
-    asrJuristic_ = item;
-    asrFromView(*this, calc_);
+    change(asrJuristic_, item, [this] { asrFromView(*this, calc_); });
 }
 
 void CommandLineSettings::setHighLatItem(const QString& item) {
-    if (highLat_ == item) {
-        return;
-    }
-    highLat_ = item;
-    highLatFromView(*this, calc_);
+    change(highLat_, item, [this] { highLatFromView(*this, calc_); });
 }
 
 StreamReportView::StreamReportView(QTextStream* memo, QDate date, QString dayCount)
