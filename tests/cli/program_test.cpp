@@ -20,7 +20,10 @@ struct Finished {
     QString err;
 };
 
-Finished runProgram(const QStringList& arguments, const QString& workingDir = QString()) {
+// The program's run with the user's locale settings as given (en_GB alone by
+// default) and no display.
+Finished runProgram(const QStringList& arguments, const QString& workingDir = QString(),
+                    const QStringList& localeSettings = {"LC_ALL=en_GB.UTF-8"}) {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "cli_tests";
@@ -29,10 +32,13 @@ Finished runProgram(const QStringList& arguments, const QString& workingDir = QS
     }
     // Neither a display nor a platform plugin: a window would abort here.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL",
+                             "LC_NUMERIC", "LC_TIME"}) {
         environment.remove(QString::fromLatin1(name));
     }
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+    for (const QString& setting : localeSettings) {
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     if (!workingDir.isEmpty()) {
@@ -66,6 +72,29 @@ TEST(Program, ExitStatusesTellWhatWentWrong) {
     EXPECT_EQ(message.status, 1);
     EXPECT_TRUE(message.out.isEmpty());
     EXPECT_EQ(message.err, "The latitude 95 is out of range: enter a value from -90 to 90.\n");
+}
+
+// The user's locale, also where its categories differ: dates and times of
+// one locale, numbers of another.
+TEST(Program, WritesInTheUsersLocale) {
+    const struct {
+        QStringList settings;
+        const char* row;
+    } cases[] = {
+        {{"LANG=en_GB.UTF-8"}, "31/07/2022\t04:11\t"},
+        {{"LANG=en_US.UTF-8"}, "7/31/2022\t04:11\t"},
+        {{"LANG=en_US.UTF-8", "LC_TIME=en_GB.UTF-8"}, "31/07/2022\t04:11\t"},
+        {{"LANG=de_DE.UTF-8"}, "31.07.2022\t04:11\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.join(' ').toStdString());
+        // The start values are written in the locale's number form, so
+        // every one of these reads them.
+        const Finished f = runProgram({"timetable", "1", "--date", "2022-07-31"}, {}, c.settings);
+        EXPECT_EQ(f.status, 0) << f.err.toStdString();
+        EXPECT_TRUE(f.out.section('\n', 8, 8).startsWith(QString::fromLatin1(c.row)))
+            << f.out.section('\n', 8, 8).toStdString();
+    }
 }
 
 TEST(Program, FindsWorldDbInTheWorkingFolder) {
