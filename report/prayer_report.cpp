@@ -303,6 +303,7 @@ void PrayerReport::writeTimetable() {
             const QDate date = main_.date();
             TimetableDay day;
             day.date = date;
+            day.timeZone = timeZone_;
             // A cell shows only what was computed for this very day.
             if (outcome.settingsRead) {
                 for (std::size_t i = 0; i < timetableTimeCount; ++i) {

@@ -44,6 +44,9 @@ struct TimetableDay {
     // Midnight in whole minutes from the start of the day, past 1440 when it
     // falls after 00:00; negative when the night could not be computed.
     int midnightMinutes = -1;
+    // The time zone the day was computed with, in hours east of UTC: a row's
+    // own, since a clock's offset may change within a timetable.
+    double timeZone = 0.0;
 
     bool hasMidnight() const { return midnightMinutes >= 0; }
 };

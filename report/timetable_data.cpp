@@ -92,15 +92,15 @@ TimetableDataWriter::TimetableDataWriter(QTextStream& out, DataFormat format)
 void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
     csvPlace_ = csvTextField(title.city) + QLatin1Char(',') + csvTextField(title.country) +
                 QLatin1Char(',') + dataNumber(title.latitude) + QLatin1Char(',') +
-                dataNumber(title.longitude) + QLatin1Char(',') + dataNumber(title.timeZone);
+                dataNumber(title.longitude) + QLatin1Char(',');
     const QString values[] = {jsonString(title.city), jsonString(title.country),
-                              dataNumber(title.latitude), dataNumber(title.longitude),
-                              dataNumber(title.timeZone)};
+                              dataNumber(title.latitude), dataNumber(title.longitude)};
     jsonPlace_.clear();
-    for (qsizetype i = 0; i < texts::jsonPlaceKeys.size(); ++i) {
+    for (qsizetype i = 0; i < std::ssize(values); ++i) {
         jsonPlace_ += QLatin1Char(',') + jsonString(texts::jsonPlaceKeys[i]) + QLatin1Char(':') +
                       values[i];
     }
+    jsonPlace_ += QLatin1Char(',') + jsonString(texts::jsonPlaceKeys.back()) + QLatin1Char(':');
     if (begun_) {
         return;
     }
@@ -140,6 +140,7 @@ void TimetableDataWriter::writeCsvRow(const TimetableDay& day) {
     }
     row += QLatin1Char(',');
     row += csvPlace_;
+    row += zoneText(day.timeZone);
     row += QLatin1Char('\n');
     out_ << row;
 }
@@ -170,8 +171,18 @@ void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
     object += timePrefixes[static_cast<qsizetype>(timetableTimeCount)];
     object += time(day.hasMidnight() ? minutesText(day.midnightMinutes) : QString());
     object += jsonPlace_;
+    object += zoneText(day.timeZone);
     object += QLatin1Char('}');
     out_ << object;
+}
+
+const QString& TimetableDataWriter::zoneText(double timeZone) {
+    // A timetable's rows share their offset, or change it a few times a year.
+    if (zoneText_.isEmpty() || timeZone != zone_) {
+        zone_ = timeZone;
+        zoneText_ = dataNumber(timeZone);
+    }
+    return zoneText_;
 }
 
 void TimetableDataWriter::finish() {

@@ -7,8 +7,8 @@
 namespace orvanta {
 
 // A timetable as data rather than text: one record a day, the date in ISO
-// form, the times as 24-hour "HH:MM" whatever the locale, and the place the
-// day was computed for. Midnight is written as "HH:MM" too: the report
+// form, the times as 24-hour "HH:MM" whatever the locale, and the place and
+// time zone the day was computed for. Midnight is written as "HH:MM" too: the report
 // computes it in whole minutes, so the seconds of the memo's long time form
 // are always zero, and the long form follows the locale ("11:26:00 PM"),
 // which a spreadsheet or a script would have to guess at.
@@ -26,7 +26,7 @@ public:
 
     void reportCleared() override {}
     // Writes the CSV header (once) or opens the JSON array, and keeps the
-    // place that the following rows carry.
+    // place that the following rows carry beside their own time zone.
     void timetableBegun(const TimetableTitle& title) override;
     void timetableRow(const TimetableDay& day) override;
     // Closes the JSON array; the stream is left to the caller to flush.
@@ -38,15 +38,20 @@ public:
 private:
     void writeCsvRow(const TimetableDay& day);
     void writeJsonObject(const TimetableDay& day);
+    // The time zone's text, formed anew only when it changes.
+    const QString& zoneText(double timeZone);
 
     QTextStream& out_;
     DataFormat format_;
     bool begun_ = false;
     bool finished_ = false;
     int rows_ = 0;
-    // The place as each row shows it, formed once per timetable.
+    // The place as each row shows it, formed once per timetable; each row
+    // adds its own time zone.
     QString csvPlace_;
     QString jsonPlace_;
+    double zone_ = 0.0;
+    QString zoneText_;
 };
 
 // One CSV field, quoted when it must be (a comma, a double quote or a line

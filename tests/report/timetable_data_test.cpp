@@ -113,6 +113,7 @@ TEST(TimetableObserver, GetsEachRowAsTheMemoShowsIt) {
             const QStringList cells = f.main.memo[8 + i].split('\t');
             ASSERT_EQ(cells.size(), 11);
             EXPECT_EQ(day.date, c.start.addDays(i));
+            EXPECT_EQ(day.timeZone, title.timeZone);
             EXPECT_EQ(cells[0], day.date.toString("dd/MM/yyyy"));
             for (int t = 0; t < 9; ++t) {
                 EXPECT_EQ(day.times[t], cells[1 + t]) << "column " << t + 1;
@@ -147,11 +148,12 @@ TimetableTitle place(const QString& city, const QString& country) {
     return t;
 }
 
-TimetableDay day(QDate date, std::array<QString, 9> times, int midnight) {
+TimetableDay day(QDate date, std::array<QString, 9> times, int midnight, double zone = 1) {
     TimetableDay d;
     d.date = date;
     d.times = std::move(times);
     d.midnightMinutes = midnight;
+    d.timeZone = zone;
     return d;
 }
 
@@ -166,7 +168,8 @@ TEST(TimetableCsv, OneRowADayWithThePlaceQuotedAsItMustBe) {
     writer.timetableRow(day(QDate(2024, 6, 21),
                             {"01:12", "03:51", "", "04:43", "13:02", "17:23", "21:21", "21:21", ""},
                             24 * 60 + 16));
-    writer.timetableRow(day(QDate(2024, 6, 22), {}, -1));
+    // Each row carries the offset it was computed with.
+    writer.timetableRow(day(QDate(2024, 6, 22), {}, -1, 5.5));
     writer.finish();
     out.flush();
 
@@ -181,6 +184,7 @@ TEST(TimetableCsv, OneRowADayWithThePlaceQuotedAsItMustBe) {
                            "The \"Kingdom\"", "51.507", "-0.128", "1"}));
     EXPECT_EQ(records[2].size(), 16);
     EXPECT_EQ(records[2].mid(1, 10), QStringList(10, QString())) << "no time is an empty cell";
+    EXPECT_EQ(records[2].back(), "5.5");
     EXPECT_TRUE(text.contains(QStringLiteral(",\"Warton (England, 54.147, -2.764)\",\"The "
                                              "\"\"Kingdom\"\"\",")))
         << text.toStdString();
@@ -218,7 +222,7 @@ TEST(TimetableJson, AnArrayOfObjectsThatParses) {
     writer.timetableRow(day(QDate(2024, 6, 21),
                             {"01:12", "03:51", "", "04:43", "13:02", "17:23", "21:21", "21:21", ""},
                             23 * 60 + 5));
-    writer.timetableRow(day(QDate(2024, 6, 22), {}, -1));
+    writer.timetableRow(day(QDate(2024, 6, 22), {}, -1, -3.5));
     writer.finish();
     out.flush();
 
@@ -240,6 +244,7 @@ TEST(TimetableJson, AnArrayOfObjectsThatParses) {
     EXPECT_EQ(first["latitude"].toDouble(), 51.507);
     EXPECT_EQ(first["timeZone"].toDouble(), 1.0);
     const QJsonObject second = days[1].toObject();
+    EXPECT_EQ(second["timeZone"].toDouble(), -3.5);
     for (const char* key : {"nauticalTwilight", "sunrise", "isha", "midnight"}) {
         EXPECT_TRUE(second[key].isNull()) << key;
     }
