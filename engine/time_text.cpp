@@ -17,6 +17,12 @@ std::string timeToText(double hours) {
     const double h = wrapHours(hours + 0.008333333333333333);
     const int hh = static_cast<int>(std::floor(h));
     const int mm = static_cast<int>(std::floor((h - hh) * 60));
+    // Written by hand: nine a day, and snprintf took a tenth of the time of a
+    // century's timetable.
+    if (hh >= 0 && hh < 24 && mm >= 0 && mm < 60) {
+        return {static_cast<char>('0' + hh / 10), static_cast<char>('0' + hh % 10), ':',
+                static_cast<char>('0' + mm / 10), static_cast<char>('0' + mm % 10)};
+    }
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%2.2d:%2.2d", hh, mm);
     return buffer;

@@ -43,8 +43,12 @@ Dhuha dhuhaFrom(const QString& sunriseText, const QString& dhuhrText) {
 }
 
 QString clockText(int minutes, const QLocale& locale) {
+    return clockText(minutes, locale, longTimeFormat(locale));
+}
+
+QString clockText(int minutes, const QLocale& locale, const QString& longTimeFormat) {
     const int m = ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
-    return longTimeText(QTime(m / 60, m % 60), locale);
+    return locale.toString(QTime(m / 60, m % 60), longTimeFormat);
 }
 
 }  // namespace orvanta

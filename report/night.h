@@ -32,5 +32,7 @@ Dhuha dhuhaFrom(const QString& sunriseText, const QString& dhuhrText);
 // A time of day or span in minutes as the locale's long time; only the
 // time-of-day part shows, so 24:30 reads as 00:30:00.
 QString clockText(int minutes, const QLocale& locale);
+// The same with the locale's long time format looked up beforehand.
+QString clockText(int minutes, const QLocale& locale, const QString& longTimeFormat);
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #include "report/prayer_report.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -35,12 +36,60 @@ constexpr std::size_t timetableColumns[] = {NauticalTwilightSlot, CivilTwilightS
                                             SunriseSlot,          DhuhrSlot,         AsrSlot,
                                             SunsetSlot,           MaghribSlot,       IshaSlot,
                                             midnightRow};
+static_assert(std::size(timetableColumns) == timetableColumnCount);
 
 }  // namespace
 
+QStringList timetableColumnNames() {
+    QStringList names;
+    for (std::size_t column : timetableColumns) {
+        names << (column == midnightRow
+                      ? texts::midnight
+                      : QString::fromLatin1(slotNames[column].data(),
+                                            static_cast<qsizetype>(slotNames[column].size())));
+    }
+    return names;
+}
+
 PrayerReport::PrayerReport(PrayerCalculator& calc, MainView& main, SettingsView& settings,
                            Messages& messages, QLocale locale)
-    : calc_(calc), main_(main), settings_(settings), messages_(messages), locale_(std::move(locale)) {
+    : calc_(calc),
+      main_(main),
+      settings_(settings),
+      messages_(messages),
+      locale_(std::move(locale)),
+      dateFormat_(shortDateFormat(locale_)),
+      timeFormat_(longTimeFormat(locale_)) {}
+
+QString PrayerReport::dateText(QDate date) const {
+    return locale_.toString(date, dateFormat_);
+}
+
+QString PrayerReport::clock(int minutes) {
+    constexpr int minutesPerDay = 24 * 60;
+    if (clockTexts_.empty()) {
+        clockTexts_.resize(minutesPerDay);
+    }
+    QString& text = clockTexts_[static_cast<std::size_t>(
+        ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay)];
+    if (text.isEmpty()) {
+        text = clockText(minutes, locale_, timeFormat_);
+    }
+    return text;
+}
+
+QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightText) const {
+    QString row = dateText(day.date);
+    row.reserve(row.size() + 80);
+    for (const QString& time : day.times) {
+        row += QLatin1Char('\t');
+        row += time;
+    }
+    row += QLatin1Char('\t');
+    if (day.hasMidnight()) {
+        row += midnightText;
+    }
+    return row;
 }
 
 QString PrayerReport::title(const QString& dates, const QString& zone, const QString& city,
@@ -62,7 +111,7 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
     DayOutcome outcome;
     const bool reportMode = main_.dayCountText().isEmpty();
     if (reportMode) {
-        main_.clearReport();
+        clearReport();
     }
     try {
         // Each number is kept as soon as it has been read, also when a later
@@ -93,7 +142,7 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         named_[midnightRow].name = texts::midnight;
 
         if (reportMode) {
-            main_.appendReportLine(title(texts::titleDay + shortDateText(date, locale_),
+            main_.appendReportLine(title(texts::titleDay + dateText(date),
                                          zoneTitle({formatNumber(timeZone_, locale_)}),
                                          s.cityName, s.countryName));
             main_.appendReportLine(texts::rule143);
@@ -108,7 +157,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
             NamedTime& row = named_[i];
             row.name = QString::fromLatin1(slotNames[i].data(),
                                            static_cast<qsizetype>(slotNames[i].size()));
-            row.text = QString::fromStdString(timeToText(slotValue(times, i)));
+            const std::string text = timeToText(slotValue(times, i));  // ASCII
+            row.text = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
             if (reportMode) {
                 main_.appendReportLine(row.name + texts::nameSeparator + row.text);
             }
@@ -116,9 +166,9 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
 
         const Night night =
             nightFrom(named_[SunsetSlot].text, named_[NauticalTwilightSlot].text);
-        const auto clock = [this](int minutes) { return clockText(minutes, locale_); };
         named_[midnightRow].text = clock(night.midnight);
         outcome.nightComputed = true;
+        outcome.midnightMinutes = night.midnight;
 
         const Dhuha dhuha = dhuhaFrom(named_[SunriseSlot].text, named_[DhuhrSlot].text);
         outcome.complete = true;
@@ -198,6 +248,13 @@ QString PrayerReport::zoneTitle(const QStringList& offsets) const {
     return zoneUsed_ ? joined + texts::titleZoneName.arg(*zoneUsed_) : joined;
 }
 
+void PrayerReport::clearReport() {
+    main_.clearReport();
+    if (observer_) {
+        observer_->reportCleared();
+    }
+}
+
 bool PrayerReport::timetableFits(int days) const {
     const QDate start = main_.date();
     const QDate last = start.addDays(days - 1);
@@ -220,7 +277,7 @@ void PrayerReport::bCalcPTimesClick() {
     }
     if (!timetableFits(*count)) {
         messages_.show(texts::timetableTooLong.arg(maxTimetableDays)
-                           .arg(shortDateText(main_.maximumDate(), locale_)));
+                           .arg(dateText(main_.maximumDate())));
         return;
     }
     writeTimetable();
@@ -231,7 +288,7 @@ void PrayerReport::writeTimetable() {
     // where it is, without a message.
     try {
         const QDate start = main_.date();
-        main_.clearReport();
+        clearReport();
         named_[midnightRow].name = texts::midnight;
         // A setting that cannot be read now fails every day the same way; its
         // one message has been shown.
@@ -247,21 +304,30 @@ void PrayerReport::writeTimetable() {
         };
 
         // The names and method texts are read now, in the order they are shown.
-        const QDate last = start.addDays(dayCount() - 1);
-        main_.appendReportLine(title(texts::titleDates + shortDateText(start, locale_) +
-                                         texts::titleTo + shortDateText(last, locale_),
-                                     timetableZoneText(start, last), settings_.cityText(),
-                                     settings_.countryText()));
+        TimetableTitle heading;
+        heading.first = start;
+        heading.last = start.addDays(dayCount() - 1);
+        heading.timeZone = timeZone_;
+        heading.latitude = latitude_;
+        heading.longitude = longitude_;
+        heading.city = settings_.cityText();
+        heading.country = settings_.countryText();
+        main_.appendReportLine(title(texts::titleDates + dateText(start) +
+                                         texts::titleTo + dateText(heading.last),
+                                     timetableZoneText(start, heading.last), heading.city,
+                                     heading.country));
         main_.appendReportLine(texts::rule143);
-        appendMethodLines(settings_.highLatItem(), settings_.asrJuristicItem(),
-                          settings_.calcMethodItem());
+        heading.highLatAdjust = settings_.highLatItem();
+        heading.asrJuristic = settings_.asrJuristicItem();
+        heading.calcMethod = settings_.calcMethodItem();
+        appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod);
         main_.appendReportLine(texts::rule143);
-        QString header = texts::timetableHeaderStart + named_[NauticalTwilightSlot].name;
-        for (std::size_t i = 1; i < std::size(timetableColumns); ++i) {
-            header += QLatin1Char('\t') + named_[timetableColumns[i]].name;
+        main_.appendReportLine(texts::timetableHeaderStart +
+                               timetableColumnNames().join(QLatin1Char('\t')));
+        main_.appendReportLine(texts::rule143);
+        if (observer_) {
+            observer_->timetableBegun(heading);
         }
-        main_.appendReportLine(header);
-        main_.appendReportLine(texts::rule143);
 
         // Days with an empty cell: at high latitudes a third of the year can
         // be such days, too many for a message each.
@@ -270,25 +336,31 @@ void PrayerReport::writeTimetable() {
         QDate lastWithoutTime;
         main_.setReportVisible(false);
         for (int k = 1; k <= dayCount(); ++k) {
-            const DayOutcome day = calculateDay();
+            const DayOutcome outcome = calculateDay();
             const QDate date = main_.date();
-            QString row = shortDateText(date, locale_);
-            row.reserve(row.size() + 80);
-            bool withoutTime = false;
-            for (std::size_t column : timetableColumns) {
-                row += QLatin1Char('\t');
-                // A cell shows only what was computed for this very day.
-                const bool computed =
-                    column == midnightRow ? day.nightComputed : day.settingsRead;
-                if (computed && !named_[column].text.isEmpty()) {
-                    row += named_[column].text;
-                } else {
-                    withoutTime = true;
+            TimetableDay day;
+            day.date = date;
+            day.timeZone = timeZone_;
+            // A cell shows only what was computed for this very day.
+            if (outcome.settingsRead) {
+                for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+                    day.times[i] = named_[timetableColumns[i]].text;
                 }
             }
-            main_.appendReportLine(row);
+            if (outcome.nightComputed) {
+                day.midnightMinutes = outcome.midnightMinutes;
+            }
+            const bool withoutTime =
+                !day.hasMidnight() ||
+                std::any_of(day.times.begin(), day.times.end(),
+                            [](const QString& time) { return time.isEmpty(); });
+            // Midnight as the day's computation wrote it from the same minutes.
+            main_.appendReportLine(rowText(day, named_[midnightRow].text));
+            if (observer_) {
+                observer_->timetableRow(day);
+            }
             main_.setDate(date.addDays(1));
-            if (!day.settingsRead) {
+            if (!outcome.settingsRead) {
                 break;
             }
             if (withoutTime) {
@@ -308,11 +380,11 @@ void PrayerReport::writeTimetable() {
         // Shown over the finished table, so that the user sees the empty cells.
         if (daysWithoutTime == 1) {
             messages_.show(
-                texts::timetableDayWithoutTime.arg(shortDateText(firstWithoutTime, locale_)));
+                texts::timetableDayWithoutTime.arg(dateText(firstWithoutTime)));
         } else if (daysWithoutTime > 1) {
             messages_.show(texts::timetableDaysWithoutTime.arg(
-                QString::number(daysWithoutTime), shortDateText(firstWithoutTime, locale_),
-                shortDateText(lastWithoutTime, locale_)));
+                QString::number(daysWithoutTime), dateText(firstWithoutTime),
+                dateText(lastWithoutTime)));
         }
     } catch (const std::exception&) {
     }

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "report/named_times.h"
 #include "settings/zone_offset.h"
@@ -14,6 +16,57 @@ struct PrayerCalculator;
 class MainView;
 class SettingsView;
 class Messages;
+
+// The values a timetable's title shows, which its rows are computed with.
+struct TimetableTitle {
+    QDate first;
+    QDate last;
+    double timeZone = 0.0;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    QString city;
+    QString country;
+    QString highLatAdjust;
+    QString asrJuristic;
+    QString calcMethod;
+};
+
+// The columns of a timetable row after the date.
+inline constexpr std::size_t timetableTimeCount = 9;  // N.T. to Isha
+inline constexpr std::size_t timetableColumnCount = timetableTimeCount + 1;  // and Midnight
+
+// One row of a timetable, the one source of its text in the memo and of its
+// data forms. A cell is empty where the day has no such time or its
+// computation did not get that far: never an earlier day's text.
+struct TimetableDay {
+    QDate date;
+    // Hour-minute texts of N.T., C.T., Fajr, Sunrise, Dhuhr, Asr, Sunset,
+    // Maghrib and Isha, in this order.
+    std::array<QString, timetableTimeCount> times;
+    // Midnight in whole minutes from the start of the day, past 1440 when it
+    // falls after 00:00; negative when the night could not be computed.
+    int midnightMinutes = -1;
+    // The time zone the day was computed with, in hours east of UTC: a row's
+    // own, since a clock's offset may change within a timetable.
+    double timeZone = 0.0;
+
+    bool hasMidnight() const { return midnightMinutes >= 0; }
+};
+
+// The column names of a timetable after the date, as its header shows them.
+QStringList timetableColumnNames();
+
+// Follows what the report writes, for the forms of a timetable other than
+// its text.
+class TimetableObserver {
+public:
+    virtual ~TimetableObserver() = default;
+    // The memo was emptied for a new report.
+    virtual void reportCleared() = 0;
+    // A timetable's title has been written; its rows follow.
+    virtual void timetableBegun(const TimetableTitle& title) = 0;
+    virtual void timetableRow(const TimetableDay& day) = 0;
+};
 
 // The day computation, the single-day report and the timetable, over the main
 // window, the settings window and a message sink.
@@ -33,6 +86,7 @@ public:
         bool settingsRead = false;   // and so rows 0 to 8 hold this day's times
         bool nightComputed = false;  // and so row 9 holds this day's midnight
         bool complete = false;
+        int midnightMinutes = -1;  // with nightComputed
     };
 
     // Computes the date of the date picker with the current settings into
@@ -40,6 +94,9 @@ public:
     DayOutcome calculateDay();
 
     void writeTimetable();
+
+    // At most one; null for none.
+    void setTimetableObserver(TimetableObserver* observer) { observer_ = observer; }
 
     const NamedTimes& namedTimes() const { return named_; }
     // What the latest day was computed with; the time zone is the one its
@@ -58,12 +115,26 @@ private:
     QString timetableZoneText(QDate start, QDate last);
     QString zoneTitle(const QStringList& offsets) const;
     bool timetableFits(int days) const;
+    void clearReport();
+    QString dateText(QDate date) const;
+    QString clock(int minutes);
+    // A row as the memo shows it: the short date and the cells, tab-separated,
+    // midnight in the long time format.
+    QString rowText(const TimetableDay& day, const QString& midnightText) const;
 
     PrayerCalculator& calc_;
     MainView& main_;
     SettingsView& settings_;
     Messages& messages_;
+    TimetableObserver* observer_ = nullptr;
     QLocale locale_;
+    // Looked up once: the system locale answers each lookup with a query of
+    // its own, which would otherwise be repeated for every row.
+    QString dateFormat_;
+    QString timeFormat_;
+    // The long time of each minute of the day as first formed: a timetable
+    // forms a midnight a day, and its midnights keep to an hour or two.
+    std::vector<QString> clockTexts_;
     NamedTimes named_;
     // Kept from the latest calculation, shown in the timetable's title.
     double latitude_ = 29.3420559;

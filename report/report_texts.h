@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every fixed text of the single-day report and the timetable, in one place.
 namespace orvanta::texts {
@@ -90,5 +91,22 @@ inline const QString timetableDaysWithoutTime =
                    "%2 and the last on %3: at this latitude the sun does not go far enough below "
                    "the horizon on those days, or does not rise or set.\n\n") +
     timetableHighLatitudeHint;
+
+// The data forms of a timetable. CSV names its columns as the timetable does
+// and adds the place; JSON uses names a program can take as identifiers.
+inline const QString csvDate = QStringLiteral("Date");
+inline const QStringList csvPlaceColumns{QStringLiteral("City"), QStringLiteral("Country"),
+                                         QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                                         QStringLiteral("Time zone")};
+inline const QString jsonDate = QStringLiteral("date");
+// N.T. to Isha, then Midnight, in the order of the timetable's columns.
+inline const QStringList jsonTimeKeys{
+    QStringLiteral("nauticalTwilight"), QStringLiteral("civilTwilight"), QStringLiteral("fajr"),
+    QStringLiteral("sunrise"),          QStringLiteral("dhuhr"),         QStringLiteral("asr"),
+    QStringLiteral("sunset"),           QStringLiteral("maghrib"),       QStringLiteral("isha"),
+    QStringLiteral("midnight")};
+inline const QStringList jsonPlaceKeys{QStringLiteral("city"), QStringLiteral("country"),
+                                       QStringLiteral("latitude"), QStringLiteral("longitude"),
+                                       QStringLiteral("timeZone")};
 
 }  // namespace orvanta::texts

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev tzdata
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,7 +1,9 @@
 #include "settings/locale_text.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -31,9 +33,56 @@ QString withoutDirectionMarks(QString text) {
     return text;
 }
 
+// The plain texts that nearly every reading meets ("29.0825", "-5", "3"),
+// read without Qt's general reader, which takes a microsecond or more a
+// number: a timetable reads three a day. Only where the locale writes ASCII
+// digits and "-", and only for an optional minus, digits and at most one
+// decimal separator with digits on both sides; anything else is Qt's. Both
+// readers round correctly, so a value read either way is the same.
+bool plainDigits(const QString& text, qsizetype from, qsizetype to) {
+    if (from >= to) {
+        return false;
+    }
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writesAsciiDigits(const QLocale& locale) {
+    return locale.zeroDigit() == QLatin1String("0") && locale.negativeSign() == QLatin1String("-");
+}
+
+std::optional<double> plainDecimal(const QString& text, const QLocale& locale) {
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const QString point = locale.decimalPoint();
+    const qsizetype at = point.size() == 1 ? text.indexOf(point.front(), start) : -1;
+    const qsizetype end = at < 0 ? text.size() : at;
+    if (!plainDigits(text, start, end) ||
+        (at >= 0 && !plainDigits(text, at + 1, text.size())) || !writesAsciiDigits(locale)) {
+        return std::nullopt;
+    }
+    std::string ascii = text.toStdString();
+    if (at >= 0) {
+        ascii[static_cast<std::size_t>(at)] = '.';
+    }
+    double value = 0;
+    const auto [end_, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end_ != ascii.data() + ascii.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 double parseNumber(const QString& text, const QLocale& locale) {
+    if (const std::optional<double> plain = plainDecimal(text, locale)) {
+        return *plain;
+    }
     bool ok = false;
     const double value = withNumberOptions(locale, QLocale::RejectGroupSeparator)
                              .toDouble(withoutDirectionMarks(text), &ok);
@@ -47,6 +96,18 @@ double parseNumber(const QString& text, const QLocale& locale) {
 }
 
 std::optional<int> parseInteger(const QString& text, const QLocale& locale) {
+    // The day count is read again before every row of a timetable.
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (plainDigits(text, start, text.size()) && writesAsciiDigits(locale)) {
+        const std::string ascii = text.toStdString();
+        int value = 0;
+        const auto [end, error] =
+            std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+        if (error == std::errc() && end == ascii.data() + ascii.size()) {
+            return value;
+        }
+        return std::nullopt;  // beyond 32 bits
+    }
     bool ok = false;
     const int value = withNumberOptions(locale, QLocale::RejectGroupSeparator).toInt(text, &ok);
     if (!ok) {

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <array>
+
+#include "engine/calc_params.h"
 
 // The settings layer's messages, shared by the code and its tests.
 namespace orvanta::texts {
 
 inline const QString timeZoneError = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
+
+// A city lookup that could not read world.db.
+inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
 
 // A place or time zone that reads as a number but cannot be one: %1 the text
 // as entered, %2 and %3 the least and the greatest value allowed.
@@ -21,5 +28,40 @@ inline const QString zoneUnknown =
     QStringLiteral("The time zone \"%1\" is not known. Choose one from the list.");
 inline const QString zoneMissing =
     QStringLiteral("Summer Time needs a time zone. Choose one from the list.");
+
+// The settings window's item lists and start values. The command line starts
+// from the same values, so both give the same times for the same settings.
+inline const QStringList calcMethodItems{
+    QStringLiteral("University of Islamic Sciences, Karachi"),
+    QStringLiteral("Islamic Society of North America (ISNA)"),
+    QStringLiteral("Muslim World League (MWL)"),
+    QStringLiteral("Umm al-Qura, Makkah"),
+    QStringLiteral("Egyptian General Authority of Survey"),
+    QStringLiteral("Kuwait"),
+    QStringLiteral("Custom Setting"),
+};
+inline constexpr int calcMethodStart = 5;
+inline const QStringList asrJuristicItems{QStringLiteral("Shafii (standard)"),
+                                          QStringLiteral("Hanafi")};
+inline const QStringList highLatItems{
+    QStringLiteral("No adjustment"),
+    QStringLiteral("Middle Of Night"),
+    QStringLiteral("Seventh Of Night"),
+    QStringLiteral("Angle/60th Of Night"),
+};
+// Numbers in "." form; the window shows them in the user's number form.
+inline const QString latitudeStart = QStringLiteral("29.0825");
+inline const QString longitudeStart = QStringLiteral("48.130278");
+inline const QString timeZoneStart = QStringLiteral("3.0");
+inline const QString countryStart = QStringLiteral("Kuwait");
+inline const QString cityStart = QStringLiteral("Al-Fahaheel");
+// eDM, eMM, eIM, eFA, eMA, eIA, in the order of CustomParameter.
+inline const std::array<QString, 6> parameterStarts{
+    QStringLiteral("1.0"), QStringLiteral("1.0"),  QStringLiteral("1.0"),
+    QStringLiteral("12.0"), QStringLiteral("1.0"), QStringLiteral("17.5"),
+};
+inline const QString& parameterStart(CustomParameter which) {
+    return parameterStarts[static_cast<std::size_t>(which)];
+}
 
 }  // namespace orvanta::texts

@@ -11,6 +11,7 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/report_export.h"
 #include "ui/resources.h"
 #include "ui/settings_window.h"
 #include "ui/ui_texts.h"
@@ -67,6 +68,8 @@ OrvantaApp::OrvantaApp() {
 
     report_ = std::make_unique<PrayerReport>(calc_, *mpt_, *settings_, messages_, QLocale());
     mpt_->setReport(report_.get());
+    export_ = new ReportExport(*mpt_, messages_);
+    report_->setTimetableObserver(export_);
 
     // The settings window learns the date the reports compute, to show its
     // summer-time offset, without knowing the main window.

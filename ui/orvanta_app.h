@@ -11,6 +11,7 @@
 namespace orvanta {
 
 class PrayerReport;
+class ReportExport;
 class TAboutBox;
 class TfLC;
 class TfMPT;
@@ -44,6 +45,7 @@ public:
     OrvantaApp& operator=(const OrvantaApp&) = delete;
 
     PrayerCalculator& calculator() { return calc_; }
+    ReportExport& reportExport() { return *export_; }
 
 private:
     void keepSettings();
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<TfLC> lc_;
     std::unique_ptr<TAboutBox> about_;
     std::unique_ptr<PrayerReport> report_;
+    // Save As and Print of the memo; the main window owns it.
+    ReportExport* export_ = nullptr;
 };
 
 }  // namespace orvanta

@@ -30,6 +30,7 @@
 #include "settings/country_names.h"
 #include "settings/locale_text.h"
 #include "settings/messages.h"
+#include "settings/texts.h"
 #include "settings/time_zone_rule.h"
 #include "ui/column_sizing.h"
 #include "ui/combo_box.h"
@@ -153,26 +154,26 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     eDM =
         numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
                    QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
-                   localeNumberText(QStringLiteral("1.0")));
+                   localeNumberText(texts::parameterStart(CustomParameter::DhuhrMinutes)));
     eMM = numberEdit("eMM", 44, QStringLiteral("Maghrib-Minutes:"),
                      requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
                      QStringLiteral("minutes after sunset for calculating Maghrib prayer time"),
-                     localeNumberText(QStringLiteral("1.0")));
+                     localeNumberText(texts::parameterStart(CustomParameter::MaghribMinutes)));
     eIM = numberEdit("eIM", 73, QStringLiteral("Isha-Minutes:"),
                      requestFont(QStringLiteral("Arial Unicode MS"), 16, true),
                      QStringLiteral("minutes after Maghrib for calculating Isha prayer time"),
-                     localeNumberText(QStringLiteral("1.0")));
+                     localeNumberText(texts::parameterStart(CustomParameter::IshaMinutes)));
     eFA = numberEdit("eFA", 102, QStringLiteral("Fajr-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Fajr prayer time"),
-                     localeNumberText(QStringLiteral("12.0")));
+                     localeNumberText(texts::parameterStart(CustomParameter::FajrAngle)));
     eMA = numberEdit("eMA", 131, QStringLiteral("Maghrib-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Maghrib prayer time"),
-                     localeNumberText(QStringLiteral("1.0")));
+                     localeNumberText(texts::parameterStart(CustomParameter::MaghribAngle)));
     eIA = numberEdit("eIA", 160, QStringLiteral("Isha-Angle:"), segoe16,
                      QStringLiteral("angle for calculating Isha prayer time"),
-                     localeNumberText(QStringLiteral("17.5")));
+                     localeNumberText(texts::parameterStart(CustomParameter::IshaAngle)));
     eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
-                           QStringLiteral("Timezone"), localeNumberText(QStringLiteral("3.0")));
+                           QStringLiteral("Timezone"), localeNumberText(texts::timeZoneStart));
 
     cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint,
                          ui_texts::calcMethodName);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/texts.h"
+
 // Every caption, hint and fixed text of the four windows, shared by the code
 // and its tests.
 namespace orvanta::ui_texts {
@@ -21,26 +23,30 @@ inline const QString settingsHint = QStringLiteral("Show settings.");
 inline const QString dateName = QStringLiteral("Date");
 inline const QString reportName = QStringLiteral("Prayer times report");
 
+// The memo's "Save As..." and "Print...".
+inline const QString saveAsCaption = QStringLiteral("Save As...");
+inline const QString printCaption = QStringLiteral("Print...");
+inline const QString saveDialogCaption = QStringLiteral("Save Prayer Times");
+inline const QString textFilesFilter = QStringLiteral("Text files (*.txt)");
+inline const QString csvFilesFilter = QStringLiteral("CSV files, one row a day (*.csv)");
+inline const QString defaultFileBase = QStringLiteral("prayer-times");
+// %1 the file, %2 the reason the system gives.
+inline const QString saveError = QStringLiteral("Could not save %1:\n%2");
+inline const QString printDocumentName = QStringLiteral("Prayer times");
+// %1 the printer or file, %2 the reason.
+inline const QString printError = QStringLiteral("Could not print to %1:\n%2");
+inline const QString printerNotReady = QStringLiteral("the printer did not accept the document");
+// Page numbers in a printout: %1 this page, %2 the count.
+inline const QString pageNumber = QStringLiteral("Page %1 of %2");
+
 // Settings window.
 inline const QString prayerSettingsCaption = QStringLiteral("Prayer Settings");
-inline const QStringList calcMethodItems{
-    QStringLiteral("University of Islamic Sciences, Karachi"),
-    QStringLiteral("Islamic Society of North America (ISNA)"),
-    QStringLiteral("Muslim World League (MWL)"),
-    QStringLiteral("Umm al-Qura, Makkah"),
-    QStringLiteral("Egyptian General Authority of Survey"),
-    QStringLiteral("Kuwait"),
-    QStringLiteral("Custom Setting"),
-};
-inline constexpr int calcMethodDefault = 5;
-inline const QStringList asrJuristicItems{QStringLiteral("Shafii (standard)"),
-                                          QStringLiteral("Hanafi")};
-inline const QStringList highLatItems{
-    QStringLiteral("No adjustment"),
-    QStringLiteral("Middle Of Night"),
-    QStringLiteral("Seventh Of Night"),
-    QStringLiteral("Angle/60th Of Night"),
-};
+// The items and start values belong to the settings, which the command line
+// shares.
+inline const QStringList& calcMethodItems = texts::calcMethodItems;
+inline constexpr int calcMethodDefault = texts::calcMethodStart;
+inline const QStringList& asrJuristicItems = texts::asrJuristicItems;
+inline const QStringList& highLatItems = texts::highLatItems;
 inline const QString calcMethodHint = QStringLiteral("select prayer time calculation method");
 inline const QString asrJuristicHint =
     QStringLiteral("select Juristic method for calculating Asr prayer time");
@@ -53,13 +59,12 @@ inline const QString countryName = QStringLiteral("Country");
 inline const QString cityName = QStringLiteral("City");
 inline const QString latitudeHint = QStringLiteral("Latitude");
 inline const QString longitudeHint = QStringLiteral("Longitude");
-// In "." form; the window shows them in the user's number form.
-inline const QString latitudeDefault = QStringLiteral("29.0825");
-inline const QString longitudeDefault = QStringLiteral("48.130278");
+inline const QString& latitudeDefault = texts::latitudeStart;
+inline const QString& longitudeDefault = texts::longitudeStart;
 inline const QString countryHint = QStringLiteral("Country");
-inline const QString countryDefault = QStringLiteral("Kuwait");
+inline const QString& countryDefault = texts::countryStart;
 inline const QString cityHint = QStringLiteral("City");
-inline const QString cityDefault = QStringLiteral("Al-Fahaheel");
+inline const QString& cityDefault = texts::cityStart;
 inline const QString detectCaption = QStringLiteral("Detect Location");
 inline const QString detectHint =
     QStringLiteral("Detect location from IP, Requires internet connection.");
@@ -85,7 +90,7 @@ inline const QStringList cityGridHeaders{QStringLiteral("Code"), QStringLiteral(
 
 // City lookup and location detection in the settings window.
 inline const QString noCountrySelected = QStringLiteral("No country selected!");
-inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+inline const QString& cityDbError = texts::cityDbError;
 inline const QString dbLoginCaption = QStringLiteral("DB Login");
 inline const QString dbLoginPrompt = QStringLiteral(
     "The city database world.db is neither in the working folder, nor beside the program, "

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/qt_printers.h"
 
 namespace orvanta {
@@ -94,6 +96,36 @@ TEST(ParseInteger, ThirtyTwoBitsOrNothing) {
     EXPECT_EQ(parseInteger(QStringLiteral("2147483648"), english), std::nullopt);
     EXPECT_EQ(parseInteger(QStringLiteral("12x"), english), std::nullopt);
     EXPECT_EQ(parseInteger(QStringLiteral("1.000"), german), std::nullopt);
+}
+
+// Plain texts are read without Qt's general reader; whatever the path, the
+// result must be Qt's own reading with group separators refused.
+TEST(ParseNumber, PlainTextsReadAsQtReadsThem) {
+    const QStringList texts{
+        "0", "-0", "7", "-7", "29.0825", "-73.9", "48.130278", "0.1", "007.50", "12345678901234567890",
+        "1.7976931348623157", "0.30000000000000004", "29,0825", "-73,9", "3,0", "1.", ".5", "-.5",
+        "1..2", "1,2,3", "1.2.3", "--1", "-", "", " 3", "3 ", "+3", "1e5", "1E-3", "x", "1x",
+        "1.000,5", "1,000.5", QStringLiteral(u"\u0662\u0669\u066b\u0660"), "٣"};
+    for (const QLocale& locale :
+         {QLocale::c(), english, german, QLocale(QLocale::French, QLocale::France),
+          QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::Hindi, QLocale::India)}) {
+        QLocale qt(locale);
+        qt.setNumberOptions(QLocale::RejectGroupSeparator);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(locale.name().toStdString() + " '" + text.toStdString() + "'");
+            bool ok = false;
+            const double expected = qt.toDouble(text, &ok);
+            if (ok) {
+                const double value = parseNumber(text, locale);
+                EXPECT_EQ(value, expected);
+                EXPECT_EQ(std::signbit(value), std::signbit(expected));
+            } else {
+                EXPECT_THROW(parseNumber(text, locale), ConversionError);
+            }
+            const int asInt = qt.toInt(text, &ok);
+            EXPECT_EQ(parseInteger(text, locale), ok ? std::optional(asInt) : std::nullopt);
+        }
+    }
 }
 
 TEST(FormatNumber, GeneralFormWithTheLocalesSeparator) {

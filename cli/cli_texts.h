@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+
+// The command line's own texts: its help and its errors. The reports and
+// their messages are the report layer's and the settings layer's.
+namespace orvanta::cli_texts {
+
+inline const QString programName = QStringLiteral("orvanta");
+inline const QString productName = QStringLiteral("Orvanta");
+
+inline const QString description = QStringLiteral(
+    "Prayer times without the windows. \"orvanta report\" prints the single-day report and "
+    "\"orvanta timetable N\" a timetable of N days, each exactly as the main window shows it for "
+    "the same settings. Every option holds the text its control in the settings window would "
+    "hold, and starts from that control's start value. Numbers are read in the number form of "
+    "--locale. Without arguments, orvanta opens its windows.\n\n"
+    "Exit status: 0 done; 1 a message of the program on standard error (what was printed "
+    "before it stays printed); 2 a wrong option or value, with nothing printed.");
+inline const QString commandName = QStringLiteral("command");
+inline const QString commandHelp =
+    QStringLiteral("report: the single-day report. timetable N: N days from --date.");
+inline const QString commandSyntax = QStringLiteral("report|timetable N");
+
+inline const QString report = QStringLiteral("report");
+inline const QString timetable = QStringLiteral("timetable");
+
+// Option help: the value's name, then what it does.
+inline const QString dateValue = QStringLiteral("YYYY-MM-DD");
+inline const QString dateHelp = QStringLiteral("The date of the report or the first day of the "
+                                               "timetable. Default: today.");
+inline const QString textValue = QStringLiteral("text");
+inline const QString numberValue = QStringLiteral("number");
+inline const QString latHelp =
+    QStringLiteral("Latitude in degrees, north positive (Latitude). Default: 29.0825.");
+inline const QString lonHelp =
+    QStringLiteral("Longitude in degrees, east positive (Longitude). Default: 48.130278.");
+inline const QString tzHelp = QStringLiteral(
+    "Time zone in hours east of UTC (Time-Zone). Default: 3.0, or with --place the time zone "
+    "from the place's longitude.");
+inline const QString methodValue = QStringLiteral("method");
+inline const QString methodHelp = QStringLiteral(
+    "Calculation method: karachi, isna, mwl, makkah (Umm al-Qura), egypt, kuwait or custom (the "
+    "six parameter options), or an item of the settings window's list. Default: kuwait.");
+inline const QString asrValue = QStringLiteral("rule");
+inline const QString asrHelp =
+    QStringLiteral("Juristic method for Asr: shafii (Shafii (standard)) or hanafi. Default: "
+                   "shafii.");
+inline const QString highLatHelp = QStringLiteral(
+    "Adjusting method for higher latitude: none (No adjustment), midnight (Middle Of Night), "
+    "seventh (Seventh Of Night) or angle (Angle/60th Of Night). Default: none.");
+inline const QString cityHelp =
+    QStringLiteral("The city named in the title. Default: Al-Fahaheel.");
+inline const QString countryHelp =
+    QStringLiteral("The country named in the title. Default: Kuwait.");
+inline const QString dhuhrMinutesHelp =
+    QStringLiteral("Minutes after mid-way (Zwal) for Dhuhr, with every method. Default: 1.0.");
+inline const QString maghribMinutesHelp =
+    QStringLiteral("Custom Setting: minutes after sunset for Maghrib. Default: 1.0.");
+inline const QString ishaMinutesHelp = QStringLiteral(
+    "Custom Setting: minutes after Maghrib for Isha. Default: 1.0; makkah sets 90.0.");
+inline const QString fajrAngleHelp =
+    QStringLiteral("Custom Setting: angle for Fajr. Default: 12.0.");
+inline const QString maghribAngleHelp =
+    QStringLiteral("Custom Setting: angle for Maghrib. Default: 1.0.");
+inline const QString ishaAngleHelp =
+    QStringLiteral("Custom Setting: angle for Isha. Default: 17.5.");
+inline const QString noRoundTzHelp = QStringLiteral(
+    "Untick Round Time Zone: the time zone that --place derives keeps its fraction of an hour.");
+inline const QString summerTimeHelp = QStringLiteral(
+    "Tick Summer Time: each date takes its clock offset, summer time included, from the time zone "
+    "of --zone, else of --place, else of this computer; --tz is then not read.");
+inline const QString zoneValue = QStringLiteral("zone");
+inline const QString zoneHelp = QStringLiteral(
+    "The place's time zone, an IANA id such as Europe/Oslo; implies --summer-time. Default: the "
+    "zone of --place, else this computer's.");
+inline const QString placeValue = QStringLiteral("City, Country");
+inline const QString placeHelp = QStringLiteral(
+    "A place of world.db, split at its last comma into city and country (a city may hold "
+    "commas, a country does not). Sets the city, country, latitude and longitude as the settings "
+    "window's city grid shows them, the place's zone for --summer-time and, without --tz, the "
+    "time zone from the longitude, as a double click on the grid does. --city, --country, --lat, "
+    "--lon and --zone given as well win.");
+inline const QString localeValue = QStringLiteral("name");
+inline const QString localeHelp = QStringLiteral(
+    "Locale of the numbers read and of the dates and times written, such as en_GB, de_DE or C. "
+    "Default: the user's.");
+inline const QString formatValue = QStringLiteral("format");
+inline const QString formatHelp = QStringLiteral(
+    "text: the memo's text. csv or json: a row (object) a day with the date (YYYY-MM-DD), N.T., "
+    "C.T., Fajr, Sunrise, Dhuhr, Asr, Sunset, Maghrib, Isha and Midnight as HH:MM, empty (null) "
+    "where a day has no such time, then the city, country, latitude, longitude and time zone. "
+    "Default: text.");
+
+inline const QString versionLine = QStringLiteral("Orvanta %1");
+
+// Wrong options and values: one line each, after the program's name.
+inline const QString errorPrefix = QStringLiteral("orvanta: ");
+inline const QString seeHelp = QStringLiteral(" (orvanta --help lists the options)");
+inline const QString noCommand = QStringLiteral("give a command: report or timetable N");
+inline const QString unknownCommand =
+    QStringLiteral("unknown command '%1': the commands are report and timetable N");
+inline const QString noDayCount =
+    QStringLiteral("timetable needs a number of days, as in: orvanta timetable 30");
+inline const QString badDayCount =
+    QStringLiteral("the number of days '%1' is not a whole number of 1 or more");
+inline const QString extraArgument = QStringLiteral("unexpected argument '%1'");
+inline const QString badDate = QStringLiteral(
+    "--date '%1' is not a date written YYYY-MM-DD from %2 to %3");
+// %1 the option, %2 the value, %3 the words it takes.
+inline const QString badChoice = QStringLiteral("%1 '%2' is none of: %3");
+inline const QString badLocale =
+    QStringLiteral("--locale '%1' is not the name of a locale, such as en_GB or de_DE");
+inline const QString badPlace =
+    QStringLiteral("--place '%1' is not written \"City, Country\"");
+inline const QString unknownPlace = QStringLiteral("--place '%1' matches no place in %2");
+// %1 the value, %2 how many, %3 the database; each place follows on a line.
+inline const QString severalPlaces = QStringLiteral(
+    "--place '%1' matches %2 places in %3; give --city, --lat and --lon of one of them:");
+// %1 city, %2 country, %3 latitude, %4 longitude, as the city grid shows them.
+inline const QString placeLine = QStringLiteral("  %1, %2\t%3\t%4");
+
+// No world.db anywhere, where the window would ask for one.
+inline const QString noWorldDb = QStringLiteral(
+    "--place needs world.db, which is neither in the working folder, nor beside the program, nor "
+    "in its data folder (share/orvanta).");
+
+}  // namespace orvanta::cli_texts

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QTextStream>
+#include <array>
+
+#include "report/main_view.h"
+#include "settings/messages.h"
+#include "settings/settings_view.h"
+
+namespace orvanta {
+
+struct PrayerCalculator;
+
+// The settings window as plain values, starting from the window's start
+// values in the locale's number form. A setter runs what the window runs when
+// its control changes, so the engine ends up as after the same edits in the
+// window: the six parameter edits and the method reach the engine only when
+// one of them changes from its start value, and Umm al-Qura writes 90.0 into
+// eIM.
+class CommandLineSettings : public SettingsView {
+public:
+    CommandLineSettings(PrayerCalculator& calc, const QLocale& locale);
+
+    QString latitudeText() const override { return latitude_; }
+    QString longitudeText() const override { return longitude_; }
+    QString timeZoneText() const override { return timeZone_; }
+    QString calcMethodItem() const override { return calcMethod_; }
+    QString asrJuristicItem() const override { return asrJuristic_; }
+    QString highLatItem() const override { return highLat_; }
+    QString cityText() const override { return city_; }
+    QString countryText() const override { return country_; }
+    bool roundTimeZone() const override { return roundTimeZone_; }
+    bool summerTime() const override { return summerTime_; }
+    QString zoneText() const override { return zone_; }
+    QString parameterText(CustomParameter which) const override;
+    void setIshaMinutesText(const QString& text) override;
+
+    void setLatitudeText(const QString& text);
+    void setLongitudeText(const QString& text) { longitude_ = text; }
+    void setTimeZoneText(const QString& text) { timeZone_ = text; }
+    void setCalcMethodItem(const QString& item);
+    void setAsrJuristicItem(const QString& item);
+    void setHighLatItem(const QString& item);
+    void setCityText(const QString& text) { city_ = text; }
+    void setCountryText(const QString& text) { country_ = text; }
+    void setRoundTimeZone(bool round) { roundTimeZone_ = round; }
+    void setSummerTime(bool on) { summerTime_ = on; }
+    void setZoneText(const QString& text) { zone_ = text; }
+    void setParameterText(CustomParameter which, const QString& text);
+
+private:
+    void applyParameters();
+
+    PrayerCalculator& calc_;
+    QLocale locale_;
+    QString latitude_;
+    QString longitude_;
+    QString timeZone_;
+    QString calcMethod_;
+    QString asrJuristic_;
+    QString highLat_;
+    QString city_;
+    QString country_;
+    bool roundTimeZone_ = true;
+    bool summerTime_ = false;
+    // As the window's zone list starts: at the computer's own zone.
+    QString zone_;
+    std::array<QString, 6> parameters_;
+};
+
+// The main window for the command line: the memo is a stream, or nothing
+// when the report goes out in another form; the date picker is a date.
+class StreamReportView : public MainView {
+public:
+    // The dates the window's date picker can show.
+    static QDate firstDate() { return QDate(1752, 9, 14); }
+    static QDate lastDate() { return QDate(9999, 12, 31); }
+
+    StreamReportView(QTextStream* memo, QDate date, QString dayCount);
+
+    QString dayCountText() const override { return dayCount_; }
+    void setDayCountText(const QString& text) override { dayCount_ = text; }
+    QDate date() const override { return date_; }
+    void setDate(QDate date) override { date_ = date; }
+    QDate maximumDate() const override { return lastDate(); }
+    // Nothing has been written when the report clears the memo: each run
+    // makes one report.
+    void clearReport() override {}
+    void appendReportLine(const QString& line) override;
+    void setReportVisible(bool) override {}
+
+private:
+    QTextStream* memo_;
+    QDate date_;
+    QString dayCount_;
+};
+
+// Message boxes as lines on standard error. What was written to the memo
+// before a message goes out first, so that the two read in order.
+class StreamMessages : public Messages {
+public:
+    StreamMessages(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
+    void show(const QString& text) override;
+    int shown() const { return shown_; }
+
+private:
+    QTextStream& out_;
+    QTextStream& err_;
+    int shown_ = 0;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,359 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "report/report_texts.h"
+#include "settings/texts.h"
+#include "support/qt_printers.h"
+#include "support/world_db.h"
+
+namespace orvanta {
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+
+struct Result {
+    int status;
+    QString out;
+    QString err;
+    QStringList lines() const {
+        QStringList l = out.split(QLatin1Char('\n'));
+        l.removeLast();  // after the final line end
+        return l;
+    }
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    Result run(QStringList arguments) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        arguments.prepend(QStringLiteral("orvanta"));
+        const int status = runCommandLine(arguments, outStream, errStream, context);
+        outStream.flush();
+        errStream.flush();
+        return {status, out, err};
+    }
+
+    testing::WorldDb world;
+    CommandLineContext context{QDate(2022, 7, 31), english, world.path(),
+                               QStringLiteral("1.3.1.97")};
+};
+
+TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, "give a command: report or timetable N"},
+        {{"timetabel", "3"}, "unknown command 'timetabel'"},
+        {{"report", "--bogus"}, "Unknown option 'bogus'."},
+        {{"report", "--lat"}, "Missing value after '--lat'."},
+        {{"timetable"}, "timetable needs a number of days"},
+        {{"timetable", "0"}, "the number of days '0' is not"},
+        {{"timetable", "-3"}, "Unknown option '3'."},
+        {{"timetable", "x"}, "the number of days 'x' is not"},
+        {{"timetable", "99999999999"}, "the number of days '99999999999' is not"},
+        {{"report", "5"}, "unexpected argument '5'"},
+        {{"timetable", "3", "4"}, "unexpected argument '4'"},
+        {{"report", "--date", "31/07/2022"}, "--date '31/07/2022' is not a date"},
+        {{"report", "--date", "2022-02-30"}, "--date '2022-02-30' is not a date"},
+        {{"report", "--date", "1700-01-01"}, "--date '1700-01-01' is not a date"},
+        {{"report", "--method", "jafari"},
+         "--method 'jafari' is none of: karachi, isna, mwl, makkah, egypt, kuwait, custom"},
+        {{"report", "--asr", "maliki"}, "--asr 'maliki' is none of: shafii, hanafi"},
+        {{"report", "--high-lat", "polar"},
+         "--high-lat 'polar' is none of: none, midnight, seventh, angle"},
+        {{"report", "--format", "xml"}, "--format 'xml' is none of: text, csv, json"},
+        {{"report", "--locale", "xx_YY"}, "--locale 'xx_YY' is not the name of a locale"},
+        {{"report", "--place", "Kuwait City"}, "--place 'Kuwait City' is not written"},
+        {{"report", "--place", ", Kuwait"}, "--place ', Kuwait' is not written"},
+        {{"report", "--place", "Atlantis City, Kuwait"}, "--place 'Atlantis City, Kuwait' "
+                                                         "matches no place in "},
+    };
+    for (const auto& [arguments, error] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Result r = run(arguments);
+        EXPECT_EQ(r.status, exitUsage);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.startsWith("orvanta: " + error)) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith('\n'));
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
+    for (const char* help : {"--help", "-h"}) {
+        const Result r = run({QString::fromLatin1(help)});
+        EXPECT_EQ(r.status, exitDone);
+        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N\n"))
+            << r.out.toStdString();
+        for (const char* option : {"--date", "--method", "--place", "--no-round-tz", "--format",
+                                   "--isha-angle", "--locale"}) {
+            EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
+        }
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    const Result v = run({"--version"});
+    EXPECT_EQ(v.status, exitDone);
+    EXPECT_EQ(v.out, "Orvanta 1.3.1.97\n");
+}
+
+TEST_F(CommandLineTest, TheReportAndTheTimetableAsTheMemoShowsThem) {
+    const Result day = run({"report"});
+    EXPECT_EQ(day.status, exitDone);
+    EXPECT_TRUE(day.err.isEmpty());
+    const QStringList lines = day.lines();
+    ASSERT_EQ(lines.size(), 35);
+    EXPECT_EQ(lines[0], "Prayer times for date 31/07/2022 using timezone 3 and Latitude 29.0825 "
+                        "and Longitude 48.130278 for the city of Al-Fahaheel in the country of "
+                        "Kuwait");
+    EXPECT_EQ(lines[8], "Dhuhr\t: \t11:54");
+    EXPECT_EQ(lines[15], "Midnight\t: \t23:26:00");
+
+    const Result table = run({"timetable", "3", "--date", "2022-12-30"});
+    EXPECT_EQ(table.status, exitDone);
+    ASSERT_EQ(table.lines().size(), 3 + 12);
+    EXPECT_TRUE(table.out.startsWith("Prayer times for dates from 30/12/2022 to 01/01/2023 "));
+    EXPECT_TRUE(table.lines()[10].startsWith("01/01/2023\t"));
+    // The memo's last line is empty, and every line ends.
+    EXPECT_TRUE(table.out.endsWith(texts::timetableCtLegend + "\n\n"));
+    EXPECT_FALSE(table.out.contains('\r'));
+}
+
+// The options feed the engine as the window's controls do: the six
+// parameter edits and the method reach it only by a change, so a start text
+// given again changes nothing while the Dhuhr minutes stay the engine's 0.
+TEST_F(CommandLineTest, OptionsChangeTheSettingsAsTheWindowsControlsDo) {
+    const auto dhuhr = [this](const QStringList& options) {
+        const Result r = run(QStringList{"report"} + options);
+        EXPECT_EQ(r.status, exitDone) << r.err.toStdString();
+        return r.lines().value(8);
+    };
+    EXPECT_EQ(dhuhr({}), "Dhuhr\t: \t11:54");
+    EXPECT_EQ(dhuhr({"--dhuhr-minutes", "1.0"}), "Dhuhr\t: \t11:54");
+    EXPECT_EQ(dhuhr({"--dhuhr-minutes", "2"}), "Dhuhr\t: \t11:56");
+    // Choosing another method applies the edits as they stand: 1.0 minute.
+    EXPECT_EQ(dhuhr({"--method", "MWL"}), "Dhuhr\t: \t11:55");
+    EXPECT_EQ(dhuhr({"--method", "Muslim World League (MWL)"}), "Dhuhr\t: \t11:55");
+    EXPECT_EQ(dhuhr({"--method", "kuwait"}), "Dhuhr\t: \t11:54");
+
+    const Result custom = run({"report", "--method", "custom", "--fajr-angle", "15"});
+    EXPECT_EQ(custom.lines().value(4), "Calculation method: Custom Setting");
+    const Result kuwait = run({"report", "--fajr-angle", "15"});
+    EXPECT_NE(custom.lines().value(6), kuwait.lines().value(6)) << "Fajr";
+    EXPECT_EQ(kuwait.lines().value(6), "Fajr\t: \t03:39") << "Kuwait ignores the Custom row";
+
+    const Result rules = run({"report", "--asr", "hanafi", "--high-lat", "seventh"});
+    EXPECT_EQ(rules.lines().value(2), "High Lat. method: Seventh Of Night");
+    EXPECT_EQ(rules.lines().value(3), "Asr method: Hanafi");
+    EXPECT_NE(rules.lines().value(9), "Asr\t: \t15:29");
+}
+
+TEST_F(CommandLineTest, AMessageGoesToStandardErrorAfterWhatWasWritten) {
+    // A latitude out of range: nothing computed, as in the window.
+    const Result bad = run({"report", "--lat", "95"});
+    EXPECT_EQ(bad.status, exitMessage);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_EQ(bad.err, "The latitude 95 is out of range: enter a value from -90 to 90.\n");
+
+    // No nautical twilight at 65 N in June: the report stops after line 15.
+    const Result night =
+        run({"report", "--lat", "65", "--lon", "25.5", "--tz", "2", "--date", "2023-06-21"});
+    EXPECT_EQ(night.status, exitMessage);
+    EXPECT_EQ(night.lines().size(), 15);
+    EXPECT_EQ(night.err, texts::calcError + "'' is not a valid time\n");
+
+    const Result tooLong = run({"timetable", "100001"});
+    EXPECT_EQ(tooLong.status, exitMessage);
+    EXPECT_TRUE(tooLong.out.isEmpty());
+    EXPECT_TRUE(tooLong.err.startsWith("A timetable can cover at most 100000 days"));
+}
+
+// A finished timetable's note on its empty cells is a message like any other:
+// the table is all on standard output, the note on standard error.
+TEST_F(CommandLineTest, AWholeTimetableWithDaysWithoutATimeEndsOnItsMessage) {
+    const Result r = run({"timetable", "3", "--lat", "65", "--lon", "25.5", "--tz", "2", "--date",
+                          "2023-06-20"});
+    EXPECT_EQ(r.status, exitMessage);
+    EXPECT_EQ(r.lines().size(), 3 + 12);
+    EXPECT_EQ(r.err, texts::timetableDaysWithoutTime.arg("3", "20/06/2023", "22/06/2023") + "\n");
+}
+
+TEST_F(CommandLineTest, APlaceSetsWhatADoubleClickOnItsGridRowSets) {
+    const Result r = run({"report", "--place", "kuwait city, KUWAIT"});
+    EXPECT_EQ(r.status, exitDone) << r.err.toStdString();
+    // The coordinates as the grid shows them; the zone from the longitude.
+    EXPECT_EQ(r.lines().value(0),
+              "Prayer times for date 31/07/2022 using timezone 3 and Latitude 29.37 and "
+              "Longitude 47.978 for the city of Kuwait City in the country of Kuwait");
+
+    const Result west = run({"report", "--place", "Cote D'Ivoire (Ivory Coast) , Abidjan"});
+    EXPECT_EQ(west.status, exitUsage) << "city and country the wrong way round";
+
+    const Result abidjan = run({"report", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)"});
+    EXPECT_TRUE(abidjan.lines().value(0).contains("using timezone 0 and Latitude 5.31 and "
+                                                  "Longitude -4.013"));
+    const Result unrounded =
+        run({"report", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)", "--no-round-tz"});
+    EXPECT_TRUE(unrounded.lines().value(0).contains("using timezone -0.267533333333333 "))
+        << unrounded.lines().value(0).toStdString();
+
+    // A city named with commas splits at the last one; given values win.
+    const Result warton = run({"report", "--place",
+                               "Warton (England, 54.147, -2.764), Great Britain (UK)", "--tz",
+                               "1", "--city", "Warton"});
+    EXPECT_TRUE(warton.lines().value(0).endsWith(
+        "using timezone 1 and Latitude 54.147 and Longitude -2.764 for the city of Warton in the "
+        "country of Great Britain (UK)"))
+        << warton.lines().value(0).toStdString();
+}
+
+TEST_F(CommandLineTest, APlaceFoundTwiceIsListedToChooseFrom) {
+    const Result r = run({"report", "--place", "Salmiya, Kuwait"});
+    EXPECT_EQ(r.status, exitUsage);
+    EXPECT_TRUE(r.out.isEmpty());
+    const QStringList lines = r.err.split('\n');
+    ASSERT_EQ(lines.size(), 4) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("orvanta: --place 'Salmiya, Kuwait' matches 2 places in "));
+    EXPECT_EQ(lines[1], "  Salmiya, Kuwait\t29.334\t48.076");
+    EXPECT_EQ(lines[2], "  Salmiya, Kuwait\t29.342\t48.071");
+}
+
+TEST_F(CommandLineTest, APlaceWithoutADatabaseIsAMessage) {
+    context.worldDbPath.clear();
+    Result r = run({"report", "--place", "Kuwait City, Kuwait"});
+    EXPECT_EQ(r.status, exitMessage);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.startsWith("orvanta: --place needs world.db")) << r.err.toStdString();
+
+    context.worldDbPath = world.file("world.db.txt", "not a database");
+    r = run({"report", "--place", "Kuwait City, Kuwait"});
+    EXPECT_EQ(r.status, exitMessage);
+    EXPECT_EQ(r.err, texts::cityDbError);
+
+    // A place whose latitude the file lacks fails as the window's would.
+    context.worldDbPath = world.path();
+    r = run({"report", "--place", "Hawalli, Kuwait"});
+    EXPECT_EQ(r.status, exitMessage);
+    EXPECT_EQ(r.err, texts::calcError + "'' is not a valid floating point value\n");
+}
+
+// --summer-time takes the place's zone from world.db; --zone names one and
+// ticks the box; each day then has its own offset.
+TEST_F(CommandLineTest, SummerTimeTakesEachDaysOffsetFromTheZone) {
+    context.worldDbPath = world.database(QStringLiteral("zoned.db"), testing::WorldDb::zonedSql);
+    const auto offsets = [](const Result& r) {
+        QStringList zones;
+        for (const QString& row : r.lines().mid(1)) {
+            zones << row.section(QLatin1Char(','), -1);
+        }
+        return zones;
+    };
+    const QStringList oslo{"timetable", "3", "--date", "2026-03-28", "--format", "csv",
+                           "--place", "Oslo, Norway"};
+    const Result fromPlace = run(oslo + QStringList{"--summer-time"});
+    EXPECT_EQ(fromPlace.status, exitDone) << fromPlace.err.toStdString();
+    EXPECT_EQ(offsets(fromPlace), (QStringList{"1", "2", "2"}));
+
+    const Result named = run(oslo + QStringList{"--zone", "America/New_York"});
+    EXPECT_EQ(offsets(named), (QStringList{"-4", "-4", "-4"}));
+
+    // Without the box the longitude rule gives Oslo's place the zone 0, as a
+    // double click on its row does.
+    EXPECT_EQ(offsets(run(oslo)), (QStringList{"0", "0", "0"}));
+
+    const Result unknown = run({"report", "--zone", "Mars/Olympus"});
+    EXPECT_EQ(unknown.status, exitMessage);
+    EXPECT_TRUE(unknown.out.isEmpty());
+    EXPECT_EQ(unknown.err, texts::zoneUnknown.arg("Mars/Olympus") + "\n");
+}
+
+TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
+    const QStringList place{"--place", "Warton (England, 54.147, -2.764), Great Britain (UK)",
+                            "--date", "2024-06-20"};
+    const Result csv = run(QStringList{"timetable", "3", "--format", "csv"} + place);
+    EXPECT_EQ(csv.status, exitMessage);
+    // No Isha at 54 N in midsummer with the Kuwait method: an empty cell,
+    // summed up on standard error.
+    EXPECT_TRUE(csv.err.startsWith("3 days of this timetable have no time")) << csv.err.toStdString();
+    const QStringList rows = csv.lines();
+    ASSERT_EQ(rows.size(), 1 + 3);
+    EXPECT_TRUE(rows[0].startsWith("Date,N.T.,C.T.,Fajr,"));
+    EXPECT_TRUE(rows[1].startsWith("2024-06-20,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].endsWith(",\"Warton (England, 54.147, -2.764)\",Great Britain (UK),"
+                                 "54.147,-2.764,0"))
+        << rows[1].toStdString();
+    const QString isha = rows[1].section(',', 9, 9);
+    EXPECT_TRUE(isha.isEmpty()) << rows[1].toStdString();
+
+    const Result text = run(QStringList{"timetable", "3"} + place);
+    const Result json = run(QStringList{"timetable", "3", "--format", "json"} + place);
+    EXPECT_EQ(json.status, exitMessage);
+    const QJsonArray days = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(days.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList cells = text.lines()[8 + i].split('\t');
+        const QJsonObject day = days[i].toObject();
+        EXPECT_EQ(day["date"].toString(), QDate(2024, 6, 20 + i).toString(Qt::ISODate));
+        EXPECT_EQ(day["sunrise"].toString(), cells[4]);
+        EXPECT_EQ(day["dhuhr"].toString(), cells[5]);
+        EXPECT_TRUE(day["isha"].isNull());
+        EXPECT_EQ(day["midnight"].toString() + ":00", cells[10]);
+    }
+
+    // The report's times as data: its day.
+    const Result one = run({"report", "--format", "json"});
+    EXPECT_EQ(one.status, exitDone);
+    const QJsonArray single = QJsonDocument::fromJson(one.out.toUtf8()).array();
+    ASSERT_EQ(single.size(), 1);
+    EXPECT_EQ(single[0].toObject()["dhuhr"].toString(), "11:54");
+    EXPECT_EQ(single[0].toObject()["midnight"].toString(), "23:26");
+
+    // A failure leaves no half-made document.
+    const Result failed = run({"timetable", "3", "--format", "json", "--lat", "x"});
+    EXPECT_EQ(failed.status, exitMessage);
+    EXPECT_TRUE(failed.out.isEmpty());
+}
+
+TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
+    const Result german = run({"report", "--locale", "de_DE", "--lat", "29,0825"});
+    EXPECT_EQ(german.status, exitDone) << german.err.toStdString();
+    EXPECT_TRUE(german.lines().value(0).startsWith(
+        "Prayer times for date 31.07.2022 using timezone 3 and Latitude 29,0825 and Longitude "
+        "48,130278 "));
+    // The start values are in the locale's form too; a point is no German
+    // decimal separator.
+    const Result point = run({"report", "--locale", "de_DE", "--lat", "29.0825"});
+    EXPECT_EQ(point.status, exitMessage);
+    EXPECT_EQ(point.err, texts::calcError + "'29.0825' is not a valid floating point value\n");
+
+    const Result american = run({"timetable", "1", "--locale", "en_US"});
+    EXPECT_TRUE(american.lines().value(8).startsWith("7/31/2022\t"));
+    EXPECT_TRUE(american.lines().value(8).endsWith("11:26:00 PM")) << american.out.toStdString();
+}
+
+TEST(IsCommandLine, WordsAndHelpRunItTheToolkitsOptionsOpenTheWindows) {
+    const std::pair<std::vector<const char*>, bool> cases[] = {
+        {{"orvanta"}, false},
+        {{"orvanta", "report"}, true},
+        {{"orvanta", "timetable", "3"}, true},
+        {{"orvanta", "timetabel"}, true},
+        {{"orvanta", "--help"}, true},
+        {{"orvanta", "-h"}, true},
+        {{"orvanta", "--version"}, true},
+        {{"orvanta", "-v"}, true},
+        {{"orvanta", "-platform", "offscreen"}, false},
+        {{"orvanta", "--date", "2024-01-01"}, false},
+    };
+    for (const auto& [argv, commandLine] : cases) {
+        EXPECT_EQ(isCommandLine(static_cast<int>(argv.size()), argv.data()), commandLine)
+            << argv.back();
+    }
+}
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,119 @@
+// The built program run as a user runs it, with no display at all.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/qt_printers.h"
+#include "support/world_db.h"
+
+namespace orvanta {
+namespace {
+
+#ifdef ORVANTA_PROGRAM
+
+struct Finished {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The program's run with the user's locale settings as given (en_GB alone by
+// default) and no display.
+Finished runProgram(const QStringList& arguments, const QString& workingDir = QString(),
+                    const QStringList& localeSettings = {"LC_ALL=en_GB.UTF-8"}) {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "cli_tests";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
+    }
+    // Neither a display nor a platform plugin: a window would abort here.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL",
+                             "LC_NUMERIC", "LC_TIME"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : localeSettings) {
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!workingDir.isEmpty()) {
+        process.setWorkingDirectory(workingDir);
+    }
+    process.start(QStringLiteral(ORVANTA_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << process.errorString().toStdString();
+    Finished f;
+    f.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    f.out = QString::fromUtf8(process.readAllStandardOutput());
+    f.err = QString::fromUtf8(process.readAllStandardError());
+    return f;
+}
+
+TEST(Program, PrintsATimetableWithoutADisplay) {
+    const Finished f = runProgram({"timetable", "3", "--date", "2022-12-30", "--locale", "en_GB"});
+    EXPECT_EQ(f.status, 0) << f.err.toStdString();
+    EXPECT_EQ(f.out.count('\n'), 3 + 12);
+    EXPECT_TRUE(f.out.startsWith("Prayer times for dates from 30/12/2022 to 01/01/2023 "));
+    EXPECT_TRUE(f.out.contains(QStringLiteral("Al-Isfar الإسفار\n\n"))) << "UTF-8 out";
+    EXPECT_TRUE(f.err.isEmpty()) << f.err.toStdString();
+}
+
+TEST(Program, ExitStatusesTellWhatWentWrong) {
+    const Finished usage = runProgram({"report", "--lat"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_TRUE(usage.out.isEmpty());
+    EXPECT_EQ(usage.err.count('\n'), 1) << usage.err.toStdString();
+
+    const Finished message = runProgram({"report", "--lat", "95"});
+    EXPECT_EQ(message.status, 1);
+    EXPECT_TRUE(message.out.isEmpty());
+    EXPECT_EQ(message.err, "The latitude 95 is out of range: enter a value from -90 to 90.\n");
+}
+
+// The user's locale, also where its categories differ: dates and times of
+// one locale, numbers of another.
+TEST(Program, WritesInTheUsersLocale) {
+    const struct {
+        QStringList settings;
+        const char* row;
+    } cases[] = {
+        {{"LANG=en_GB.UTF-8"}, "31/07/2022\t04:11\t"},
+        {{"LANG=en_US.UTF-8"}, "7/31/2022\t04:11\t"},
+        {{"LANG=en_US.UTF-8", "LC_TIME=en_GB.UTF-8"}, "31/07/2022\t04:11\t"},
+        {{"LANG=de_DE.UTF-8"}, "31.07.2022\t04:11\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings.join(' ').toStdString());
+        // The start values are written in the locale's number form, so
+        // every one of these reads them.
+        const Finished f = runProgram({"timetable", "1", "--date", "2022-07-31"}, {}, c.settings);
+        EXPECT_EQ(f.status, 0) << f.err.toStdString();
+        EXPECT_TRUE(f.out.section('\n', 8, 8).startsWith(QString::fromLatin1(c.row)))
+            << f.out.section('\n', 8, 8).toStdString();
+    }
+}
+
+TEST(Program, FindsWorldDbInTheWorkingFolder) {
+    testing::WorldDb world;
+    const QString folder = QFileInfo(world.path()).absolutePath();
+    const Finished f =
+        runProgram({"report", "--place", "Kuwait City, Kuwait", "--format", "csv"}, folder);
+    EXPECT_EQ(f.status, 0) << f.err.toStdString();
+    EXPECT_TRUE(f.out.section('\n', 1, 1).endsWith(",Kuwait City,Kuwait,29.37,47.978,3"))
+        << f.out.toStdString();
+}
+
+#else
+
+TEST(Program, NeedsTheWindowsBuild) {
+    GTEST_SKIP() << "the program is built only with ORVANTA_BUILD_UI";
+}
+
+#endif
+
+}  // namespace
+}  // namespace orvanta

@@ -1,0 +1,175 @@
+// The command line against the windows: for the same settings, what it
+// prints is what the memo shows, and what it says on standard error is what
+// the message boxes say.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+
+#include "cli/command_line.h"
+#include "cli/stream_views.h"
+#include "settings_window_fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+class CommandLineWindowsTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        SettingsWindowTest::SetUp();
+        s().setDatabasePath(world.path());
+    }
+
+    WorldDb world;
+};
+
+struct Case {
+    const char* what;
+    QStringList arguments;  // the command line's, after the program's name
+    QDate date;
+    std::function<void()> setWindow;  // the same settings, as a user makes them
+    QString dayCount;
+    int status;
+};
+
+TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
+    const auto pick = [](QComboBox* combo, int index) { combo->setCurrentIndex(index); };
+    const Case cases[] = {
+        {"start values", {"report"}, QDate(2022, 7, 31), [] {}, "", exitDone},
+        {"start values, a timetable", {"timetable", "5"}, QDate(2022, 12, 29), [] {}, "5",
+         exitDone},
+        {"a southern place",
+         {"timetable", "7", "--lat", "-33.926", "--lon", "18.423", "--tz", "2", "--city",
+          "Cape Town", "--country", "South Africa", "--method", "mwl", "--asr", "hanafi"},
+         QDate(2024, 3, 1),
+         [&] {
+             retype(s().eLatitude, "-33.926");
+             retype(s().eLongitude, "18.423");
+             retype(s().eTimeZone, "2");
+             enter(s().ceCity, "Cape Town");
+             enter(s().ceCountry, "South Africa");
+             pick(s().cbCalcMethod, 2);
+             pick(s().cbAsrJuristicMethod, 1);
+         },
+         "7", exitDone},
+        {"a high latitude with a rule",
+         {"timetable", "30", "--lat", "65", "--lon", "25.5", "--tz", "2", "--high-lat", "angle",
+          "--method", "isna"},
+         QDate(2023, 6, 1),
+         [&] {
+             retype(s().eLatitude, "65");
+             retype(s().eLongitude, "25.5");
+             retype(s().eTimeZone, "2");
+             pick(s().cbHighLatsMethod, 3);
+             pick(s().cbCalcMethod, 1);
+         },
+         "30", exitMessage},
+        {"a high latitude, one day",
+         {"report", "--lat", "65", "--lon", "25.5", "--tz", "2", "--high-lat", "midnight"},
+         QDate(2023, 6, 21),
+         [&] {
+             retype(s().eLatitude, "65");
+             retype(s().eLongitude, "25.5");
+             retype(s().eTimeZone, "2");
+             pick(s().cbHighLatsMethod, 1);
+         },
+         "", exitMessage},
+        {"a bad latitude", {"timetable", "3", "--lat", "95"}, QDate(2022, 7, 31),
+         [&] { retype(s().eLatitude, "95"); }, "3", exitMessage},
+        {"a latitude that is no number", {"report", "--lat", "29.08x"}, QDate(2022, 7, 31),
+         [&] { retype(s().eLatitude, "29.08x"); }, "", exitMessage},
+        {"Umm al-Qura and the parameter edits",
+         {"timetable", "2", "--method", "makkah", "--dhuhr-minutes", "3"}, QDate(2022, 7, 31),
+         [&] {
+             pick(s().cbCalcMethod, 3);
+             retype(s().eDM, "3");
+         },
+         "2", exitDone},
+        {"Custom Setting",
+         {"report", "--method", "custom", "--fajr-angle", "15", "--isha-angle", "16"},
+         QDate(2022, 7, 31),
+         [&] {
+             pick(s().cbCalcMethod, 6);
+             retype(s().eFA, "15");
+             retype(s().eIA, "16");
+         },
+         "", exitDone},
+        {"a place of world.db", {"report", "--place", "Kuwait City, Kuwait"}, QDate(2022, 7, 31),
+         [&] {
+             loadLocation("Kuwait", "Kuwait City");
+             doubleClickRow(1);
+         },
+         "", exitDone},
+        {"summer time across a change",
+         {"timetable", "3", "--lat", "59.91", "--lon", "10.75", "--zone", "Europe/Oslo"},
+         QDate(2026, 3, 28),
+         [&] {
+             retype(s().eLatitude, "59.91");
+             retype(s().eLongitude, "10.75");
+             retype(s().ceZone, "Europe/Oslo");
+             QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
+         },
+         "3", exitDone},
+        {"summer time with a zone nobody knows", {"report", "--zone", "Europe/Atlantis"},
+         QDate(2026, 7, 1),
+         [&] {
+             retype(s().ceZone, "Europe/Atlantis");
+             QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
+         },
+         "", exitMessage},
+        {"a place with the time zone unrounded",
+         {"timetable", "2", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)", "--no-round-tz",
+          "--country", "Cote D'Ivoire (Ivory Coast)"},
+         QDate(2022, 7, 31),
+         [&] {
+             s().cbRoundTZ->setChecked(false);
+             loadLocation("Cote D'Ivoire (Ivory Coast)", "Abidjan");
+             doubleClickRow(1);
+         },
+         "2", exitDone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The windows as at start, each case on its own.
+        TearDown();
+        SetUp();
+        ModalAnswerer answerer;
+        c.setWindow();
+        fMPT->deDate->setDate(c.date);
+        fMPT->eDayCount->setText(c.dayCount);
+        calculate();
+        const QString memo = fMPT->mPTimes->toPlainText();
+        QString boxes;
+        for (const QString& text : answerer.messages) {
+            boxes += text.endsWith('\n') ? text : text + '\n';
+        }
+
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const CommandLineContext context{QDate(2000, 1, 1), QLocale(), world.path(),
+                                         QStringLiteral("0")};
+        const int status = runCommandLine(
+            QStringList{"orvanta"} + c.arguments +
+                QStringList{"--date", c.date.toString(Qt::ISODate)},
+            outStream, errStream, context);
+        outStream.flush();
+        errStream.flush();
+
+        EXPECT_EQ(out, memo.isEmpty() ? QString() : memo + '\n');
+        EXPECT_EQ(err, boxes);
+        EXPECT_EQ(status, c.status);
+        EXPECT_FALSE(memo.isEmpty() && boxes.isEmpty()) << "a case that shows nothing";
+    }
+}
+
+// The command line's dates are those the window's date picker can show.
+TEST_F(CommandLineWindowsTest, TakesTheDatesTheDatePickerTakes) {
+    EXPECT_EQ(StreamReportView::firstDate(), fMPT->deDate->minimumDate());
+    EXPECT_EQ(StreamReportView::lastDate(), fMPT->deDate->maximumDate());
+}
+
+}  // namespace
+}  // namespace orvanta::testing

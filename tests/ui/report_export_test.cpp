@@ -1,0 +1,316 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <numeric>
+
+#include "cli/command_line.h"
+#include "ui/report_export.h"
+#include "ui/report_print.h"
+#include "ui/ui_texts.h"
+#include "windows_fixture.h"
+
+namespace orvanta::testing {
+namespace {
+
+class ReportExportTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        fMPT->deDate->setDate(QDate(2022, 7, 31));
+    }
+
+    static ReportExport& exporter() { return *fMPT->findChild<ReportExport*>(); }
+
+    static void calculateDays(int days) {
+        fMPT->eDayCount->setText(days > 0 ? QString::number(days) : QString());
+        calculate();
+    }
+
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    // What the command line prints for the start values from the date shown.
+    static QString commandLine(QStringList arguments) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        arguments.prepend(QStringLiteral("orvanta"));
+        arguments << "--date" << fMPT->deDate->date().toString(Qt::ISODate);
+        runCommandLine(arguments, outStream, errStream,
+                       {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0")});
+        outStream.flush();
+        return out;
+    }
+
+    // Runs `answer` on the modal dialog of type T that `open` brings up, once
+    // it has been up for a tick: a file dialog is still settling into its
+    // folder when it first shows.
+    template <typename T>
+    static void withDialog(const std::function<void()>& open, const std::function<void(T*)>& answer) {
+        bool answered = false;
+        T* seen = nullptr;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog || answered || !dialog->isVisible()) {
+                return;
+            }
+            if (dialog != seen) {
+                seen = dialog;
+                return;
+            }
+            answered = true;
+            answer(dialog);
+        });
+        poll.start(20);
+        open();
+        EXPECT_TRUE(answered) << "no dialog came up";
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ReportExportTest, TheMemosMenuKeepsCopyAndSelectAllAndAddsSaveAndPrint) {
+    EXPECT_EQ(exporter().saveAsAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(exporter().printAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_TRUE(fMPT->actions().contains(exporter().saveAsAction()));
+    EXPECT_TRUE(fMPT->actions().contains(exporter().printAction()));
+    // Nothing to save or print before the first report.
+    EXPECT_FALSE(exporter().saveAsAction()->isEnabled());
+    EXPECT_FALSE(exporter().printAction()->isEnabled());
+    calculateDays(0);
+    EXPECT_TRUE(exporter().saveAsAction()->isEnabled());
+    EXPECT_TRUE(exporter().printAction()->isEnabled());
+
+    QStringList entries;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    entries << action->text().remove('&').section('\t', 0, 0);
+                }
+            }
+            menu->close();
+        }
+    });
+    emit fMPT->mPTimes->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_TRUE(entries.contains("Copy")) << entries.join('|').toStdString();
+    EXPECT_TRUE(entries.contains("Select All")) << entries.join('|').toStdString();
+    EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"Save As...", "Print..."}));
+}
+
+TEST_F(ReportExportTest, SavesTheTextAsShownAndATimetableAsTheCommandLinesCsv) {
+    calculateDays(0);
+    const QString report = dir.filePath("report.txt");
+    ASSERT_TRUE(exporter().saveTo(report, ReportExport::SaveForm::Text));
+    EXPECT_EQ(contents(report), (fMPT->mPTimes->toPlainText() + '\n').toUtf8());
+    EXPECT_EQ(contents(report), commandLine({"report"}).toUtf8());
+    EXPECT_FALSE(exporter().holdsTimetable());
+
+    calculateDays(3);
+    ASSERT_TRUE(exporter().holdsTimetable());
+    const QString csv = dir.filePath("timetable.csv");
+    ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Csv));
+    EXPECT_EQ(contents(csv), commandLine({"timetable", "3", "--format", "csv"}).toUtf8());
+    EXPECT_EQ(contents(csv).count('\n'), 1 + 3);
+
+    // Saved again over itself: replaced, not appended to.
+    ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Text));
+    EXPECT_EQ(contents(csv), commandLine({"timetable", "3"}).toUtf8());
+
+    // A report after the timetable is no timetable to save as CSV.
+    calculateDays(0);
+    EXPECT_FALSE(exporter().holdsTimetable());
+}
+
+// As root a folder's write bits stop nobody, so there the folder is one of
+// the system's that refuses new files to everyone.
+QString readOnlyFolder(const QTemporaryDir& dir) {
+    const QString folder = dir.filePath("read-only");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder + "/probe");
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        return QStringLiteral("/sys");
+    }
+    return folder;
+}
+
+TEST_F(ReportExportTest, AFailedSaveNamesTheFileAndTheReasonAndLeavesNothingPartial) {
+    calculateDays(0);
+    const QString folder = readOnlyFolder(dir);
+    const QString path = folder + "/report.txt";
+    MessageBoxCatcher boxes;
+    EXPECT_FALSE(exporter().saveTo(path, ReportExport::SaveForm::Text));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].startsWith("Could not save " + path + ":\n"))
+        << boxes.texts[0].toStdString();
+    EXPECT_GT(boxes.texts[0].size(), QString("Could not save " + path + ":\n").size())
+        << "the reason";
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("report"), QStringList());
+
+    // A folder where the file stands already: it stays as it was.
+    const QString kept = dir.filePath("kept.txt");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier\n");
+    }
+    const QString inFile = kept + "/report.txt";  // a file is no folder
+    EXPECT_FALSE(exporter().saveTo(inFile, ReportExport::SaveForm::Text));
+    EXPECT_EQ(boxes.texts.size(), 2);
+    EXPECT_EQ(contents(kept), "earlier\n");
+}
+
+TEST_F(ReportExportTest, CtrlSOffersCsvForATimetableAndTextForADay) {
+    fMPT->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    calculateDays(2);
+    // The name offered, in a folder of the test's.
+    withDialog<QFileDialog>([] { QTest::keyClick(fMPT, Qt::Key_S, Qt::ControlModifier); },
+                            [&](QFileDialog* dialog) {
+                                EXPECT_EQ(dialog->selectedNameFilter(), ui_texts::csvFilesFilter);
+                                EXPECT_EQ(dialog->nameFilters().size(), 2);
+                                dialog->setDirectory(dir.path());
+                                static_cast<QDialog*>(dialog)->accept();
+                            });
+    EXPECT_EQ(contents(dir.filePath("prayer-times.csv")),
+              commandLine({"timetable", "2", "--format", "csv"}).toUtf8());
+
+    calculateDays(0);
+    fMPT->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    withDialog<QFileDialog>([] { QTest::keyClick(fMPT, Qt::Key_S, Qt::ControlModifier); },
+                            [&](QFileDialog* dialog) {
+                                EXPECT_EQ(dialog->nameFilters(),
+                                          QStringList{ui_texts::textFilesFilter});
+                                dialog->setDirectory(dir.path());
+                                static_cast<QDialog*>(dialog)->accept();
+                            });
+    EXPECT_EQ(contents(dir.filePath("prayer-times.txt")), commandLine({"report"}).toUtf8());
+}
+
+// The page count of a PDF that Qt wrote: one "/Type /Page" object a page.
+int pdfPages(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page>>") +
+                            pdf.count("/Type /Page "));
+}
+
+TEST_F(ReportExportTest, PrintsAYearOnNumberedPagesToPdf) {
+    MessageBoxCatcher boxes;
+    fMPT->deDate->setDate(QDate(2024, 1, 1));
+    calculateDays(366);
+    int a4Pages = 0;
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(size).toStdString());
+        QPrinter printer(QPrinter::HighResolution);
+        const QString pdf = dir.filePath(QString::number(size) + ".pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(size));
+        const int pages = exporter().printTo(printer);
+        const QByteArray written = contents(pdf);
+        EXPECT_TRUE(written.startsWith("%PDF"));
+        EXPECT_EQ(pdfPages(written), pages);
+        // Some sixty rows a page at a size that keeps the columns.
+        EXPECT_GE(pages, 5);
+        EXPECT_LE(pages, 9);
+        if (size == QPageSize::A4) {
+            a4Pages = pages;
+        } else {
+            EXPECT_GE(pages, a4Pages) << "a Letter page is shorter";
+        }
+    }
+
+    // A day's report is one page.
+    calculateDays(0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("day.pdf"));
+    EXPECT_EQ(exporter().printTo(printer), 1);
+    EXPECT_EQ(pdfPages(contents(dir.filePath("day.pdf"))), 1);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+}
+
+TEST_F(ReportExportTest, CtrlPPrintsToPdfThroughThePrintDialogWithoutAPrinter) {
+    fMPT->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    calculateDays(31);
+    const QString pdf = dir.filePath("month.pdf");
+    withDialog<QPrintDialog>([] { QTest::keyClick(fMPT, Qt::Key_P, Qt::ControlModifier); },
+                             [&](QPrintDialog* dialog) {
+                                 auto* printers = dialog->findChild<QComboBox*>("printers");
+                                 auto* file = dialog->findChild<QLineEdit*>("filename");
+                                 ASSERT_TRUE(printers && file);
+                                 const int pdfItem = printers->count() - 1;  // "Print to File (PDF)"
+                                 printers->setCurrentIndex(pdfItem);
+                                 file->setText(pdf);
+                                 dialog->accept();
+                             });
+    const QByteArray written = contents(pdf);
+    EXPECT_TRUE(written.startsWith("%PDF"));
+    EXPECT_GE(pdfPages(written), 1);
+}
+
+TEST(Paginate, ATimetableRepeatsItsTitleAndHeaderOnEveryPage) {
+    const int rows = 100;
+    const int lines = rows + 12 - 1;  // the last, empty line is not printed
+    const int capacity = 30;
+    const int titleUnits = 2;
+    const auto pages = paginate(lines, rows, titleUnits, capacity);
+    ASSERT_GE(pages.size(), 4u);
+    std::vector<int> body;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const std::vector<int>& page = pages[p];
+        const std::vector<int> head = p == 0 ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}
+                                             : std::vector<int>{0, 1, 6, 7};
+        ASSERT_GE(page.size(), head.size() + 1);
+        EXPECT_TRUE(std::equal(head.begin(), head.end(), page.begin())) << "page " << p;
+        EXPECT_LE(static_cast<int>(page.size()) - 1 + titleUnits, capacity) << "page " << p;
+        body.insert(body.end(), page.begin() + static_cast<long>(head.size()), page.end());
+    }
+    std::vector<int> expected(static_cast<std::size_t>(lines - 8));
+    std::iota(expected.begin(), expected.end(), 8);
+    EXPECT_EQ(body, expected) << "every row and the legend once, in order";
+
+    // Other text runs on; the title comes once.
+    const auto report = paginate(34, -1, 3, 20);
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[0].size(), 18u);
+    EXPECT_EQ(report[1].front(), 18);
+    // A page too small for the head still moves on, a row at a time.
+    EXPECT_EQ(paginate(20, 10, 1, 2).size(), 20u - 8u);
+}
+
+TEST(AlignedTable, EveryColumnStartsWhereItsHeaderDoes) {
+    const QStringList lines = alignedTable(
+        "Date \t\tN.T.\tC.T.\tSunrise\tDhuhr\tMidnight",
+        {"16 Dec 2026\t06:20\t07:17\t08:14\t11:13\t10:16:00 PM",
+         "1 Jan 2027\t\t\t08:19\t11:20\t"});
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Date         N.T.   C.T.   Sunrise  Dhuhr  Midnight");
+    EXPECT_EQ(lines[1], "16 Dec 2026  06:20  07:17  08:14    11:13  10:16:00 PM");
+    EXPECT_EQ(lines[2], "1 Jan 2027                 08:19    11:20  ");
+}
+
+TEST(AlignedRuns, EachRunOfTabbedLinesIsATableOfItsOwn) {
+    const QStringList lines = alignedRuns({"title", "Fajr\t: \t05:29", "Midnight\t: \t22:16:00",
+                                           "-----", "a\tb", "ccc\td", "end"});
+    EXPECT_EQ(lines, (QStringList{"title", "Fajr      :   05:29", "Midnight  :   22:16:00",
+                                  "-----", "a    b", "ccc  d", "end"}));
+}
+
+}  // namespace
+}  // namespace orvanta::testing
