@@ -44,6 +44,14 @@ struct NullView : GeoView {
         }
     }
     bool roundTimeZone() const override { return true; }
+    // No world.db here: a detected place has no zone to take.
+    QString nearestTimeZone(double, double) override { return {}; }
+    void setCityGridZone(int row, const QString&) override {
+        if (row != 1) {
+            std::abort();
+        }
+    }
+    void setZoneText(const QString&) override {}
 };
 
 void readOnce(const QByteArray& body, const QLocale& locale) {
