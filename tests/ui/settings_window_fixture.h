@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QSettings>
 #include <QTableWidget>
 
 #include "support/world_db.h"
@@ -123,6 +124,37 @@ protected:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell);
     }
+};
+
+// The program with a settings folder of the test's own ("a private config
+// home"): what it remembers goes there, never into the user's file.
+class PrivateSettingsTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, home_.path());
+        }
+        ASSERT_TRUE(userSettings().fileName().startsWith(home_.path() + QLatin1Char('/')))
+            << userSettings().fileName().toStdString();
+        userSettings().setValue(QStringLiteral("geolocation/accessKey"), QStringLiteral("secret"));
+        SettingsWindowTest::SetUp();
+    }
+
+    static QSettings userSettings() {
+        return QSettings(QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
+    }
+
+    // Ends the program and starts it again, as the user does.
+    void restart() {
+        endProgram();
+        startProgram();
+        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    }
+
+private:
+    QTemporaryDir home_;
 };
 
 }  // namespace orvanta::testing

@@ -23,6 +23,7 @@
 #include "ui/location_card.h"
 #include "ui/main_window.h"
 #include "ui/orvanta_app.h"
+#include "ui/prayer_tray.h"
 #include "ui/settings_window.h"
 #include "ui/shape_button.h"
 
@@ -52,6 +53,7 @@ protected:
     void TearDown() override { app_.reset(); }
 
     PrayerCalculator& calc() { return app_->calculator(); }
+    PrayerTray& tray() { return app_->tray(); }
 
     // Ends the program as closing the main window does once the event loop
     // has quit: every window and what they share goes.
