@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QSettings>
 #include <QTableWidget>
 
 #include "support/world_db.h"
@@ -126,24 +125,10 @@ protected:
     }
 };
 
-// The program with a settings folder of the test's own ("a private config
-// home"): what it remembers goes there, never into the user's file.
+// The settings window with a settings folder of the test's own.
 class PrivateSettingsTest : public SettingsWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, home_.path());
-        }
-        ASSERT_TRUE(userSettings().fileName().startsWith(home_.path() + QLatin1Char('/')))
-            << userSettings().fileName().toStdString();
-        userSettings().setValue(QStringLiteral("geolocation/accessKey"), QStringLiteral("secret"));
-        SettingsWindowTest::SetUp();
-    }
-
-    static QSettings userSettings() {
-        return QSettings(QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
-    }
+    static QSettings userSettings() { return PrivateSettingsHome::userSettings(); }
 
     // Ends the program and starts it again, as the user does.
     void restart() {
@@ -154,7 +139,8 @@ protected:
     }
 
 private:
-    QTemporaryDir home_;
+    // Made before the program starts, so that it reads the test's file.
+    PrivateSettingsHome home_;
 };
 
 }  // namespace orvanta::testing

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QStringList>
 #include <QTest>
@@ -45,6 +47,29 @@ public:
 
 private:
     QTimer timer_;
+};
+
+// A settings folder of the test's own ("a private config home"): while it
+// lives, what the program remembers goes there, never into the user's file.
+// The geolocation group holds a key, which the program must leave alone.
+class PrivateSettingsHome {
+public:
+    PrivateSettingsHome() {
+        EXPECT_TRUE(home_.isValid());
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, home_.path());
+        }
+        EXPECT_TRUE(userSettings().fileName().startsWith(home_.path() + QLatin1Char('/')))
+            << userSettings().fileName().toStdString();
+        userSettings().setValue(QStringLiteral("geolocation/accessKey"), QStringLiteral("secret"));
+    }
+
+    static QSettings userSettings() {
+        return QSettings(QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
+    }
+
+private:
+    QTemporaryDir home_;
 };
 
 class WindowsTest : public ::testing::Test {
