@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/prayer_calculator.h"
+
 #include <QDate>
 #include <chrono>
-
-#include "engine/prayer_calculator.h"
 
 namespace orvanta {
 
@@ -16,10 +16,10 @@ inline std::chrono::year_month_day toYmd(QDate date) {
 
 // A slot of the day's times by its index (Slot).
 inline double slotValue(const DayTimes& t, std::size_t slot) {
-    const double values[slotCount] = {t.fajr,   t.sunrise, t.dhuhr, t.asr,
-                                      t.sunset, t.maghrib, t.isha,  t.nauticalTwilight,
-                                      t.civilTwilight};
+    const double values[slotCount] = {t.fajr, t.sunrise,          t.dhuhr,
+                                      t.asr,  t.sunset,           t.maghrib,
+                                      t.isha, t.nauticalTwilight, t.civilTwilight};
     return values[slot];
 }
 
-}  // namespace orvanta
+} // namespace orvanta

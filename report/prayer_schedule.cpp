@@ -1,11 +1,11 @@
 #include "report/prayer_schedule.h"
 
-#include <QTimeZone>
-#include <cmath>
-
 #include "engine/time_text.h"
 #include "report/day_values.h"
 #include "settings/calc_settings.h"
+
+#include <QTimeZone>
+#include <cmath>
 
 namespace orvanta {
 namespace {
@@ -22,12 +22,12 @@ QString slotName(Slot slot) {
 QDateTime momentOf(QDate date, double hours, const QString& text, double offsetHours) {
     const int days = static_cast<int>(std::floor((hours + 0.5 / 60) / 24));
     const int minuteOfDay = text.left(2).toInt() * 60 + text.mid(3, 2).toInt();
-    const qint64 seconds = (static_cast<qint64>(days) * 1440 + minuteOfDay) * 60 -
-                           std::llround(offsetHours * 3600);
+    const qint64 seconds =
+        (static_cast<qint64>(days) * 1440 + minuteOfDay) * 60 - std::llround(offsetHours * 3600);
     return QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(seconds);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<PrayerEvent> PrayerSchedule::todays() const {
     std::vector<PrayerEvent> rows;
@@ -88,4 +88,4 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
     return schedule;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/prayer_calculator.h"
+#include "settings/zone_offset.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <array>
 #include <vector>
-
-#include "engine/prayer_calculator.h"
-#include "settings/zone_offset.h"
 
 namespace orvanta {
 
@@ -21,9 +21,9 @@ inline constexpr std::array<Slot, 6> scheduleSlots{FajrSlot, SunriseSlot, DhuhrS
 // One time of one day at the place.
 struct PrayerEvent {
     Slot slot = FajrSlot;
-    QString name;  // as the report names it: "Fajr", "Sunrise", ...
-    QString text;  // "HH:MM" as the report shows it; empty when there is none that day
-    QDate date;    // the place's date it belongs to
+    QString name; // as the report names it: "Fajr", "Sunrise", ...
+    QString text; // "HH:MM" as the report shows it; empty when there is none that day
+    QDate date;   // the place's date it belongs to
     // The moment, in UTC; invalid when there is none. The text is a clock
     // time at the place, and its moment is the same for a computer whose
     // clock is set to any other zone.
@@ -39,9 +39,9 @@ struct PrayerEvent {
 // place's day, also after a late Isha of the day before or the last Isha of
 // the day.
 struct PrayerSchedule {
-    QDate today;    // the place's date at the moment it was computed for
-    QString place;  // the city, or the country when no city is set
-    std::vector<PrayerEvent> events;  // by day, each day in the order of scheduleSlots
+    QDate today;                     // the place's date at the moment it was computed for
+    QString place;                   // the city, or the country when no city is set
+    std::vector<PrayerEvent> events; // by day, each day in the order of scheduleSlots
 
     // The rows of `today`, in the order of scheduleSlots.
     std::vector<PrayerEvent> todays() const;
@@ -70,4 +70,4 @@ private:
     ZoneOffsets zoneOffsets_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

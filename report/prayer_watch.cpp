@@ -1,10 +1,10 @@
 #include "report/prayer_watch.h"
 
+#include "report/report_texts.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
-
-#include "report/report_texts.h"
 
 namespace orvanta {
 namespace {
@@ -18,7 +18,7 @@ QDateTime minuteStart(const QDateTime& t) {
     return QDateTime::fromMSecsSinceEpoch(ms - intoMinute, Qt::UTC);
 }
 
-}  // namespace
+} // namespace
 
 PrayerWatch::PrayerWatch(Compute compute, Notifier& notifier)
     : compute_(std::move(compute)), notifier_(notifier) {}
@@ -99,4 +99,4 @@ QString PrayerWatch::timeLeft(const QDateTime& now, const QDateTime& at) {
                      : texts::trayHoursMinutesLeft.arg(hours).arg(rest);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

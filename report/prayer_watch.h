@@ -1,12 +1,12 @@
 #pragma once
 
+#include "report/prayer_schedule.h"
+
 #include <QDateTime>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
-
-#include "report/prayer_schedule.h"
 
 namespace orvanta {
 
@@ -86,4 +86,4 @@ private:
     QString toolTip_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -25,14 +25,12 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
             QStringLiteral("org.freedesktop.Notifications"),
             QStringLiteral("/org/freedesktop/Notifications"),
             QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-        const QVariantMap hints{
-            {QStringLiteral("desktop-entry"), ui_texts::notificationIconName}};
+        const QVariantMap hints{{QStringLiteral("desktop-entry"), ui_texts::notificationIconName}};
         // app_name, replaces_id, app_icon, summary, body, actions, hints,
         // expire_timeout (-1: as the service likes).
         call << ui_texts::notificationAppName << 0u << ui_texts::notificationIconName << summary
              << body << QStringList() << hints << -1;
-        auto* watcher =
-            new QDBusPendingCallWatcher(bus.asyncCall(call, replyTimeoutMs), this);
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, replyTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
                 [this, summary, body](QDBusPendingCallWatcher* w) {
                     if (w->isError()) {
@@ -53,4 +51,4 @@ void DesktopNotifier::showOnTray(const QString& summary, const QString& body) {
     }
 }
 
-}  // namespace orvanta
+} // namespace orvanta

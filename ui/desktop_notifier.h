@@ -1,9 +1,9 @@
 #pragma once
 
+#include "report/prayer_watch.h"
+
 #include <QObject>
 #include <functional>
-
-#include "report/prayer_watch.h"
 
 class QSystemTrayIcon;
 
@@ -32,4 +32,4 @@ private:
     std::function<QSystemTrayIcon*()> tray_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,21 +1,19 @@
 #include "ui/prayer_tray.h"
 
+#include "ui/desktop_notifier.h"
+#include "ui/main_window.h"
+#include "ui/ui_texts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "ui/desktop_notifier.h"
-#include "ui/main_window.h"
-#include "ui/ui_texts.h"
-
 namespace orvanta {
 
 PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& settings,
                        TfMPT& mainWindow, QObject* parent)
-    : QObject(parent),
-      main_(mainWindow),
-      schedule_(calc, settings),
+    : QObject(parent), main_(mainWindow), schedule_(calc, settings),
       watch_([this](const QDateTime& now) { return schedule_.compute(now); }, relay_),
       clock_([] { return QDateTime::currentDateTimeUtc(); }),
       available_([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
@@ -42,8 +40,8 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
     }
     menu_->addSeparator();
     showAction_ = menu_->addAction(ui_texts::trayShowCaption, this, &PrayerTray::showMainWindow);
-    settingsAction_ = menu_->addAction(ui_texts::traySettingsCaption, &main_,
-                                       &TfMPT::bPrayerSettingsClick);
+    settingsAction_ =
+        menu_->addAction(ui_texts::traySettingsCaption, &main_, &TfMPT::bPrayerSettingsClick);
     notificationsAction_ = menu_->addAction(ui_texts::trayNotificationsCaption);
     notificationsAction_->setCheckable(true);
     notificationsAction_->setChecked(true);
@@ -56,13 +54,22 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
                                    Qt::QueuedConnection);
 }
 
-PrayerTray::~PrayerTray() = default;
+PrayerTray::~PrayerTray() {
+    // Before its menu, which it shows.
+    delete icon_;
+}
 
-bool PrayerTray::keepsProgramRunning() const { return on_ && available_(); }
+bool PrayerTray::keepsProgramRunning() const {
+    return on_ && available_();
+}
 
-bool PrayerTray::notificationsOn() const { return notificationsAction_->isChecked(); }
+bool PrayerTray::notificationsOn() const {
+    return notificationsAction_->isChecked();
+}
 
-void PrayerTray::setNotificationsOn(bool on) { notificationsAction_->setChecked(on); }
+void PrayerTray::setNotificationsOn(bool on) {
+    notificationsAction_->setChecked(on);
+}
 
 void PrayerTray::makeIcon() {
     if (icon_) {
@@ -75,8 +82,7 @@ void PrayerTray::makeIcon() {
     icon_->setContextMenu(menu_.get());
     connect(icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger ||
-                    reason == QSystemTrayIcon::DoubleClick) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
                     showMainWindow();
                 }
             });
@@ -171,4 +177,4 @@ void PrayerTray::Relay::notify(const QString& summary, const QString& body) {
     }
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "report/prayer_schedule.h"
+#include "report/prayer_watch.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "report/prayer_schedule.h"
-#include "report/prayer_watch.h"
 
 class QAction;
 class QMenu;
@@ -114,4 +114,4 @@ private:
     QSystemTrayIcon* icon_ = nullptr;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

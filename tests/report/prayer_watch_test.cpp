@@ -1,11 +1,10 @@
-#include "report/prayer_watch.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/prayer_calculator.h"
 #include "report/prayer_schedule.h"
+#include "report/prayer_watch.h"
 #include "report/report_texts.h"
 #include "support/report_fixture.h"
+
+#include <gtest/gtest.h>
 
 // The next prayer and the announcements, over a clock the tests set: every
 // moment below is given, nothing waits.
@@ -270,9 +269,11 @@ TEST(PrayerWatch, AJumpForwardAnnouncesAtMostTheLatestFreshPrayer) {
         QDateTime to;
         std::vector<Announcement> expected;
     } cases[] = {
-        {"across Dhuhr into Asr's minute", placeTime(day, 15, 29).addSecs(40),
+        {"across Dhuhr into Asr's minute",
+         placeTime(day, 15, 29).addSecs(40),
          {{u"Asr 15:29"_s, u"Al-Fahaheel"_s}}},
-        {"across Dhuhr, Asr and Maghrib, Maghrib 90 s ago", placeTime(day, 18, 41).addSecs(30),
+        {"across Dhuhr, Asr and Maghrib, Maghrib 90 s ago",
+         placeTime(day, 18, 41).addSecs(30),
          {{u"Maghrib 18:40"_s, u"Al-Fahaheel"_s}}},
         {"Asr ten minutes ago: stale", placeTime(day, 15, 39), {}},
         {"past Isha to the next morning", placeTime(day.addDays(1), 9, 0), {}},
@@ -325,7 +326,7 @@ TEST(PrayerWatch, NotificationsOffAnnounceNothingAndOnAgainNothingPast) {
 TEST(PrayerWatch, ASettingThatCannotBeReadIsSaidInTheToolTipAlone) {
     const struct {
         const char* latitude;
-        const char* zone;  // with summer time, else null
+        const char* zone; // with summer time, else null
         QString reason;
     } cases[] = {
         {"abc", nullptr, u"'abc' is not a valid floating point value"_s},
@@ -388,7 +389,7 @@ TEST(PrayerWatch, SaysSoWhenNoPrayerTimeIsLeft) {
             isha.slot = IshaSlot;
             isha.name = u"Isha"_s;
             isha.date = s.today;
-            s.events.push_back(isha);  // none that day
+            s.events.push_back(isha); // none that day
             return s;
         },
         notifier);
@@ -397,5 +398,5 @@ TEST(PrayerWatch, SaysSoWhenNoPrayerTimeIsLeft) {
     EXPECT_FALSE(watch.nextPrayer());
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

@@ -1,20 +1,19 @@
 #include "tray/desktop.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <chrono>
+#include <fcntl.h>
 #include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -132,9 +131,11 @@ void stopProcess(pid_t& pid) {
     pid = -1;
 }
 
-}  // namespace
+} // namespace
 
-Desktop::~Desktop() { stop(); }
+Desktop::~Desktop() {
+    stop();
+}
 
 bool Desktop::fail(const QString& why) {
     skipReason_ = why;
@@ -181,9 +182,9 @@ bool Desktop::start() {
         ::setenv("DISPLAY", (":" + *line).c_str(), 1);
     }
     // An XEmbed tray along the top edge; the program's icon docks at its right.
-    trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                     "--height", "32", "--transparent", "false", "--tint", "0x336699",
-                     "--SetDockType", "true"});
+    trayer_ =
+        spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+               "32", "--transparent", "false", "--tint", "0x336699", "--SetDockType", "true"});
     if (trayer_ <= 0) {
         return fail(QStringLiteral("trayer did not start"));
     }
@@ -200,4 +201,4 @@ void Desktop::stop() {
     }
 }
 
-}  // namespace orvanta::testing
+} // namespace orvanta::testing

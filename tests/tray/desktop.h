@@ -37,4 +37,4 @@ private:
     QString skipReason_;
 };
 
-}  // namespace orvanta::testing
+} // namespace orvanta::testing

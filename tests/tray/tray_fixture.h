@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include "ui/windows_fixture.h"
+
+#include <QString>
 
 namespace orvanta::testing {
 
@@ -27,4 +27,4 @@ private:
     PrivateSettingsHome home_;
 };
 
-}  // namespace orvanta::testing
+} // namespace orvanta::testing

@@ -1,3 +1,7 @@
+#include "tray/desktop.h"
+#include "tray/tray_fixture.h"
+#include "ui/prayer_tray.h"
+
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,10 +15,6 @@
 #include <QSystemTrayIcon>
 #include <QToolTip>
 #include <functional>
-
-#include "tray/desktop.h"
-#include "tray/tray_fixture.h"
-#include "ui/prayer_tray.h"
 
 // The tray on a real X desktop: trayer holds the tray, the icon docks in it
 // over XEmbed, and the announcements go over a private session bus to a
@@ -59,15 +59,6 @@ QDateTime kuwaitTime(int hour, int minute) {
     return QDateTime(QDate(2022, 7, 31), QTime(hour, minute), Qt::UTC).addSecs(-3 * 3600);
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QTest::qWait(20);
-    }
-    return done();
-}
-
 // The icon's own window, docked in the tray (Qt's XEmbed tray icon).
 QWidget* dockedIcon() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -110,10 +101,13 @@ TEST_F(TrayOnTheDesktop, TheIconDocksInTheTrayWithTheNextPrayerAsItsToolTip) {
     ASSERT_NE(icon, nullptr);
     EXPECT_TRUE(icon->isVisible());
     // Docked: trayer runs along the top edge and holds the icon at its right.
-    ASSERT_TRUE(waitFor([icon] {
-        const QRect g = icon->geometry();
-        return !g.isEmpty() && g.top() < 32 && g.right() > 900;
-    })) << "geometry " << icon->geometry().x() << "," << icon->geometry().y() << " "
+    ASSERT_TRUE(waitFor(
+        [icon] {
+            const QRect g = icon->geometry();
+            return !g.isEmpty() && g.top() < 32 && g.right() > 900;
+        },
+        10000))
+        << "geometry " << icon->geometry().x() << "," << icon->geometry().y() << " "
         << icon->geometry().width() << "x" << icon->geometry().height();
     QWidget* docked = dockedIcon();
     ASSERT_NE(docked, nullptr);
@@ -123,8 +117,9 @@ TEST_F(TrayOnTheDesktop, TheIconDocksInTheTrayWithTheNextPrayerAsItsToolTip) {
     const QRect g = icon->geometry();
     QImage shown;
     ASSERT_TRUE(waitFor([&] {
-        shown = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(),
-                                                             g.height()).toImage();
+        shown = QGuiApplication::primaryScreen()
+                    ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
+                    .toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
@@ -185,17 +180,6 @@ TEST_F(TrayOnTheDesktop, AnnouncementsReachTheDesktopsNotificationService) {
     EXPECT_EQ(fake.calls.size(), 1);
 }
 
-// Closing the main window and ending the loop the way the program does.
-int closeMainWindowThen(const std::function<void()>& then) {
-    QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
-    QTimer::singleShot(500, qApp, then);
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    guard.start(10000);
-    return QCoreApplication::exec();
-}
-
 TEST_F(TrayOnTheDesktop, TickedClosingKeepsTheProgramAndQuitEndsItWithZero) {
     showInTray();
     ASSERT_TRUE(waitFor([this] { return !tray().icon()->geometry().isEmpty(); }));
@@ -216,7 +200,7 @@ TEST_F(TrayOnTheDesktop, UntickedClosingEndsTheProgramWithZeroBesideATray) {
     EXPECT_EQ(code, 0);
 }
 
-}  // namespace
-}  // namespace orvanta::testing
+} // namespace
+} // namespace orvanta::testing
 
 #include "tray_test.moc"

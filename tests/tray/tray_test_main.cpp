@@ -1,18 +1,17 @@
-#include <gtest/gtest.h>
+#include "tray/desktop.h"
+#include "tray/tray_fixture.h"
+#include "ui/orvanta_app.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSystemTrayIcon>
 #include <QTest>
-
-#include "tray/desktop.h"
-#include "tray/tray_fixture.h"
-#include "ui/orvanta_app.h"
+#include <gtest/gtest.h>
 
 namespace orvanta::testing {
 Desktop* desktop = nullptr;
 QString desktopMissing;
-}  // namespace orvanta::testing
+} // namespace orvanta::testing
 
 // The desktop goes up before the application object, which connects to it.
 int main(int argc, char** argv) {

@@ -1,3 +1,9 @@
+#include "engine/prayer_calculator.h"
+#include "report/report_texts.h"
+#include "settings_window_fixture.h"
+#include "ui/prayer_tray.h"
+#include "ui/ui_texts.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -5,12 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSystemTrayIcon>
-
-#include "engine/prayer_calculator.h"
-#include "report/report_texts.h"
-#include "settings_window_fixture.h"
-#include "ui/prayer_tray.h"
-#include "ui/ui_texts.h"
 
 // "Show in Tray" in the program's windows, on the offscreen platform: the
 // tray's availability, the clock and the notification service are the
@@ -22,7 +22,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 struct RecordingNotifier : Notifier {
-    QStringList sent;  // "summary|body"
+    QStringList sent; // "summary|body"
     void notify(const QString& summary, const QString& body) override {
         sent << summary + u'|' + body;
     }
@@ -61,29 +61,6 @@ protected:
     }
     static void tickBox() { QTest::mouseClick(fPrayerSettings->cbShowInTray, Qt::LeftButton); }
 
-    // Runs the event loop until `done` holds or five seconds have passed.
-    static bool waitFor(const std::function<bool()>& done) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < 5000) {
-            QTest::qWait(20);
-        }
-        return done();
-    }
-
-    // Closes the main window from inside the event loop and runs `then` a
-    // moment later, while the loop still runs if the program goes on. The
-    // loop's exit code, or -1 when it had to be stopped after ten seconds.
-    static int closeMainWindowThen(const std::function<void()>& then) {
-        QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
-        QTimer::singleShot(300, qApp, then);
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        guard.start(10000);
-        return QCoreApplication::exec();
-    }
-
     QDateTime now = kuwaitTime(12, 0);
     bool trayAvailable = true;
     RecordingNotifier notifier;
@@ -109,10 +86,10 @@ TEST_F(TrayTest, TickedTheIconNamesTheNextPrayerAndListsTodaysTimesAsTheReportDo
     EXPECT_EQ(fTray().icon()->toolTip(), u"Next: Asr 15:29, in 3 h 29 min"_s);
     EXPECT_FALSE(fTray().icon()->icon().isNull());
     EXPECT_EQ(fTray().icon()->contextMenu(), fTray().menu());
-    EXPECT_EQ(menuTexts(), (QStringList{u"Fajr 03:39"_s, u"Sunrise 05:07"_s, u"Dhuhr 11:54"_s,
-                                        u"Asr 15:29"_s, u"Maghrib 18:40"_s, u"Isha 20:06"_s,
-                                        u"-"_s, u"Show Orvanta"_s, u"Settings"_s,
-                                        u"Notifications"_s, u"-"_s, u"Quit"_s}));
+    EXPECT_EQ(menuTexts(),
+              (QStringList{u"Fajr 03:39"_s, u"Sunrise 05:07"_s, u"Dhuhr 11:54"_s, u"Asr 15:29"_s,
+                           u"Maghrib 18:40"_s, u"Isha 20:06"_s, u"-"_s, u"Show Orvanta"_s,
+                           u"Settings"_s, u"Notifications"_s, u"-"_s, u"Quit"_s}));
     EXPECT_TRUE(fTray().notificationsAction()->isCheckable());
     EXPECT_TRUE(fTray().notificationsAction()->isChecked());
     EXPECT_FALSE(fTray().menu()->accessibleName().isEmpty());
@@ -267,5 +244,5 @@ TEST_F(TrayTest, AHiddenMainWindowComesBackWhenTheIconGoes) {
     EXPECT_TRUE(fTray().icon()->isVisible());
 }
 
-}  // namespace
-}  // namespace orvanta::testing
+} // namespace
+} // namespace orvanta::testing

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "support/qt_printers.h"
@@ -94,6 +96,29 @@ protected:
     }
 
     static void calculate() { QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton); }
+
+    // Runs the event loop until `done` holds or `ms` have passed.
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) {
+            QTest::qWait(20);
+        }
+        return done();
+    }
+
+    // Closes the main window from inside the event loop and runs `then`
+    // `afterMs` later, while the loop still runs if the program goes on. The
+    // loop's exit code, or -1 when it had to be stopped after ten seconds.
+    static int closeMainWindowThen(const std::function<void()>& then, int afterMs = 300) {
+        QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
+        QTimer::singleShot(afterMs, qApp, then);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(10000);
+        return QCoreApplication::exec();
+    }
 
     // Replaces an edit's text by typing, as a user does.
     static void retype(QWidget* edit, const QString& text) {
