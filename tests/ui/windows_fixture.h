@@ -112,7 +112,11 @@ protected:
     // loop's exit code, or -1 when it had to be stopped after ten seconds.
     static int closeMainWindowThen(const std::function<void()>& then, int afterMs = 300) {
         QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
-        QTimer::singleShot(afterMs, qApp, then);
+        // Gone with this call, so that it never fires into a later test.
+        QTimer later;
+        later.setSingleShot(true);
+        QObject::connect(&later, &QTimer::timeout, then);
+        later.start(afterMs);
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
