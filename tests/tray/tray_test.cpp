@@ -143,9 +143,11 @@ TEST_F(TrayOnTheDesktop, TheIconDocksInTheTrayWithTheNextPrayerAsItsToolTip) {
     EXPECT_TRUE(waitFor([] { return fMPT->isVisible(); }));
 }
 
-// The announcement at the prayer's minute reaches the desktop's
-// notification service; with no service on the bus the icon shows it.
-TEST_F(TrayOnTheDesktop, AnnouncementsReachTheDesktopsNotificationService) {
+// What a user sees, in a test: the clock one minute before Dhuhr, the box
+// ticked; the tray sleeps that minute and the announcement reaches the
+// desktop's notification service at Dhuhr's minute. With no service on the
+// bus, the icon shows the next one itself.
+TEST_F(TrayOnTheDesktop, OneMinuteBeforeAPrayerItsAnnouncementArrivesAtItsMinute) {
     QDBusConnection service =
         QDBusConnection::connectToBus(desktop->busAddress(), u"fake-notifications"_s);
     ASSERT_TRUE(service.isConnected());
@@ -154,9 +156,14 @@ TEST_F(TrayOnTheDesktop, AnnouncementsReachTheDesktopsNotificationService) {
                                        QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(service.registerService(notificationsService));
 
-    tray().setClock(runningFrom(kuwaitTime(11, 54).addMSecs(-700)));
+    QElapsedTimer sinceTicked;
+    sinceTicked.start();
+    tray().setClock(runningFrom(kuwaitTime(11, 53)));
     showInTray();
-    ASSERT_TRUE(waitFor([&fake] { return !fake.calls.isEmpty(); }, 5000));
+    EXPECT_GT(tray().remainingMs(), 58000) << "asleep until Dhuhr's minute";
+    ASSERT_TRUE(waitFor([&fake] { return !fake.calls.isEmpty(); }, 125000));
+    EXPECT_GE(sinceTicked.elapsed(), 59900) << "not before its minute";
+    EXPECT_LT(sinceTicked.elapsed(), 120000) << "within its minute";
     ASSERT_EQ(fake.calls.size(), 1);
     EXPECT_EQ(fake.calls[0].app, u"Orvanta"_s);
     EXPECT_EQ(fake.calls[0].icon, u"orvanta"_s);
