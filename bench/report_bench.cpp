@@ -5,6 +5,7 @@
 #include "engine/prayer_calculator.h"
 #include "report/main_view.h"
 #include "report/prayer_report.h"
+#include "report/prayer_watch.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
 
@@ -74,5 +75,31 @@ BENCHMARK(BM_Timetable100Years)
     ->Args({36525, 0})
     ->Args({36525, 1})
     ->Unit(benchmark::kMillisecond);
+
+struct NoNotifier : orvanta::Notifier {
+    void notify(const QString&, const QString&) override {}
+};
+
+// What the tray does once a minute while it is on: a settings snapshot, three
+// days of the engine, the next prayer and the tool tip. The argument ticks
+// "Summer Time".
+void BM_TrayTick(benchmark::State& state) {
+    const orvanta::PrayerCalculator calc;
+    StartSettings settings;
+    settings.summer = state.range(0) != 0;
+    orvanta::ScheduleCalculator schedule(calc, settings,
+                                         QLocale(QLocale::English, QLocale::UnitedKingdom));
+    NoNotifier notifier;
+    orvanta::PrayerWatch watch([&](const QDateTime& now) { return schedule.compute(now); },
+                               notifier);
+    QDateTime now(QDate(2026, 3, 28), QTime(9, 0), Qt::UTC);
+    watch.start(now);
+    for (auto _ : state) {
+        now = now.addSecs(60);
+        watch.tick(now);
+        benchmark::DoNotOptimize(watch.toolTip().size());
+    }
+}
+BENCHMARK(BM_TrayTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "report/prayer_report.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/prayer_calculator.h"
 #include "engine/time_text.h"
+#include "report/day_values.h"
 #include "report/main_view.h"
 #include "report/night.h"
 #include "report/report_texts.h"
@@ -17,19 +17,6 @@
 
 namespace orvanta {
 namespace {
-
-std::chrono::year_month_day toYmd(QDate date) {
-    return std::chrono::year_month_day{std::chrono::year{date.year()},
-                                       std::chrono::month{static_cast<unsigned>(date.month())},
-                                       std::chrono::day{static_cast<unsigned>(date.day())}};
-}
-
-double slotValue(const DayTimes& t, std::size_t slot) {
-    const double values[slotCount] = {t.fajr,   t.sunrise, t.dhuhr, t.asr,
-                                      t.sunset, t.maghrib, t.isha,  t.nauticalTwilight,
-                                      t.civilTwilight};
-    return values[slot];
-}
 
 // Timetable columns after the date, as rows of the named times.
 constexpr std::size_t timetableColumns[] = {NauticalTwilightSlot, CivilTwilightSlot, FajrSlot,

@@ -109,4 +109,18 @@ inline const QStringList jsonPlaceKeys{QStringLiteral("city"), QStringLiteral("c
                                        QStringLiteral("latitude"), QStringLiteral("longitude"),
                                        QStringLiteral("timeZone")};
 
+// The tray's tool tip and announcements.
+// %1 the prayer, %2 its time, %3 the time left ("1 h 12 min").
+inline const QString trayNext = QStringLiteral("Next: %1 %2, in %3");
+inline const QString trayHoursMinutesLeft = QStringLiteral("%1 h %2 min");
+inline const QString trayHoursLeft = QStringLiteral("%1 h");
+inline const QString trayMinutesLeft = QStringLiteral("%1 min");
+// Where neither this day nor the next has a prayer time left.
+inline const QString trayNoNextPrayer = QStringLiteral("No prayer time in the coming day");
+// %1 why, as reading the settings said it.
+inline const QString trayCannotCompute =
+    QStringLiteral("The prayer times cannot be computed with the current settings.\n%1");
+// The summary of an announcement: %1 the prayer, %2 its time.
+inline const QString announcementSummary = QStringLiteral("%1 %2");
+
 }  // namespace orvanta::texts

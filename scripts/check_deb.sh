@@ -37,7 +37,7 @@ for file in ./usr/bin/orvanta ./usr/share/applications/orvanta.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libcurl4; do
+for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6dbus6 libsqlite3-0 libcurl4; do
   [[ $depends == *"$library "* || $depends == *"$library," || $depends == *"$library" ]] ||
     fail "Depends lacks $library: $depends"
 done

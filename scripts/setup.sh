@@ -13,6 +13,8 @@ packages=(
   clang libclang-rt-14-dev
   python3
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
+  # The tray tests' desktop: a private session bus and an XEmbed tray.
+  dbus-daemon trayer
 )
 
 missing=()

@@ -15,6 +15,8 @@ public:
 
     // "Remember Settings".
     virtual bool rememberSettings() const = 0;
+    // "Show in Tray".
+    virtual bool showInTray() const = 0;
 
     virtual void setParameterText(CustomParameter which, const QString& text) = 0;
     virtual void setTimeZoneText(const QString& text) = 0;
@@ -29,6 +31,7 @@ public:
     virtual void setSummerTime(bool on) = 0;
     virtual void setZoneText(const QString& text) = 0;
     virtual void setRememberSettings(bool on) = 0;
+    virtual void setShowInTray(bool on) = 0;
 };
 
 } // namespace orvanta

@@ -41,6 +41,8 @@ constexpr const char* roundKey = "roundTimeZone";
 constexpr const char* summerKey = "summerTime";
 constexpr const char* zoneKey = "zone";
 constexpr const char* rememberKey = "remember";
+constexpr const char* trayKey = "showInTray";
+constexpr const char* notificationsKey = "notifications";
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -146,6 +148,7 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(roundKey), form.roundTimeZone());
     store.setValue(key(zoneKey), form.zoneText());
     store.setValue(key(summerKey), form.summerTime());
+    store.setValue(key(trayKey), form.showInTray());
     store.setValue(key(rememberKey), form.rememberSettings());
     store.sync();
     return written(store);
@@ -202,8 +205,24 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     if (const std::optional<bool> on = storedBox(store, summerKey)) {
         form.setSummerTime(*on);
     }
+    if (const std::optional<bool> on = storedBox(store, trayKey)) {
+        form.setShowInTray(*on);
+    }
     form.setRememberSettings(true);
     return true;
+}
+
+bool storeNotifications(bool on, QSettings& store) {
+    store.setValue(key(notificationsKey), on);
+    store.sync();
+    return written(store);
+}
+
+std::optional<bool> restoreNotifications(const QSettings& store) {
+    if (storedBox(store, rememberKey) != true) {
+        return std::nullopt;
+    }
+    return storedBox(store, notificationsKey);
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <optional>
 
 namespace orvanta {
 
@@ -39,5 +40,14 @@ bool keepSettingsAtEnd(const SettingsForm& form, QSettings& store,
 // number, a method item that does not exist, a box neither true nor false)
 // is skipped and the form keeps what it holds.
 bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& locale = QLocale());
+
+// The tray menu's "Notifications", kept in the same group and so, like the
+// window's values, only while "Remember Settings" is ticked: call after
+// keepSettingsAtEnd has stored them. Returns false when the file could not be
+// written.
+bool storeNotifications(bool on, QSettings& store);
+// The kept "Notifications", or nothing when the settings are not remembered
+// or the value does not read back.
+std::optional<bool> restoreNotifications(const QSettings& store);
 
 } // namespace orvanta

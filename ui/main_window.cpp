@@ -255,6 +255,11 @@ bool TfMPT::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfMPT::closeEvent(QCloseEvent* event) {
+    if (hideOnClose_ && hideOnClose_()) {
+        event->ignore();
+        hide();
+        return;
+    }
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         emit closed();

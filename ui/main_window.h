@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "report/main_view.h"
 
@@ -16,7 +17,7 @@ namespace orvanta {
 class PrayerReport;
 
 // The main window: date, report memo, day count and the two buttons. Closing
-// it ends the program.
+// it ends the program, unless the tray keeps it (setHideOnClose).
 class TfMPT : public QWidget, public MainView {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
     // The report that "Calculate Prayer Times" runs; it needs the settings
     // window, which is created after this one.
     void setReport(PrayerReport* report) { report_ = report; }
+    // Asked at each close: true puts the window away instead, and the program
+    // goes on (the tray icon brings it back).
+    void setHideOnClose(std::function<bool()> hide) { hideOnClose_ = std::move(hide); }
 
     QString dayCountText() const override;
     void setDayCountText(const QString& text) override;
@@ -60,6 +64,7 @@ private:
     void showReportTop();
 
     PrayerReport* report_ = nullptr;
+    std::function<bool()> hideOnClose_;
     // Lines written while the memo is hidden; laying out a long timetable
     // line by line would take seconds, so it goes in at once when shown.
     QStringList pendingLines_;

@@ -1,5 +1,6 @@
 #include "ui/orvanta_app.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/prayer_tray.h"
 #include "ui/report_export.h"
 #include "ui/resources.h"
 #include "ui/settings_window.h"
@@ -79,14 +81,28 @@ OrvantaApp::OrvantaApp() {
 
     // Remembered settings go in before anything is computed, through the
     // window's change handlers.
-    restoreSettings(userSettings(), *settings_);
+    const QSettings remembered = userSettings();
+    restoreSettings(remembered, *settings_);
 
     about_->show();
     mpt_->show();
+
+    // The tray starts once the windows are up, as the box says now, so that
+    // the start is the same with it on.
+    tray_ = std::make_unique<PrayerTray>(calc_, *settings_, *mpt_);
+    tray_->setNotificationsOn(restoreNotifications(remembered).value_or(true));
+    mpt_->setHideOnClose([this] { return tray_->keepsProgramRunning(); });
+    QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, tray_.get(),
+                     &PrayerTray::setOn);
+    QObject::connect(settings_.get(), &TfPrayerSettings::settingsChanged, tray_.get(),
+                     &PrayerTray::settingsChanged);
+    tray_->setOn(settings_->showInTray());
 }
 
 OrvantaApp::~OrvantaApp() {
     keepSettings();
+    mpt_->setHideOnClose({});
+    tray_.reset();
     mpt_->setReport(nullptr);
     report_.reset();
     AboutBox = nullptr;
@@ -105,7 +121,11 @@ namespace orvanta {
 
 void OrvantaApp::keepSettings() {
     QSettings store = userSettings();
-    if (!keepSettingsAtEnd(*settings_, store)) {
+    bool kept = keepSettingsAtEnd(*settings_, store);
+    if (kept && settings_->rememberSettings()) {
+        kept = storeNotifications(tray_->notificationsOn(), store);
+    }
+    if (!kept) {
         messages_.show(ui_texts::settingsNotSaved.arg(store.fileName()));
     }
 }

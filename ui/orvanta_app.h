@@ -12,6 +12,7 @@ namespace orvanta {
 
 class PrayerReport;
 class ReportExport;
+class PrayerTray;
 class TAboutBox;
 class TfLC;
 class TfMPT;
@@ -34,7 +35,8 @@ private:
 // The program's windows and the objects they share, created in start-up order
 // (main window, settings, location card, About box) and alive until it ends.
 // Sets the global instances fMPT, fPrayerSettings, fLC and AboutBox. Closing
-// the main window quits the event loop, whatever else is still open.
+// the main window quits the event loop, whatever else is still open, except
+// while "Show in Tray" keeps the program in the tray; its "Quit" then ends it.
 // Remembered settings are put into the settings window once the windows
 // exist, and kept or forgotten when this goes ("Remember Settings").
 class OrvantaApp {
@@ -46,6 +48,7 @@ public:
 
     PrayerCalculator& calculator() { return calc_; }
     ReportExport& reportExport() { return *export_; }
+    PrayerTray& tray() { return *tray_; }
 
 private:
     void keepSettings();
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<PrayerReport> report_;
     // Save As and Print of the memo; the main window owns it.
     ReportExport* export_ = nullptr;
+    std::unique_ptr<PrayerTray> tray_;
 };
 
 }  // namespace orvanta

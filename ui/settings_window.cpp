@@ -52,10 +52,12 @@ constexpr int editLeft = 138;
 constexpr int labelGap = 5;
 constexpr int rowHeight = 23;
 constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
-// The rows below "Round Time Zone" that Summer Time added: the window grew by
-// them and every control above kept its place.
+// The rows below "Round Time Zone" that Summer Time and the tray added: the
+// window grew by them and every control above kept its place.
 constexpr int zoneRowTop = 247;
-constexpr int groupBox1Height = zoneRowTop + rowHeight + 6;
+constexpr int trayRowTop = zoneRowTop + 29;
+constexpr int checkBoxHeight = 17;
+constexpr int groupBox1Height = trayRowTop + checkBoxHeight + 6;
 constexpr int windowHeight = groupBox1Height + 157;
 // Where a grid row keeps its place's zone, beside the code in column 0.
 constexpr int zoneRole = Qt::UserRole;
@@ -235,6 +237,10 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
                             ui_texts::summerTimeCaption);
     cbSummerTime->setToolTip(ui_texts::summerTimeHint);
 
+    cbShowInTray = checkBox("cbShowInTray", {5, trayRowTop, 174, checkBoxHeight},
+                            ui_texts::showInTrayCaption);
+    cbShowInTray->setToolTip(ui_texts::showInTrayHint);
+
     ceZone = combo("ceZone", {185, zoneRowTop, 225, rowHeight}, ui_texts::zoneHint,
                    ui_texts::zoneName);
     QStringList zones;
@@ -289,7 +295,7 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
                         eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
                         cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
                         ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
-                        cbRememberSettings, cbSummerTime, ceZone};
+                        cbRememberSettings, cbSummerTime, ceZone, cbShowInTray};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -330,6 +336,18 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     connect(sgCity, &QTableWidget::cellDoubleClicked, this, &TfPrayerSettings::sgCityDblClick);
     connect(cbSummerTime, &QCheckBox::toggled, this, &TfPrayerSettings::cbSummerTimeClick);
     connect(ceZone, &QComboBox::editTextChanged, this, &TfPrayerSettings::ceZoneChange);
+
+    // After the handlers above, so that whoever listens reads the engine as
+    // they left it.
+    for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude}) {
+        connect(edit, &QLineEdit::textChanged, this, &TfPrayerSettings::settingsChanged);
+    }
+    for (QComboBox* box :
+         {cbCalcMethod, cbAsrJuristicMethod, cbHighLatsMethod, ceCountry, ceCity, ceZone}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &TfPrayerSettings::settingsChanged);
+        connect(box, &QComboBox::editTextChanged, this, &TfPrayerSettings::settingsChanged);
+    }
+    connect(cbSummerTime, &QCheckBox::toggled, this, &TfPrayerSettings::settingsChanged);
 }
 
 QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString& label,
@@ -394,6 +412,7 @@ bool TfPrayerSettings::roundTimeZone() const { return cbRoundTZ->isChecked(); }
 bool TfPrayerSettings::summerTime() const { return cbSummerTime->isChecked(); }
 QString TfPrayerSettings::zoneText() const { return ceZone->currentText(); }
 bool TfPrayerSettings::rememberSettings() const { return cbRememberSettings->isChecked(); }
+bool TfPrayerSettings::showInTray() const { return cbShowInTray->isChecked(); }
 
 QString TfPrayerSettings::parameterText(CustomParameter which) const {
     switch (which) {
@@ -448,6 +467,7 @@ void TfPrayerSettings::setRoundTimeZone(bool on) { cbRoundTZ->setChecked(on); }
 void TfPrayerSettings::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
 void TfPrayerSettings::setZoneText(const QString& text) { ceZone->setEditText(text); }
 void TfPrayerSettings::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
+void TfPrayerSettings::setShowInTray(bool on) { cbShowInTray->setChecked(on); }
 
 void TfPrayerSettings::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
 

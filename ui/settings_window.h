@@ -58,6 +58,7 @@ public:
     void setIshaMinutesText(const QString& text) override;
 
     bool rememberSettings() const override;
+    bool showInTray() const override;
     void setParameterText(CustomParameter which, const QString& text) override;
     void setTimeZoneText(const QString& text) override;
     void setLatitudeText(const QString& text) override;
@@ -70,6 +71,7 @@ public:
     // Also the detected place's zone (GeoView).
     void setZoneText(const QString& text) override;
     void setRememberSettings(bool on) override;
+    void setShowInTray(bool on) override;
 
     void hideLocationCardSwitch() override;
     void showLocationCardSwitch(const QString& hint) override;
@@ -118,10 +120,16 @@ public:
     QCheckBox* cbRememberSettings;
     QCheckBox* cbSummerTime;
     QComboBox* ceZone;
+    QCheckBox* cbShowInTray;
     ShapeButton* ccManCalc;
     ShapeButton* cbCC;
     ShapeButton* Shape1;
     QTableWidget* sgCity;
+
+signals:
+    // A value that a calculation reads has changed (typed, chosen, or written
+    // by the program); emitted after the window's own handlers have run.
+    void settingsChanged();
 
 public slots:
     void eDMChange();

@@ -79,6 +79,9 @@ inline const QString zoneHint =
     QStringLiteral("The place's time zone (for example Europe/Oslo), used by Summer Time");
 inline const QString rememberCaption = QStringLiteral("Remember Settings");
 inline const QString rememberHint = QStringLiteral("Start with these settings next time");
+inline const QString showInTrayCaption = QStringLiteral("Show in Tray");
+inline const QString showInTrayHint =
+    QStringLiteral("Keep Orvanta in the system tray and announce each prayer");
 inline const QString manCalcHint =
     QStringLiteral("Calculate Time Zone using manually entered Longitude.");
 inline const QString manCalcName = QStringLiteral("Time zone from longitude");
@@ -141,6 +144,20 @@ inline const QString okCaption = QStringLiteral("OK");
 inline const QString programIconName = QStringLiteral("Program icon");
 inline const QString logoName = QStringLiteral("Orvanta logo");
 inline const QString disclaimerName = QStringLiteral("Disclaimer");
+
+// The tray icon's menu. A time item: %1 the name, %2 the time.
+inline const QString trayTimeItem = QStringLiteral("%1 %2");
+// In place of a time that does not exist that day.
+inline const QString trayNoTime = QStringLiteral("--:--");
+inline const QString trayShowCaption = QStringLiteral("Show Orvanta");
+inline const QString traySettingsCaption = settingsCaption;
+inline const QString trayNotificationsCaption = QStringLiteral("Notifications");
+inline const QString trayQuitCaption = QStringLiteral("Quit");
+inline const QString trayMenuName = QStringLiteral("Orvanta tray menu");
+// The name the desktop's notification service shows for the program.
+inline const QString notificationAppName = productName;
+// The icon the notification service shows, by the name it is installed under.
+inline const QString notificationIconName = QStringLiteral("orvanta");
 
 // Start-up and end.
 inline const QString unknownError = QStringLiteral("An unexpected error occurred.");

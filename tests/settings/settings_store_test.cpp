@@ -45,6 +45,7 @@ testing::FakeSettings oslo() {
     form.summer = true;
     form.zone = u"Europe/Oslo"_s;
     form.remember = true;
+    form.tray = true;
     form.parameters = {u"2"_s, u"1,5"_s, u"1,0"_s, u"18,25"_s, u"1,0"_s, u"17,5"_s};
     return form;
 }
@@ -78,6 +79,7 @@ TEST_F(SettingsStore, EveryValueComesBackUnderTheNextStartsLocale) {
     EXPECT_FALSE(next.round);
     EXPECT_TRUE(next.summer);
     EXPECT_EQ(next.zone, u"Europe/Oslo"_s);
+    EXPECT_TRUE(next.tray);
     EXPECT_TRUE(next.remember);
 
     // The same locale gets the very texts back.
@@ -170,6 +172,40 @@ TEST_F(SettingsStore, ADamagedFileIsWrittenWholeAgainAndAnUnwritableOneSaysSo) {
     // A folder that cannot be made: its parent is a file.
     QSettings nowhere(path() + u"/Orvanta.conf"_s, QSettings::IniFormat);
     EXPECT_FALSE(keepSettingsAtEnd(oslo(), nowhere, german));
+}
+
+// The tray menu's "Notifications" goes with the window's values: kept while
+// they are, gone with them, and read back only from a remembered group.
+TEST_F(SettingsStore, NotificationsAreKeptOnlyWithTheRememberedSettings) {
+    QSettings store = file();
+    testing::FakeSettings form = oslo();
+    ASSERT_TRUE(keepSettingsAtEnd(form, store, english));
+    EXPECT_EQ(restoreNotifications(file()), std::nullopt) << "never stored: the start value";
+    ASSERT_TRUE(storeNotifications(false, store));
+    EXPECT_EQ(restoreNotifications(file()), false);
+    ASSERT_TRUE(storeNotifications(true, store));
+    EXPECT_EQ(restoreNotifications(file()), true);
+
+    // A new store of the window's values starts the group afresh.
+    ASSERT_TRUE(storeNotifications(false, store));
+    ASSERT_TRUE(keepSettingsAtEnd(form, store, english));
+    EXPECT_EQ(restoreNotifications(file()), std::nullopt);
+
+    ASSERT_TRUE(storeNotifications(false, store));
+    form.remember = false;
+    ASSERT_TRUE(keepSettingsAtEnd(form, store, english));
+    EXPECT_EQ(restoreNotifications(file()), std::nullopt);
+
+    for (const QByteArray& kept : {QByteArray("remember=false\nnotifications=false\n"),
+                                   QByteArray("remember=true\nnotifications=off\n")}) {
+        write("[settings]\n" + kept);
+        EXPECT_EQ(restoreNotifications(file()), std::nullopt) << kept.toStdString();
+    }
+    write("[settings]\nremember=true\nnotifications=false\nshowInTray=yes\n");
+    testing::FakeSettings next;
+    ASSERT_TRUE(restoreSettings(file(), next, english));
+    EXPECT_FALSE(next.tray) << "a box neither true nor false is skipped";
+    EXPECT_EQ(restoreNotifications(file()), false);
 }
 
 TEST_F(SettingsStore, ANumberEditThatHoldsNoNumberIsLeftOut) {

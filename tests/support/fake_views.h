@@ -34,6 +34,7 @@ struct FakeSettings : SettingsForm {
     bool summer = false;
     QString zone = QStringLiteral("Asia/Kuwait");
     bool remember = false;
+    bool tray = false;
     // eDM, eMM, eIM, eFA, eMA, eIA
     std::array<QString, 6> parameters{QStringLiteral("1.0"),  QStringLiteral("1.0"),
                                       QStringLiteral("1.0"),  QStringLiteral("12.0"),
@@ -74,6 +75,7 @@ struct FakeSettings : SettingsForm {
     }
 
     bool rememberSettings() const override { return remember; }
+    bool showInTray() const override { return tray; }
     void setParameterText(CustomParameter which, const QString& text) override {
         if (which == CustomParameter::IshaMinutes) {
             setIshaMinutesText(text);
@@ -109,6 +111,7 @@ struct FakeSettings : SettingsForm {
     void setSummerTime(bool on) override { summer = on; }
     void setZoneText(const QString& text) override { zone = text; }
     void setRememberSettings(bool on) override { remember = on; }
+    void setShowInTray(bool on) override { tray = on; }
 
 private:
     QString log(const char* what, const QString& value) const {

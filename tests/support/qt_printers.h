@@ -2,6 +2,7 @@
 
 // Readable failure output for Qt strings in GoogleTest.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -14,5 +15,8 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
         *os << '"' << s.toStdString() << "\", ";
     }
     *os << '}';
+}
+inline void PrintTo(const QDateTime& t, std::ostream* os) {
+    *os << t.toString(Qt::ISODateWithMs).toStdString();
 }
 QT_END_NAMESPACE

@@ -16,34 +16,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The program with a settings folder of the test's own ("a private config
-// home"): what it remembers goes there, never into the user's file.
-class RememberSettingsTest : public SettingsWindowTest {
+class RememberSettingsTest : public PrivateSettingsTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, home_.path());
-        }
-        ASSERT_TRUE(userSettings().fileName().startsWith(home_.path() + u'/'))
-            << userSettings().fileName().toStdString();
-        userSettings().setValue(u"geolocation/accessKey"_s, u"secret"_s);
-        SettingsWindowTest::SetUp();
-    }
-
-    static QSettings userSettings() { return QSettings(u"Orvanta"_s, u"Orvanta"_s); }
     static void writeSettingsFile(const QByteArray& content) {
         QFile f(userSettings().fileName());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
-    }
-
-    // Ends the program and starts it again, as the user does.
-    void restart() {
-        endProgram();
-        startProgram();
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
-        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
     }
 
     // Dhuhr of each timetable row, in minutes.
@@ -58,9 +36,6 @@ protected:
         }
         return minutes;
     }
-
-private:
-    QTemporaryDir home_;
 };
 
 // What a new user does: look Oslo up, take it, tick both boxes, make a

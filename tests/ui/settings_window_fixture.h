@@ -125,4 +125,22 @@ protected:
     }
 };
 
+// The settings window with a settings folder of the test's own.
+class PrivateSettingsTest : public SettingsWindowTest {
+protected:
+    static QSettings userSettings() { return PrivateSettingsHome::userSettings(); }
+
+    // Ends the program and starts it again, as the user does.
+    void restart() {
+        endProgram();
+        startProgram();
+        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    }
+
+private:
+    // Made before the program starts, so that it reads the test's file.
+    PrivateSettingsHome home_;
+};
+
 }  // namespace orvanta::testing

@@ -22,15 +22,16 @@ using namespace Qt::StringLiterals;
 
 TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().windowTitle(), QStringLiteral("Prayer Settings"));
-    // A row taller than drawn, for Summer Time; nothing above it moved.
-    EXPECT_EQ(s().size(), QSize(437, 433));
+    // Two rows taller than drawn, for Summer Time and the tray; nothing above
+    // them moved.
+    EXPECT_EQ(s().size(), QSize(437, 456));
     EXPECT_EQ(s().minimumSize(), s().maximumSize());
     EXPECT_FALSE(s().windowFlags() & Qt::WindowMaximizeButtonHint);
     const struct {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {s().GroupBox1, {0, 0, 437, 276}},      {s().eDM, {138, 15, 41, 23}},
+        {s().GroupBox1, {0, 0, 437, 299}},      {s().eDM, {138, 15, 41, 23}},
         {s().eMM, {138, 44, 41, 23}},           {s().eIM, {138, 73, 41, 23}},
         {s().eFA, {138, 102, 41, 23}},          {s().eMA, {138, 131, 41, 23}},
         {s().eIA, {138, 160, 41, 23}},          {s().eTimeZone, {138, 189, 41, 23}},
@@ -42,7 +43,7 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
         {s().ccManCalc, {290, 102, 16, 23}},    {s().cbCC, {290, 189, 16, 23}},
         {s().Shape1, {290, 189, 16, 23}},
         {s().cbRememberSettings, {185, 218, 225, 17}}, {s().cbSummerTime, {5, 250, 174, 17}},
-        {s().ceZone, {185, 247, 225, 23}},
+        {s().ceZone, {185, 247, 225, 23}},      {s().cbShowInTray, {5, 276, 174, 17}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
@@ -59,7 +60,8 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
             << label->text().toStdString();
         EXPECT_TRUE(label->font().bold());
     }
-    for (QCheckBox* box : {s().cbRoundTZ, s().cbRememberSettings, s().cbSummerTime}) {
+    for (QCheckBox* box :
+         {s().cbRoundTZ, s().cbRememberSettings, s().cbSummerTime, s().cbShowInTray}) {
         EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
     }
 }

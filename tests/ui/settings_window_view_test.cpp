@@ -33,7 +33,7 @@ TEST_F(SettingsWindowViewTest, TabGoesThroughTheControlsInTheirDrawnOrder) {
                                 s().cbHighLatsMethod, s().eLatitude, s().eLongitude,
                                 s().ceCountry,    s().ceCity,       s().bDetect,
                                 s().bLoadCity,    s().cbRoundTZ,    s().cbRememberSettings,
-                                s().cbSummerTime, s().ceZone};
+                                s().cbSummerTime, s().ceZone,     s().cbShowInTray};
     s().eDM->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), s().eDM);
     for (qsizetype i = 1; i < order.size(); ++i) {

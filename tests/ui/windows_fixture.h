@@ -7,15 +7,19 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "support/qt_printers.h"
@@ -23,6 +27,7 @@
 #include "ui/location_card.h"
 #include "ui/main_window.h"
 #include "ui/orvanta_app.h"
+#include "ui/prayer_tray.h"
 #include "ui/settings_window.h"
 #include "ui/shape_button.h"
 
@@ -46,12 +51,36 @@ private:
     QTimer timer_;
 };
 
+// A settings folder of the test's own ("a private config home"): while it
+// lives, what the program remembers goes there, never into the user's file.
+// The geolocation group holds a key, which the program must leave alone.
+class PrivateSettingsHome {
+public:
+    PrivateSettingsHome() {
+        EXPECT_TRUE(home_.isValid());
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, home_.path());
+        }
+        EXPECT_TRUE(userSettings().fileName().startsWith(home_.path() + QLatin1Char('/')))
+            << userSettings().fileName().toStdString();
+        userSettings().setValue(QStringLiteral("geolocation/accessKey"), QStringLiteral("secret"));
+    }
+
+    static QSettings userSettings() {
+        return QSettings(QStringLiteral("Orvanta"), QStringLiteral("Orvanta"));
+    }
+
+private:
+    QTemporaryDir home_;
+};
+
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override { startProgram(); }
     void TearDown() override { app_.reset(); }
 
     PrayerCalculator& calc() { return app_->calculator(); }
+    PrayerTray& tray() { return app_->tray(); }
 
     // Ends the program as closing the main window does once the event loop
     // has quit: every window and what they share goes.
@@ -67,6 +96,33 @@ protected:
     }
 
     static void calculate() { QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton); }
+
+    // Runs the event loop until `done` holds or `ms` have passed.
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms) {
+            QTest::qWait(20);
+        }
+        return done();
+    }
+
+    // Closes the main window from inside the event loop and runs `then`
+    // `afterMs` later, while the loop still runs if the program goes on. The
+    // loop's exit code, or -1 when it had to be stopped after ten seconds.
+    static int closeMainWindowThen(const std::function<void()>& then, int afterMs = 300) {
+        QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
+        // Gone with this call, so that it never fires into a later test.
+        QTimer later;
+        later.setSingleShot(true);
+        QObject::connect(&later, &QTimer::timeout, then);
+        later.start(afterMs);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(10000);
+        return QCoreApplication::exec();
+    }
 
     // Replaces an edit's text by typing, as a user does.
     static void retype(QWidget* edit, const QString& text) {

@@ -1,0 +1,180 @@
+#include "ui/prayer_tray.h"
+
+#include "ui/desktop_notifier.h"
+#include "ui/main_window.h"
+#include "ui/ui_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace orvanta {
+
+PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& settings,
+                       TfMPT& mainWindow, QObject* parent)
+    : QObject(parent), main_(mainWindow), schedule_(calc, settings),
+      watch_([this](const QDateTime& now) { return schedule_.compute(now); }, relay_),
+      clock_([] { return QDateTime::currentDateTimeUtc(); }),
+      available_([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
+    timer_.setSingleShot(true);
+    // A coarse timer may fire a few seconds early or late; the minute of a
+    // prayer should not.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &PrayerTray::tick);
+    settle_.setSingleShot(true);
+    settle_.setInterval(settleMs);
+    connect(&settle_, &QTimer::timeout, this, &PrayerTray::tick);
+
+    menu_ = std::make_unique<QMenu>();
+    menu_->setObjectName(QStringLiteral("trayMenu"));
+    menu_->setAccessibleName(ui_texts::trayMenuName);
+    for (const Slot slot : scheduleSlots) {
+        const std::string_view name = slotNames[slot];
+        QAction* time = menu_->addAction(ui_texts::trayTimeItem.arg(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+            ui_texts::trayNoTime));
+        // Information, not a command.
+        time->setEnabled(false);
+        timeActions_.push_back(time);
+    }
+    menu_->addSeparator();
+    showAction_ = menu_->addAction(ui_texts::trayShowCaption, this, &PrayerTray::showMainWindow);
+    settingsAction_ =
+        menu_->addAction(ui_texts::traySettingsCaption, &main_, &TfMPT::bPrayerSettingsClick);
+    notificationsAction_ = menu_->addAction(ui_texts::trayNotificationsCaption);
+    notificationsAction_->setCheckable(true);
+    notificationsAction_->setChecked(true);
+    connect(notificationsAction_, &QAction::toggled, this,
+            [this](bool on) { watch_.setNotificationsOn(on); });
+    menu_->addSeparator();
+    // The event loop ends; what the program keeps at its end is kept as after
+    // closing the main window.
+    quitAction_ = menu_->addAction(ui_texts::trayQuitCaption, qApp, &QCoreApplication::quit,
+                                   Qt::QueuedConnection);
+}
+
+PrayerTray::~PrayerTray() {
+    // Before its menu, which it shows.
+    delete icon_;
+}
+
+bool PrayerTray::keepsProgramRunning() const {
+    return on_ && available_();
+}
+
+bool PrayerTray::notificationsOn() const {
+    return notificationsAction_->isChecked();
+}
+
+void PrayerTray::setNotificationsOn(bool on) {
+    notificationsAction_->setChecked(on);
+}
+
+void PrayerTray::makeIcon() {
+    if (icon_) {
+        return;
+    }
+    // Made at the first need only: asking whether the desktop's tray speaks
+    // D-Bus is a call on the session bus.
+    icon_ = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    icon_->setObjectName(QStringLiteral("trayIcon"));
+    icon_->setContextMenu(menu_.get());
+    connect(icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                    showMainWindow();
+                }
+            });
+    desktop_ = new DesktopNotifier([this] { return icon_; }, this);
+}
+
+void PrayerTray::setOn(bool on) {
+    if (on == on_) {
+        return;
+    }
+    on_ = on;
+    if (on) {
+        makeIcon();
+        // Times already past are not announced; this minute's still is.
+        watch_.start(clock_());
+        tick();
+        return;
+    }
+    timer_.stop();
+    settle_.stop();
+    if (icon_) {
+        icon_->hide();
+    }
+    bringBackMainWindow();
+}
+
+void PrayerTray::settingsChanged() {
+    if (on_) {
+        settle_.start();
+    }
+}
+
+void PrayerTray::tick() {
+    if (!on_) {
+        return;
+    }
+    settle_.stop();
+    const QDateTime now = clock_();
+    watch_.tick(now);
+    // The tray may come (a desktop that starts its panel after us) or go.
+    if (available_()) {
+        icon_->setToolTip(watch_.toolTip());
+        showTimes();
+        icon_->show();
+    } else {
+        icon_->hide();
+        bringBackMainWindow();
+    }
+    timer_.start(static_cast<int>(watch_.untilNextTick(now).count()));
+}
+
+void PrayerTray::showTimes() {
+    std::vector<PrayerEvent> rows;
+    if (const std::optional<PrayerSchedule>& schedule = watch_.schedule()) {
+        rows = schedule->todays();
+    }
+    for (std::size_t i = 0; i < timeActions_.size(); ++i) {
+        const std::string_view name = slotNames[scheduleSlots[i]];
+        const QString time =
+            i < rows.size() && !rows[i].text.isEmpty() ? rows[i].text : ui_texts::trayNoTime;
+        const QString text = ui_texts::trayTimeItem.arg(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), time);
+        // Unchanged most minutes; a D-Bus tray sends every change on.
+        if (timeActions_[i]->text() != text) {
+            timeActions_[i]->setText(text);
+        }
+    }
+}
+
+void PrayerTray::showMainWindow() {
+    if (main_.isMinimized()) {
+        main_.setWindowState(main_.windowState() & ~Qt::WindowMinimized);
+    }
+    main_.show();
+    main_.raise();
+    main_.activateWindow();
+}
+
+void PrayerTray::bringBackMainWindow() {
+    // Without the icon there is no way back to a hidden main window, and no
+    // way to end the program.
+    if (main_.isHidden()) {
+        showMainWindow();
+    }
+}
+
+void PrayerTray::Relay::notify(const QString& summary, const QString& body) {
+    if (tray_.notifier_) {
+        tray_.notifier_->notify(summary, body);
+    } else if (tray_.desktop_) {
+        tray_.desktop_->notify(summary, body);
+    }
+}
+
+} // namespace orvanta
