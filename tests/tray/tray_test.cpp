@@ -143,11 +143,13 @@ TEST_F(TrayOnTheDesktop, TheIconDocksInTheTrayWithTheNextPrayerAsItsToolTip) {
     EXPECT_TRUE(waitFor([] { return fMPT->isVisible(); }));
 }
 
-// What a user sees, in a test: the clock one minute before Dhuhr, the box
-// ticked; the tray sleeps that minute and the announcement reaches the
-// desktop's notification service at Dhuhr's minute. With no service on the
-// bus, the icon shows the next one itself.
-TEST_F(TrayOnTheDesktop, OneMinuteBeforeAPrayerItsAnnouncementArrivesAtItsMinute) {
+// What a user sees, in a test: the clock just before Dhuhr, the box ticked;
+// the tray sleeps until Dhuhr's minute and the announcement reaches the
+// desktop's notification service then, not before. (Seconds rather than the
+// whole minute before: how long the tray sleeps is the same sum, and each CI
+// run would otherwise wait a minute here.) With no service on the bus, the
+// icon shows the next one itself.
+TEST_F(TrayOnTheDesktop, JustBeforeAPrayerItsAnnouncementArrivesAtItsMinute) {
     QDBusConnection service =
         QDBusConnection::connectToBus(desktop->busAddress(), u"fake-notifications"_s);
     ASSERT_TRUE(service.isConnected());
@@ -158,12 +160,13 @@ TEST_F(TrayOnTheDesktop, OneMinuteBeforeAPrayerItsAnnouncementArrivesAtItsMinute
 
     QElapsedTimer sinceTicked;
     sinceTicked.start();
-    tray().setClock(runningFrom(kuwaitTime(11, 53)));
+    tray().setClock(runningFrom(kuwaitTime(11, 53).addSecs(57)));
     showInTray();
-    EXPECT_GT(tray().remainingMs(), 58000) << "asleep until Dhuhr's minute";
-    ASSERT_TRUE(waitFor([&fake] { return !fake.calls.isEmpty(); }, 125000));
-    EXPECT_GE(sinceTicked.elapsed(), 59900) << "not before its minute";
-    EXPECT_LT(sinceTicked.elapsed(), 120000) << "within its minute";
+    EXPECT_GT(tray().remainingMs(), 2000) << "asleep until Dhuhr's minute";
+    EXPECT_LE(tray().remainingMs(), 3000) << "and no longer";
+    ASSERT_TRUE(waitFor([&fake] { return !fake.calls.isEmpty(); }, 65000));
+    EXPECT_GE(sinceTicked.elapsed(), 2900) << "not before its minute";
+    EXPECT_LT(sinceTicked.elapsed(), 60000) << "within its minute";
     ASSERT_EQ(fake.calls.size(), 1);
     EXPECT_EQ(fake.calls[0].app, u"Orvanta"_s);
     EXPECT_EQ(fake.calls[0].icon, u"orvanta"_s);
