@@ -350,6 +350,14 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
     connect(cbSummerTime, &QCheckBox::toggled, this, &TfPrayerSettings::settingsChanged);
 }
 
+TfPrayerSettings::~TfPrayerSettings() {
+    // Tearing the children down moves the focus, and an editable combo that
+    // loses it commits its text and signals. By then this object is only a
+    // QWidget, so none of those signals may reach its handlers.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children) child->disconnect(this);
+}
+
 QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString& label,
                                         const QFont& labelFont, const QString& hint,
                                         const QString& text) {

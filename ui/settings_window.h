@@ -42,6 +42,7 @@ public:
     // card, which reads what a detection wrote.
     TfPrayerSettings(PrayerCalculator& calc, Messages& messages, NHTTPC& httpClient,
                      GeoLocation& geoLocation, QWidget* parent = nullptr);
+    ~TfPrayerSettings() override;
 
     QString latitudeText() const override;
     QString longitudeText() const override;
