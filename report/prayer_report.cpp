@@ -30,10 +30,7 @@ static_assert(std::size(timetableColumns) == timetableColumnCount);
 QStringList timetableColumnNames() {
     QStringList names;
     for (std::size_t column : timetableColumns) {
-        names << (column == midnightRow
-                      ? texts::midnight
-                      : QString::fromLatin1(slotNames[column].data(),
-                                            static_cast<qsizetype>(slotNames[column].size())));
+        names << (column == midnightRow ? texts::midnight : slotName(column));
     }
     return names;
 }
@@ -142,8 +139,7 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         outcome.settingsRead = true;
         for (std::size_t i = 0; i < slotCount; ++i) {
             NamedTime& row = named_[i];
-            row.name = QString::fromLatin1(slotNames[i].data(),
-                                           static_cast<qsizetype>(slotNames[i].size()));
+            row.name = slotName(i);
             const std::string text = timeToText(slotValue(times, i));  // ASCII
             row.text = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
             if (reportMode) {

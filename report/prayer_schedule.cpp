@@ -10,11 +10,6 @@
 namespace orvanta {
 namespace {
 
-QString slotName(Slot slot) {
-    const std::string_view name = slotNames[slot];
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 // The moment of a time of `date` shown as `text` under `offsetHours`. The
 // engine's hours run on past 24 (an Isha after midnight is 25.3): the text
 // wraps into a day, so the day comes from the hours, rounded to the same

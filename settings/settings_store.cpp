@@ -3,7 +3,6 @@
 #include "settings/locale_text.h"
 #include "settings/settings_form.h"
 
-#include <cmath>
 #include <optional>
 #include <utility>
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "engine/prayer_calculator.h"
+#include "report/day_values.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
 #include "settings/locale_text.h"
@@ -50,9 +51,8 @@ qreal reportTabStop(const QFont& font, const QLocale& locale) {
     const QFontMetricsF metrics(font);
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' '));
     qreal widest = metrics.horizontalAdvance(texts::midnight);
-    for (const std::string_view name : slotNames) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(
-                                      name.data(), static_cast<qsizetype>(name.size()))));
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        widest = std::max(widest, metrics.horizontalAdvance(slotName(slot)));
     }
     widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("00:00")));
     qreal widestDate = 0;

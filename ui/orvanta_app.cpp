@@ -115,10 +115,6 @@ OrvantaApp::~OrvantaApp() {
     mpt_.reset();
 }
 
-}  // namespace orvanta
-
-namespace orvanta {
-
 void OrvantaApp::keepSettings() {
     QSettings store = userSettings();
     bool kept = keepSettingsAtEnd(*settings_, store);

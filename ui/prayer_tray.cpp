@@ -1,5 +1,6 @@
 #include "ui/prayer_tray.h"
 
+#include "report/day_values.h"
 #include "ui/desktop_notifier.h"
 #include "ui/main_window.h"
 #include "ui/ui_texts.h"
@@ -30,10 +31,8 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
     menu_->setObjectName(QStringLiteral("trayMenu"));
     menu_->setAccessibleName(ui_texts::trayMenuName);
     for (const Slot slot : scheduleSlots) {
-        const std::string_view name = slotNames[slot];
-        QAction* time = menu_->addAction(ui_texts::trayTimeItem.arg(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-            ui_texts::trayNoTime));
+        QAction* time =
+            menu_->addAction(ui_texts::trayTimeItem.arg(slotName(slot), ui_texts::trayNoTime));
         // Information, not a command.
         time->setEnabled(false);
         timeActions_.push_back(time);
@@ -140,11 +139,9 @@ void PrayerTray::showTimes() {
         rows = schedule->todays();
     }
     for (std::size_t i = 0; i < timeActions_.size(); ++i) {
-        const std::string_view name = slotNames[scheduleSlots[i]];
         const QString time =
             i < rows.size() && !rows[i].text.isEmpty() ? rows[i].text : ui_texts::trayNoTime;
-        const QString text = ui_texts::trayTimeItem.arg(
-            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), time);
+        const QString text = ui_texts::trayTimeItem.arg(slotName(scheduleSlots[i]), time);
         // Unchanged most minutes; a D-Bus tray sends every change on.
         if (timeActions_[i]->text() != text) {
             timeActions_[i]->setText(text);
