@@ -43,7 +43,7 @@ std::unique_ptr<orvanta::OrvantaApplication> applicationIfNone() {
 struct ShownSettings {
     std::unique_ptr<orvanta::OrvantaApplication> app = applicationIfNone();
     orvanta::OrvantaApp windows;
-    orvanta::TfPrayerSettings& settings = *orvanta::fPrayerSettings;
+    orvanta::SettingsWindow& settings = *orvanta::fPrayerSettings;
 
     explicit ShownSettings(const QString& path) {
         settings.setDatabasePath(path);
@@ -69,7 +69,7 @@ void BM_LoadLocationForTheUnitedStates(benchmark::State& state) {
     }
     {
         ShownSettings shown(worldDbPath());
-        orvanta::TfPrayerSettings& settings = shown.settings;
+        orvanta::SettingsWindow& settings = shown.settings;
         settings.ceCountry->setEditText(QStringLiteral("United States of America"));
         settings.ceCity->setEditText(QString());
 
@@ -100,7 +100,7 @@ void BM_ShowTheSettingsAfterTheLargestLookup(benchmark::State& state) {
     }
     {
         ShownSettings shown(worldDbPath());
-        orvanta::TfPrayerSettings& settings = shown.settings;
+        orvanta::SettingsWindow& settings = shown.settings;
         settings.findByCountry(QStringLiteral("United States of America"));
         for (auto _ : state) {
             settings.hide();

@@ -114,7 +114,7 @@ void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& m
     }
 }
 
-GeoDetection::GeoDetection(const NHTTPC& client, GeoView& view, Messages& messages,
+GeoDetection::GeoDetection(const HttpClient& client, GeoView& view, Messages& messages,
                            GeoLocation& location)
     : client_(client), view_(view), messages_(messages), location_(location) {}
 

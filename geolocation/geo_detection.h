@@ -9,7 +9,7 @@
 #include "geolocation/geo_config.h"
 #include "geolocation/geo_location.h"
 #include "geolocation/http_task.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 
 namespace orvanta {
 
@@ -38,7 +38,7 @@ void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& m
 // NHTTPReqRequestCompleted, once the event loop gets to it.
 class GeoDetection {
 public:
-    GeoDetection(const NHTTPC& client, GeoView& view, Messages& messages, GeoLocation& location);
+    GeoDetection(const HttpClient& client, GeoView& view, Messages& messages, GeoLocation& location);
     // Abandons a running request silently: busyChanged is not called.
     ~GeoDetection();
     GeoDetection(const GeoDetection&) = delete;
@@ -64,7 +64,7 @@ private:
     void completed(HttpOutcome outcome);
     void setBusy(bool busy);
 
-    const NHTTPC& client_;
+    const HttpClient& client_;
     GeoView& view_;
     Messages& messages_;
     GeoLocation& location_;

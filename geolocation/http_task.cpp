@@ -7,7 +7,7 @@
 
 namespace orvanta {
 
-HttpTask::HttpTask(const NHTTPC& client, const QString& url, std::size_t maxBodyBytes,
+HttpTask::HttpTask(const HttpClient& client, const QString& url, std::size_t maxBodyBytes,
                    std::chrono::milliseconds deadline, Done done)
     : done_(std::move(done)) {
     thread_ = std::thread([this, client, url, maxBodyBytes, deadline] {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 
 namespace orvanta {
 
@@ -28,7 +28,7 @@ public:
     using Done = std::function<void(HttpOutcome)>;
 
     // Starts the request at once.
-    HttpTask(const NHTTPC& client, const QString& url, std::size_t maxBodyBytes,
+    HttpTask(const HttpClient& client, const QString& url, std::size_t maxBodyBytes,
              std::chrono::milliseconds deadline, Done done);
     // Cancels, then waits for the thread, which the cancel stops at once.
     ~HttpTask();

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "geolocation/geo_texts.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 

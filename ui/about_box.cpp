@@ -17,7 +17,7 @@
 
 namespace orvanta {
 
-TAboutBox* AboutBox = nullptr;
+AboutBox* fAboutBox = nullptr;
 
 namespace {
 
@@ -62,7 +62,7 @@ void fitText(QLabel* label) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     loadResources();
     setObjectName(QStringLiteral("AboutBox"));
@@ -122,22 +122,22 @@ TAboutBox::TAboutBox(QWidget* parent)
     bOK->setGeometry(171, 368, 64, 33);
     bOK->setDefault(true);
     bOK->setFocus();
-    connect(bOK, &QPushButton::clicked, this, &TAboutBox::bOKClick);
+    connect(bOK, &QPushButton::clicked, this, &AboutBox::bOKClick);
 
     if (const QScreen* s = fMPT ? fMPT->screen() : screen()) {
         move(s->availableGeometry().center() - rect().center());
     }
 }
 
-void TAboutBox::bOKClick() { hide(); }
+void AboutBox::bOKClick() { hide(); }
 
-void TAboutBox::FormShow() {
+void AboutBox::FormShow() {
     Version->setText(ui_texts::versionLabelPrefix + versionText);
     Version->adjustSize();
     Version->resize(Version->width(), 16);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();

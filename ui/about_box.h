@@ -11,10 +11,10 @@ namespace orvanta {
 
 // The About box: product name, version, pictures and the disclaimer. Shown
 // once at start-up, modeless; its OK button puts it away for good.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     QFrame* Panel1;
     QLabel* ProgramIcon;
@@ -35,6 +35,6 @@ protected:
 };
 
 // The program's one About box, set at start-up.
-extern TAboutBox* AboutBox;
+extern AboutBox* fAboutBox;
 
 }  // namespace orvanta

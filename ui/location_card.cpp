@@ -16,7 +16,7 @@
 #include "geolocation/geo_config.h"
 #include "geolocation/geo_texts.h"
 #include "geolocation/location_card_rules.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "settings/messages.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -24,7 +24,7 @@
 
 namespace orvanta {
 
-TfLC* fLC = nullptr;
+LocationCard* fLC = nullptr;
 
 namespace {
 
@@ -41,9 +41,9 @@ const QColor inactiveCaptionGradient(215, 228, 242);
 // One labelled edit: where it sits, what it says while empty and which
 // geolocation entry it shows.
 struct Field {
-    QLineEdit* TfLC::*edit;
+    QLineEdit* LocationCard::*edit;
     const char* name;
-    QGroupBox* TfLC::*box;
+    QGroupBox* LocationCard::*box;
     QPoint place;
     int width;
     const char* caption;
@@ -55,47 +55,47 @@ struct Field {
 // written only after the EU entry has been read, so it has no entry here.
 // clang-format off
 const Field fields[] = {
-    {&TfLC::eIP, "eIP", &TfLC::gbMain, {3, 33}, 120,
+    {&LocationCard::eIP, "eIP", &LocationCard::gbMain, {3, 33}, 120,
      "IP:", "IP", 0},
-    {&TfLC::eCountryName, "eCountryName", &TfLC::gbMain, {129, 33}, 120,
+    {&LocationCard::eCountryName, "eCountryName", &LocationCard::gbMain, {129, 33}, 120,
      "Country Name:", "Country Name", 5},
-    {&TfLC::eType, "eType", &TfLC::gbMain, {3, 82}, 120,
+    {&LocationCard::eType, "eType", &LocationCard::gbMain, {3, 82}, 120,
      "IP Type:", "IP Type", 1},
-    {&TfLC::eRegionName, "eRegionName", &TfLC::gbMain, {129, 82}, 120,
+    {&LocationCard::eRegionName, "eRegionName", &LocationCard::gbMain, {129, 82}, 120,
      "Region Name:", "Region Name", 7},
-    {&TfLC::eContinentCode, "eContinentCode", &TfLC::gbMain, {3, 131}, 120,
+    {&LocationCard::eContinentCode, "eContinentCode", &LocationCard::gbMain, {3, 131}, 120,
      "Continent Code:", "Continent Code", 2},
-    {&TfLC::eCity, "eCity", &TfLC::gbMain, {129, 131}, 120,
+    {&LocationCard::eCity, "eCity", &LocationCard::gbMain, {129, 131}, 120,
      "City Name:", "City Name", 8},
-    {&TfLC::eContinentName, "eContinentName", &TfLC::gbMain, {3, 179}, 120,
+    {&LocationCard::eContinentName, "eContinentName", &LocationCard::gbMain, {3, 179}, 120,
      "Continent Name:", "Continent Name", 3},
-    {&TfLC::eZip, "eZip", &TfLC::gbMain, {129, 179}, 120,
+    {&LocationCard::eZip, "eZip", &LocationCard::gbMain, {129, 179}, 120,
      "Zip:", "Zip", 9},
-    {&TfLC::eCountryCode, "eCountryCode", &TfLC::gbMain, {3, 227}, 120,
+    {&LocationCard::eCountryCode, "eCountryCode", &LocationCard::gbMain, {3, 227}, 120,
      "Country Code:", "Country Code", 4},
-    {&TfLC::eLatitude, "eLatitude", &TfLC::gbMain, {129, 227}, 120,
+    {&LocationCard::eLatitude, "eLatitude", &LocationCard::gbMain, {129, 227}, 120,
      "Latitude:", "Latitude:", 10},
-    {&TfLC::eRegion_Code, "eRegion_Code", &TfLC::gbMain, {3, 275}, 120,
+    {&LocationCard::eRegion_Code, "eRegion_Code", &LocationCard::gbMain, {3, 275}, 120,
      "Region Code:", "Region Code", 6},
-    {&TfLC::eLongitude, "eLongitude", &TfLC::gbMain, {129, 275}, 120,
+    {&LocationCard::eLongitude, "eLongitude", &LocationCard::gbMain, {129, 275}, 120,
      "Longitude:", "Longitude", 11},
-    {&TfLC::eGeonameID, "eGeonameID", &TfLC::gbLocation, {3, 33}, 120,
+    {&LocationCard::eGeonameID, "eGeonameID", &LocationCard::gbLocation, {3, 33}, 120,
      "Geoname ID:", "Geoname ID", 12},
-    {&TfLC::eCapital, "eCapital", &TfLC::gbLocation, {3, 82}, 120,
+    {&LocationCard::eCapital, "eCapital", &LocationCard::gbLocation, {3, 82}, 120,
      "Capital:", "Capital", 13},
-    {&TfLC::eLangCode, "eLangCode", &TfLC::gbLocation, {3, 131}, 120,
+    {&LocationCard::eLangCode, "eLangCode", &LocationCard::gbLocation, {3, 131}, 120,
      "Language Code:", "Language Code", 14},
-    {&TfLC::eLangName, "eLangName", &TfLC::gbLocation, {3, 179}, 120,
+    {&LocationCard::eLangName, "eLangName", &LocationCard::gbLocation, {3, 179}, 120,
      "Language Name:", "Language Name", 15},
-    {&TfLC::eLangNative, "eLangNative", &TfLC::gbLocation, {3, 227}, 120,
+    {&LocationCard::eLangNative, "eLangNative", &LocationCard::gbLocation, {3, 227}, 120,
      "Language Native:", "Language Native", 16},
-    {&TfLC::eCallingCode, "eCallingCode", &TfLC::gbLocation, {3, 275}, 120,
+    {&LocationCard::eCallingCode, "eCallingCode", &LocationCard::gbLocation, {3, 275}, 120,
      "Calling Code:", "eCallingCode", 20},
-    {&TfLC::eCountryFlagEmoji, "eCountryFlagEmoji", &TfLC::gbGraphics, {3, 27}, 170,
+    {&LocationCard::eCountryFlagEmoji, "eCountryFlagEmoji", &LocationCard::gbGraphics, {3, 27}, 170,
      "Flag Emoji:", "Country Flag Emoji", 18},
-    {&TfLC::eTimeZone, "eTimeZone", &TfLC::gbGraphics, {179, 27}, 70,
+    {&LocationCard::eTimeZone, "eTimeZone", &LocationCard::gbGraphics, {179, 27}, 70,
      "Time Zone:", "Time Zone", noEntry},
-    {&TfLC::eCountryFlagEmojiUnicode, "eCountryFlagEmojiUnicode", &TfLC::gbGraphics, {3, 75}, 170,
+    {&LocationCard::eCountryFlagEmojiUnicode, "eCountryFlagEmojiUnicode", &LocationCard::gbGraphics, {3, 75}, 170,
      "Flag Emoji Unicode:", "Country Flag Emoji Unicode", 19},
 };
 // clang-format on
@@ -138,7 +138,7 @@ void showText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-TfLC::TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& messages, QWidget* parent)
+LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClient, Messages& messages, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -183,7 +183,7 @@ TfLC::TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& message
     iCountryFlag->setAccessibleDescription(ui_texts::countryFlagHint);
 }
 
-void TfLC::showEvent(QShowEvent* event) {
+void LocationCard::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A window restored from the task bar is no new showing.
     if (!event->spontaneous()) {
@@ -191,7 +191,7 @@ void TfLC::showEvent(QShowEvent* event) {
     }
 }
 
-void TfLC::hideEvent(QHideEvent* event) {
+void LocationCard::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // A minimised card still wants its flag; a closed one does not.
     if (!event->spontaneous()) {
@@ -199,14 +199,14 @@ void TfLC::hideEvent(QHideEvent* event) {
     }
 }
 
-void TfLC::FormShow() {
+void LocationCard::FormShow() {
     if (fMPT) {
         move(fMPT->geometry().center() - rect().center());
     }
     fillLocationCard();
 }
 
-void TfLC::fillLocationCard() {
+void LocationCard::fillLocationCard() {
     // The fields come first and the flag is fetched in the background: it is
     // decoration, and a slow or dead network must not keep the reply off the
     // card.
@@ -231,14 +231,14 @@ void TfLC::fillLocationCard() {
     NHTTPRImage();
 }
 
-void TfLC::NHTTPRImage() {
+void LocationCard::NHTTPRImage() {
     flagTask_.reset();
     flagTask_ = std::make_unique<HttpTask>(
         http_, flagAddress(geoLocation_, readGeoConfig()), maxFlagBytes, flagDeadline_,
         [this](HttpOutcome outcome) { flagRequestEnded(std::move(outcome)); });
 }
 
-void TfLC::flagRequestEnded(HttpOutcome outcome) {
+void LocationCard::flagRequestEnded(HttpOutcome outcome) {
     // The task is done with; it goes when this handler ends.
     const std::unique_ptr<HttpTask> finished = std::move(flagTask_);
     if (outcome.error) {
@@ -249,7 +249,7 @@ void TfLC::flagRequestEnded(HttpOutcome outcome) {
     NHTTPRImageRequestCompleted(flagPicture(std::move(outcome.reply)));
 }
 
-void TfLC::NHTTPRImageRequestCompleted(const QByteArray& picture) {
+void LocationCard::NHTTPRImageRequestCompleted(const QByteArray& picture) {
     if (picture.isEmpty()) {
         return;
     }

@@ -19,17 +19,17 @@ class QLineEdit;
 namespace orvanta {
 
 class Messages;
-class NHTTPC;
+class HttpClient;
 
 // The location card: the last geolocation reply in read-only labelled edits,
 // the EU membership as a check box and the country's flag. Closing it only
 // hides it.
-class TfLC : public QWidget {
+class LocationCard : public QWidget {
     Q_OBJECT
 public:
     // Shows `geoLocation` as it is at each showing; fetches the flag through
     // the settings window's HTTP client and tells `messages` what went wrong.
-    TfLC(const GeoLocation& geoLocation, NHTTPC& httpClient, Messages& messages,
+    LocationCard(const GeoLocation& geoLocation, HttpClient& httpClient, Messages& messages,
          QWidget* parent = nullptr);
 
     // Writes every field from the geolocation table and empties the flag,
@@ -83,7 +83,7 @@ private:
     void NHTTPRImageRequestCompleted(const QByteArray& picture);
 
     const GeoLocation& geoLocation_;
-    NHTTPC& http_;
+    HttpClient& http_;
     Messages& messages_;
     // The edit of each entry up to the calling code; none for the flag address.
     std::array<QLineEdit*, geo::isEu> entryEdits_{};
@@ -92,6 +92,6 @@ private:
 };
 
 // The program's one location card, set at start-up.
-extern TfLC* fLC;
+extern LocationCard* fLC;
 
 }  // namespace orvanta

@@ -30,7 +30,7 @@
 
 namespace orvanta {
 
-TfMPT* fMPT = nullptr;
+MainWindow* fMPT = nullptr;
 
 namespace {
 
@@ -65,7 +65,7 @@ qreal reportTabStop(const QFont& font, const QLocale& locale) {
 
 }  // namespace
 
-TfMPT::TfMPT(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("fMPT"));
     QFont base = font();
     base.setPixelSize(14);
@@ -151,8 +151,8 @@ TfMPT::TfMPT(QWidget* parent) : QWidget(parent) {
     setTabOrder(bCalcPTimes, eDayCount);
     setTabOrder(eDayCount, bPrayerSettings);
 
-    connect(bCalcPTimes, &QPushButton::clicked, this, &TfMPT::bCalcPTimesClick);
-    connect(bPrayerSettings, &QPushButton::clicked, this, &TfMPT::bPrayerSettingsClick);
+    connect(bCalcPTimes, &QPushButton::clicked, this, &MainWindow::bCalcPTimesClick);
+    connect(bPrayerSettings, &QPushButton::clicked, this, &MainWindow::bPrayerSettingsClick);
 
     resize(826, 858);
     if (const QScreen* s = screen()) {
@@ -164,23 +164,23 @@ TfMPT::TfMPT(QWidget* parent) : QWidget(parent) {
     deDate->setDate(QDate::currentDate());
 }
 
-QString TfMPT::dayCountText() const { return eDayCount->text(); }
+QString MainWindow::dayCountText() const { return eDayCount->text(); }
 
-void TfMPT::setDayCountText(const QString& text) { eDayCount->setText(text); }
+void MainWindow::setDayCountText(const QString& text) { eDayCount->setText(text); }
 
-QDate TfMPT::date() const { return deDate->date(); }
+QDate MainWindow::date() const { return deDate->date(); }
 
-void TfMPT::setDate(QDate date) { deDate->setDate(date); }
+void MainWindow::setDate(QDate date) { deDate->setDate(date); }
 
-QDate TfMPT::maximumDate() const { return deDate->maximumDate(); }
+QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 
-void TfMPT::clearReport() {
+void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
     reportWritten_ = true;
 }
 
-void TfMPT::appendReportLine(const QString& line) {
+void MainWindow::appendReportLine(const QString& line) {
     if (mPTimes->isHidden()) {
         pendingLines_.append(line);
     } else {
@@ -188,7 +188,7 @@ void TfMPT::appendReportLine(const QString& line) {
     }
 }
 
-void TfMPT::setReportVisible(bool visible) {
+void MainWindow::setReportVisible(bool visible) {
     const bool flushed = visible && !pendingLines_.isEmpty();
     if (flushed) {
         mPTimes->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
@@ -202,14 +202,14 @@ void TfMPT::setReportVisible(bool visible) {
     }
 }
 
-void TfMPT::showReportTop() {
+void MainWindow::showReportTop() {
     QTextCursor start(mPTimes->document());
     start.movePosition(QTextCursor::Start);
     mPTimes->setTextCursor(start);
     mPTimes->verticalScrollBar()->setValue(0);
 }
 
-void TfMPT::bCalcPTimesClick() {
+void MainWindow::bCalcPTimesClick() {
     if (!report_) {
         return;
     }
@@ -222,7 +222,7 @@ void TfMPT::bCalcPTimesClick() {
     }
 }
 
-void TfMPT::bPrayerSettingsClick() {
+void MainWindow::bPrayerSettingsClick() {
     if (!fPrayerSettings) {
         return;
     }
@@ -231,22 +231,22 @@ void TfMPT::bPrayerSettingsClick() {
     fPrayerSettings->activateWindow();
 }
 
-void TfMPT::eDayCountDblClick() { eDayCount->clear(); }
+void MainWindow::eDayCountDblClick() { eDayCount->clear(); }
 
-void TfMPT::FormActivate() {
-    if (AboutBox && AboutBox->isVisible()) {
-        AboutBox->raise();
+void MainWindow::FormActivate() {
+    if (fAboutBox && fAboutBox->isVisible()) {
+        fAboutBox->raise();
     }
 }
 
-bool TfMPT::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         FormActivate();
     }
     return QWidget::event(event);
 }
 
-bool TfMPT::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == eDayCount && event->type() == QEvent::MouseButtonDblClick) {
         eDayCountDblClick();
         return true;
@@ -254,7 +254,7 @@ bool TfMPT::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TfMPT::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (hideOnClose_ && hideOnClose_()) {
         event->ignore();
         hide();

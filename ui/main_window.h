@@ -18,10 +18,10 @@ class PrayerReport;
 
 // The main window: date, report memo, day count and the two buttons. Closing
 // it ends the program, unless the tray keeps it (setHideOnClose).
-class TfMPT : public QWidget, public MainView {
+class MainWindow : public QWidget, public MainView {
     Q_OBJECT
 public:
-    explicit TfMPT(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // The report that "Calculate Prayer Times" runs; it needs the settings
     // window, which is created after this one.
@@ -73,6 +73,6 @@ private:
 };
 
 // The program's one main window, set at start-up.
-extern TfMPT* fMPT;
+extern MainWindow* fMPT;
 
 }  // namespace orvanta

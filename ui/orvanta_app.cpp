@@ -52,21 +52,21 @@ OrvantaApp::OrvantaApp() {
     // ends anyway.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    mpt_ = std::make_unique<TfMPT>();
+    mpt_ = std::make_unique<MainWindow>();
     fMPT = mpt_.get();
-    QObject::connect(mpt_.get(), &TfMPT::closed, qApp, &QCoreApplication::quit,
+    QObject::connect(mpt_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    settings_ = std::make_unique<TfPrayerSettings>(calc_, messages_, httpClient_, geoLocation_);
+    settings_ = std::make_unique<SettingsWindow>(calc_, messages_, httpClient_, geoLocation_);
     fPrayerSettings = settings_.get();
 
-    lc_ = std::make_unique<TfLC>(geoLocation_, httpClient_, messages_);
+    lc_ = std::make_unique<LocationCard>(geoLocation_, httpClient_, messages_);
     fLC = lc_.get();
 
     // A dialog of the main window, so that the window manager keeps it in
     // front of it even where raise requests are ignored.
-    about_ = std::make_unique<TAboutBox>(mpt_.get());
-    AboutBox = about_.get();
+    about_ = std::make_unique<AboutBox>(mpt_.get());
+    fAboutBox = about_.get();
 
     report_ = std::make_unique<PrayerReport>(calc_, *mpt_, *settings_, messages_, QLocale());
     mpt_->setReport(report_.get());
@@ -76,7 +76,7 @@ OrvantaApp::OrvantaApp() {
     // The settings window learns the date the reports compute, to show its
     // summer-time offset, without knowing the main window.
     QObject::connect(mpt_->deDate, &QDateEdit::dateChanged, settings_.get(),
-                     &TfPrayerSettings::setReportDate);
+                     &SettingsWindow::setReportDate);
     settings_->setReportDate(mpt_->deDate->date());
 
     // Remembered settings go in before anything is computed, through the
@@ -94,7 +94,7 @@ OrvantaApp::OrvantaApp() {
     mpt_->setHideOnClose([this] { return tray_->keepsProgramRunning(); });
     QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, tray_.get(),
                      &PrayerTray::setOn);
-    QObject::connect(settings_.get(), &TfPrayerSettings::settingsChanged, tray_.get(),
+    QObject::connect(settings_.get(), &SettingsWindow::settingsChanged, tray_.get(),
                      &PrayerTray::settingsChanged);
     tray_->setOn(settings_->showInTray());
 }
@@ -105,7 +105,7 @@ OrvantaApp::~OrvantaApp() {
     tray_.reset();
     mpt_->setReport(nullptr);
     report_.reset();
-    AboutBox = nullptr;
+    fAboutBox = nullptr;
     about_.reset();
     fLC = nullptr;
     lc_.reset();

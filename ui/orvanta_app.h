@@ -5,7 +5,7 @@
 
 #include "engine/prayer_calculator.h"
 #include "geolocation/geo_location.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "ui/message_box_messages.h"
 
 namespace orvanta {
@@ -13,10 +13,10 @@ namespace orvanta {
 class PrayerReport;
 class ReportExport;
 class PrayerTray;
-class TAboutBox;
-class TfLC;
-class TfMPT;
-class TfPrayerSettings;
+class AboutBox;
+class LocationCard;
+class MainWindow;
+class SettingsWindow;
 
 // The application object. An exception that escapes an event handler stops
 // here: it is shown in an error box and the program goes on, so that it never
@@ -34,7 +34,7 @@ private:
 
 // The program's windows and the objects they share, created in start-up order
 // (main window, settings, location card, About box) and alive until it ends.
-// Sets the global instances fMPT, fPrayerSettings, fLC and AboutBox. Closing
+// Sets the global instances fMPT, fPrayerSettings, fLC and fAboutBox. Closing
 // the main window quits the event loop, whatever else is still open, except
 // while "Show in Tray" keeps the program in the tray; its "Quit" then ends it.
 // Remembered settings are put into the settings window once the windows
@@ -58,11 +58,11 @@ private:
     // The last geolocation reply, written by the settings window and shown by
     // the location card.
     GeoLocation geoLocation_{};
-    NHTTPC httpClient_;
-    std::unique_ptr<TfMPT> mpt_;
-    std::unique_ptr<TfPrayerSettings> settings_;
-    std::unique_ptr<TfLC> lc_;
-    std::unique_ptr<TAboutBox> about_;
+    HttpClient httpClient_;
+    std::unique_ptr<MainWindow> mpt_;
+    std::unique_ptr<SettingsWindow> settings_;
+    std::unique_ptr<LocationCard> lc_;
+    std::unique_ptr<AboutBox> about_;
     std::unique_ptr<PrayerReport> report_;
     // Save As and Print of the memo; the main window owns it.
     ReportExport* export_ = nullptr;

@@ -13,7 +13,7 @@
 namespace orvanta {
 
 PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& settings,
-                       TfMPT& mainWindow, QObject* parent)
+                       MainWindow& mainWindow, QObject* parent)
     : QObject(parent), main_(mainWindow), schedule_(calc, settings),
       watch_([this](const QDateTime& now) { return schedule_.compute(now); }, relay_),
       clock_([] { return QDateTime::currentDateTimeUtc(); }),
@@ -40,7 +40,7 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
     menu_->addSeparator();
     showAction_ = menu_->addAction(ui_texts::trayShowCaption, this, &PrayerTray::showMainWindow);
     settingsAction_ =
-        menu_->addAction(ui_texts::traySettingsCaption, &main_, &TfMPT::bPrayerSettingsClick);
+        menu_->addAction(ui_texts::traySettingsCaption, &main_, &MainWindow::bPrayerSettingsClick);
     notificationsAction_ = menu_->addAction(ui_texts::trayNotificationsCaption);
     notificationsAction_->setCheckable(true);
     notificationsAction_->setChecked(true);

@@ -17,7 +17,7 @@ class QSystemTrayIcon;
 namespace orvanta {
 
 class DesktopNotifier;
-class TfMPT;
+class MainWindow;
 
 // "Show in Tray": while on, and while the desktop has a tray, an icon whose
 // tool tip names the next prayer and whose menu lists today's times, and an
@@ -34,7 +34,7 @@ class PrayerTray : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    PrayerTray(const PrayerCalculator& calc, const SettingsView& settings, TfMPT& mainWindow,
+    PrayerTray(const PrayerCalculator& calc, const SettingsView& settings, MainWindow& mainWindow,
                QObject* parent = nullptr);
     ~PrayerTray() override;
 
@@ -93,7 +93,7 @@ private:
     void showTimes();
     void bringBackMainWindow();
 
-    TfMPT& main_;
+    MainWindow& main_;
     ScheduleCalculator schedule_;
     Relay relay_{*this};
     PrayerWatch watch_;

@@ -19,7 +19,7 @@
 
 namespace orvanta {
 
-ReportExport::ReportExport(TfMPT& window, Messages& messages)
+ReportExport::ReportExport(MainWindow& window, Messages& messages)
     : QObject(&window), window_(window), messages_(messages) {
     saveAs_ = new QAction(ui_texts::saveAsCaption, this);
     saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

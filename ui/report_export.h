@@ -13,7 +13,7 @@ class QPrinter;
 namespace orvanta {
 
 class Messages;
-class TfMPT;
+class MainWindow;
 
 // "Save As..." (Ctrl+S) and "Print..." (Ctrl+P) for the main window's memo,
 // in its context menu beside Copy and Select All. Follows the report as its
@@ -27,7 +27,7 @@ public:
         Csv,   // a timetable's days, one row a day
     };
 
-    ReportExport(TfMPT& window, Messages& messages);
+    ReportExport(MainWindow& window, Messages& messages);
 
     QAction* saveAsAction() const { return saveAs_; }
     QAction* printAction() const { return print_; }
@@ -54,7 +54,7 @@ private:
     void showContextMenu(const QPoint& position);
     void updateActions();
 
-    TfMPT& window_;
+    MainWindow& window_;
     Messages& messages_;
     QAction* saveAs_;
     QAction* print_;

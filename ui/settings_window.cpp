@@ -25,7 +25,7 @@
 
 #include "geolocation/geo_config.h"
 #include "geolocation/geo_detection.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "settings/calc_settings.h"
 #include "settings/country_names.h"
 #include "settings/locale_text.h"
@@ -44,7 +44,7 @@
 
 namespace orvanta {
 
-TfPrayerSettings* fPrayerSettings = nullptr;
+SettingsWindow* fPrayerSettings = nullptr;
 
 namespace {
 
@@ -131,7 +131,7 @@ QString nameFromLabel(QString label) {
 
 }  // namespace
 
-TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, NHTTPC& httpClient,
+SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpClient& httpClient,
                                    GeoLocation& geoLocation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -311,46 +311,46 @@ TfPrayerSettings::TfPrayerSettings(PrayerCalculator& calc, Messages& messages, N
 
     // Wired only now, so that building the controls with their defaults
     // leaves the engine at its own start values until the user changes one.
-    connect(eDM, &QLineEdit::textChanged, this, &TfPrayerSettings::eDMChange);
-    connect(eMM, &QLineEdit::textChanged, this, &TfPrayerSettings::eMMChange);
-    connect(eIM, &QLineEdit::textChanged, this, &TfPrayerSettings::eIMChange);
-    connect(eFA, &QLineEdit::textChanged, this, &TfPrayerSettings::eFAChange);
-    connect(eMA, &QLineEdit::textChanged, this, &TfPrayerSettings::eMAChange);
-    connect(eIA, &QLineEdit::textChanged, this, &TfPrayerSettings::eIAChange);
+    connect(eDM, &QLineEdit::textChanged, this, &SettingsWindow::eDMChange);
+    connect(eMM, &QLineEdit::textChanged, this, &SettingsWindow::eMMChange);
+    connect(eIM, &QLineEdit::textChanged, this, &SettingsWindow::eIMChange);
+    connect(eFA, &QLineEdit::textChanged, this, &SettingsWindow::eFAChange);
+    connect(eMA, &QLineEdit::textChanged, this, &SettingsWindow::eMAChange);
+    connect(eIA, &QLineEdit::textChanged, this, &SettingsWindow::eIAChange);
     connect(cbCalcMethod, &QComboBox::currentIndexChanged, this,
-            &TfPrayerSettings::cbCalcMethodChange);
-    connect(cbCalcMethod, &QComboBox::editTextChanged, this, &TfPrayerSettings::cbCalcMethodChange);
+            &SettingsWindow::cbCalcMethodChange);
+    connect(cbCalcMethod, &QComboBox::editTextChanged, this, &SettingsWindow::cbCalcMethodChange);
     connect(cbAsrJuristicMethod, &QComboBox::currentIndexChanged, this,
-            &TfPrayerSettings::cbAsrJuristicMethodChange);
+            &SettingsWindow::cbAsrJuristicMethodChange);
     connect(cbAsrJuristicMethod, &QComboBox::editTextChanged, this,
-            &TfPrayerSettings::cbAsrJuristicMethodChange);
+            &SettingsWindow::cbAsrJuristicMethodChange);
     connect(cbHighLatsMethod, &QComboBox::currentIndexChanged, this,
-            &TfPrayerSettings::cbHighLatsMethodChange);
+            &SettingsWindow::cbHighLatsMethodChange);
     connect(cbHighLatsMethod, &QComboBox::editTextChanged, this,
-            &TfPrayerSettings::cbHighLatsMethodChange);
-    connect(eLatitude, &QLineEdit::textChanged, this, &TfPrayerSettings::cbHighLatsMethodChange);
-    connect(ccManCalc, &ShapeButton::mouseDown, this, &TfPrayerSettings::ccManCalcMouseDown);
-    connect(cbCC, &ShapeButton::mouseDown, this, &TfPrayerSettings::cbCCMouseDown);
-    connect(bDetect, &QPushButton::clicked, this, &TfPrayerSettings::bDetectClick);
-    connect(bLoadCity, &QPushButton::clicked, this, &TfPrayerSettings::bLoadCityClick);
-    connect(sgCity, &QTableWidget::cellDoubleClicked, this, &TfPrayerSettings::sgCityDblClick);
-    connect(cbSummerTime, &QCheckBox::toggled, this, &TfPrayerSettings::cbSummerTimeClick);
-    connect(ceZone, &QComboBox::editTextChanged, this, &TfPrayerSettings::ceZoneChange);
+            &SettingsWindow::cbHighLatsMethodChange);
+    connect(eLatitude, &QLineEdit::textChanged, this, &SettingsWindow::cbHighLatsMethodChange);
+    connect(ccManCalc, &ShapeButton::mouseDown, this, &SettingsWindow::ccManCalcMouseDown);
+    connect(cbCC, &ShapeButton::mouseDown, this, &SettingsWindow::cbCCMouseDown);
+    connect(bDetect, &QPushButton::clicked, this, &SettingsWindow::bDetectClick);
+    connect(bLoadCity, &QPushButton::clicked, this, &SettingsWindow::bLoadCityClick);
+    connect(sgCity, &QTableWidget::cellDoubleClicked, this, &SettingsWindow::sgCityDblClick);
+    connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::cbSummerTimeClick);
+    connect(ceZone, &QComboBox::editTextChanged, this, &SettingsWindow::ceZoneChange);
 
     // After the handlers above, so that whoever listens reads the engine as
     // they left it.
     for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude}) {
-        connect(edit, &QLineEdit::textChanged, this, &TfPrayerSettings::settingsChanged);
+        connect(edit, &QLineEdit::textChanged, this, &SettingsWindow::settingsChanged);
     }
     for (QComboBox* box :
          {cbCalcMethod, cbAsrJuristicMethod, cbHighLatsMethod, ceCountry, ceCity, ceZone}) {
-        connect(box, &QComboBox::currentIndexChanged, this, &TfPrayerSettings::settingsChanged);
-        connect(box, &QComboBox::editTextChanged, this, &TfPrayerSettings::settingsChanged);
+        connect(box, &QComboBox::currentIndexChanged, this, &SettingsWindow::settingsChanged);
+        connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
-    connect(cbSummerTime, &QCheckBox::toggled, this, &TfPrayerSettings::settingsChanged);
+    connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
 }
 
-TfPrayerSettings::~TfPrayerSettings() {
+SettingsWindow::~SettingsWindow() {
     // Tearing the children down moves the focus, and an editable combo that
     // loses it commits its text and signals. By then this object is only a
     // QWidget, so none of those signals may reach its handlers.
@@ -358,7 +358,7 @@ TfPrayerSettings::~TfPrayerSettings() {
     for (QObject* child : children) child->disconnect(this);
 }
 
-QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString& label,
+QLineEdit* SettingsWindow::numberEdit(const char* name, int top, const QString& label,
                                         const QFont& labelFont, const QString& hint,
                                         const QString& text) {
     auto* edit = new QLineEdit(text, GroupBox1);
@@ -378,7 +378,7 @@ QLineEdit* TfPrayerSettings::numberEdit(const char* name, int top, const QString
     return edit;
 }
 
-QCheckBox* TfPrayerSettings::checkBox(const char* name, QRect place, const QString& caption) {
+QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const QString& caption) {
     auto* box = new QCheckBox(caption, GroupBox1);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
@@ -387,7 +387,7 @@ QCheckBox* TfPrayerSettings::checkBox(const char* name, QRect place, const QStri
     return box;
 }
 
-QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString& hint,
+QComboBox* SettingsWindow::combo(const char* name, QRect place, const QString& hint,
                                    const QString& purpose) {
     auto* box = new ComboBox(GroupBox1);
     box->setObjectName(QString::fromLatin1(name));
@@ -408,21 +408,21 @@ QComboBox* TfPrayerSettings::combo(const char* name, QRect place, const QString&
     return box;
 }
 
-QString TfPrayerSettings::latitudeText() const { return eLatitude->text(); }
-QString TfPrayerSettings::longitudeText() const { return eLongitude->text(); }
-QString TfPrayerSettings::timeZoneText() const { return eTimeZone->text(); }
-QString TfPrayerSettings::calcMethodItem() const { return selectedItem(cbCalcMethod); }
-QString TfPrayerSettings::asrJuristicItem() const { return selectedItem(cbAsrJuristicMethod); }
-QString TfPrayerSettings::highLatItem() const { return selectedItem(cbHighLatsMethod); }
-QString TfPrayerSettings::cityText() const { return ceCity->currentText(); }
-QString TfPrayerSettings::countryText() const { return ceCountry->currentText(); }
-bool TfPrayerSettings::roundTimeZone() const { return cbRoundTZ->isChecked(); }
-bool TfPrayerSettings::summerTime() const { return cbSummerTime->isChecked(); }
-QString TfPrayerSettings::zoneText() const { return ceZone->currentText(); }
-bool TfPrayerSettings::rememberSettings() const { return cbRememberSettings->isChecked(); }
-bool TfPrayerSettings::showInTray() const { return cbShowInTray->isChecked(); }
+QString SettingsWindow::latitudeText() const { return eLatitude->text(); }
+QString SettingsWindow::longitudeText() const { return eLongitude->text(); }
+QString SettingsWindow::timeZoneText() const { return eTimeZone->text(); }
+QString SettingsWindow::calcMethodItem() const { return selectedItem(cbCalcMethod); }
+QString SettingsWindow::asrJuristicItem() const { return selectedItem(cbAsrJuristicMethod); }
+QString SettingsWindow::highLatItem() const { return selectedItem(cbHighLatsMethod); }
+QString SettingsWindow::cityText() const { return ceCity->currentText(); }
+QString SettingsWindow::countryText() const { return ceCountry->currentText(); }
+bool SettingsWindow::roundTimeZone() const { return cbRoundTZ->isChecked(); }
+bool SettingsWindow::summerTime() const { return cbSummerTime->isChecked(); }
+QString SettingsWindow::zoneText() const { return ceZone->currentText(); }
+bool SettingsWindow::rememberSettings() const { return cbRememberSettings->isChecked(); }
+bool SettingsWindow::showInTray() const { return cbShowInTray->isChecked(); }
 
-QString TfPrayerSettings::parameterText(CustomParameter which) const {
+QString SettingsWindow::parameterText(CustomParameter which) const {
     switch (which) {
     case CustomParameter::DhuhrMinutes:
         return eDM->text();
@@ -440,26 +440,26 @@ QString TfPrayerSettings::parameterText(CustomParameter which) const {
     return {};
 }
 
-void TfPrayerSettings::setIshaMinutesText(const QString& text) { eIM->setText(text); }
+void SettingsWindow::setIshaMinutesText(const QString& text) { eIM->setText(text); }
 
-void TfPrayerSettings::setParameterText(CustomParameter which, const QString& text) {
+void SettingsWindow::setParameterText(CustomParameter which, const QString& text) {
     QLineEdit* const edits[] = {eDM, eMM, eIM, eFA, eMA, eIA};
     edits[static_cast<std::size_t>(which)]->setText(text);
 }
 
-void TfPrayerSettings::setTimeZoneText(const QString& text) { eTimeZone->setText(text); }
-void TfPrayerSettings::setLatitudeText(const QString& text) { eLatitude->setText(text); }
-void TfPrayerSettings::setLongitudeText(const QString& text) { eLongitude->setText(text); }
+void SettingsWindow::setTimeZoneText(const QString& text) { eTimeZone->setText(text); }
+void SettingsWindow::setLatitudeText(const QString& text) { eLatitude->setText(text); }
+void SettingsWindow::setLongitudeText(const QString& text) { eLongitude->setText(text); }
 
-void TfPrayerSettings::setCountryText(const QString& text) {
+void SettingsWindow::setCountryText(const QString& text) {
     ceCountry->setCurrentIndex(
         ceCountry->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     ceCountry->setEditText(text);
 }
 
-void TfPrayerSettings::setCityText(const QString& text) { ceCity->setEditText(text); }
+void SettingsWindow::setCityText(const QString& text) { ceCity->setEditText(text); }
 
-bool TfPrayerSettings::selectItem(Choice choice, const QString& item) {
+bool SettingsWindow::selectItem(Choice choice, const QString& item) {
     QComboBox* box = choice == Choice::CalcMethod    ? cbCalcMethod
                      : choice == Choice::AsrJuristic ? cbAsrJuristicMethod
                                                      : cbHighLatsMethod;
@@ -471,27 +471,27 @@ bool TfPrayerSettings::selectItem(Choice choice, const QString& item) {
     return true;
 }
 
-void TfPrayerSettings::setRoundTimeZone(bool on) { cbRoundTZ->setChecked(on); }
-void TfPrayerSettings::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
-void TfPrayerSettings::setZoneText(const QString& text) { ceZone->setEditText(text); }
-void TfPrayerSettings::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
-void TfPrayerSettings::setShowInTray(bool on) { cbShowInTray->setChecked(on); }
+void SettingsWindow::setRoundTimeZone(bool on) { cbRoundTZ->setChecked(on); }
+void SettingsWindow::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
+void SettingsWindow::setZoneText(const QString& text) { ceZone->setEditText(text); }
+void SettingsWindow::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
+void SettingsWindow::setShowInTray(bool on) { cbShowInTray->setChecked(on); }
 
-void TfPrayerSettings::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
+void SettingsWindow::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
 
-void TfPrayerSettings::eDMChange() { applyParameters(); }
-void TfPrayerSettings::eMMChange() { applyParameters(); }
-void TfPrayerSettings::eIMChange() { applyParameters(); }
-void TfPrayerSettings::eFAChange() { applyParameters(); }
-void TfPrayerSettings::eMAChange() { applyParameters(); }
-void TfPrayerSettings::eIAChange() { applyParameters(); }
-void TfPrayerSettings::cbCalcMethodChange() { applyParameters(); }
+void SettingsWindow::eDMChange() { applyParameters(); }
+void SettingsWindow::eMMChange() { applyParameters(); }
+void SettingsWindow::eIMChange() { applyParameters(); }
+void SettingsWindow::eFAChange() { applyParameters(); }
+void SettingsWindow::eMAChange() { applyParameters(); }
+void SettingsWindow::eIAChange() { applyParameters(); }
+void SettingsWindow::cbCalcMethodChange() { applyParameters(); }
 
-void TfPrayerSettings::cbAsrJuristicMethodChange() { asrFromView(*this, calc_); }
+void SettingsWindow::cbAsrJuristicMethodChange() { asrFromView(*this, calc_); }
 
-void TfPrayerSettings::cbHighLatsMethodChange() { highLatFromView(*this, calc_); }
+void SettingsWindow::cbHighLatsMethodChange() { highLatFromView(*this, calc_); }
 
-void TfPrayerSettings::ccManCalcMouseDown() {
+void SettingsWindow::ccManCalcMouseDown() {
     const QString longitude = eLongitude->text();
     // With summer time the zone gives the offset; the longitude has no say.
     if (longitude.isEmpty() || cbSummerTime->isChecked()) {
@@ -501,7 +501,7 @@ void TfPrayerSettings::ccManCalcMouseDown() {
         timeZoneFromLongitude(longitude, cbRoundTZ->isChecked(), messages_, QLocale()));
 }
 
-void TfPrayerSettings::cbCCMouseDown() {
+void SettingsWindow::cbCCMouseDown() {
     if (!fLC) {
         return;
     }
@@ -512,7 +512,7 @@ void TfPrayerSettings::cbCCMouseDown() {
     }
 }
 
-void TfPrayerSettings::bDetectClick() {
+void SettingsWindow::bDetectClick() {
     GeoDetection& detection = geoDetection();
     // The button is disabled while a request runs, but a click may already
     // be queued.
@@ -525,7 +525,7 @@ void TfPrayerSettings::bDetectClick() {
     detection.start(readGeoConfig(), QLocale());
 }
 
-GeoDetection& TfPrayerSettings::geoDetection() {
+GeoDetection& SettingsWindow::geoDetection() {
     if (!detection_) {
         detection_ = std::make_unique<GeoDetection>(http_, *this, messages_, geoLocation_);
         detection_->busyChanged = [this](bool busy) { showDetecting(busy); };
@@ -533,7 +533,7 @@ GeoDetection& TfPrayerSettings::geoDetection() {
     return *detection_;
 }
 
-void TfPrayerSettings::showDetecting(bool busy) {
+void SettingsWindow::showDetecting(bool busy) {
     bDetect->setEnabled(!busy);
     QProgressDialog* progress = detectionProgress();
     if (busy) {
@@ -546,7 +546,7 @@ void TfPrayerSettings::showDetecting(bool busy) {
     }
 }
 
-QProgressDialog* TfPrayerSettings::detectionProgress() {
+QProgressDialog* SettingsWindow::detectionProgress() {
     if (detectionProgress_) {
         return detectionProgress_;
     }
@@ -585,16 +585,16 @@ QProgressDialog* TfPrayerSettings::detectionProgress() {
     return progress;
 }
 
-void TfPrayerSettings::hideLocationCardSwitch() { cbCC->hide(); }
+void SettingsWindow::hideLocationCardSwitch() { cbCC->hide(); }
 
-void TfPrayerSettings::showLocationCardSwitch(const QString& hint) {
+void SettingsWindow::showLocationCardSwitch(const QString& hint) {
     cbCC->setToolTip(hint);
     cbCC->show();
 }
 
-void TfPrayerSettings::setCityGridRowCount(int rows) { sgCity->setRowCount(rows); }
+void SettingsWindow::setCityGridRowCount(int rows) { sgCity->setRowCount(rows); }
 
-void TfPrayerSettings::setCityGridZone(int row, const QString& zone) {
+void SettingsWindow::setCityGridZone(int row, const QString& zone) {
     QTableWidgetItem* item = sgCity->item(row, 0);
     if (!item) {
         if (zone.isEmpty()) {
@@ -606,7 +606,7 @@ void TfPrayerSettings::setCityGridZone(int row, const QString& zone) {
     item->setData(zoneRole, zone.isEmpty() ? QVariant() : QVariant(zone));
 }
 
-QString TfPrayerSettings::nearestTimeZone(double latitude, double longitude) {
+QString SettingsWindow::nearestTimeZone(double latitude, double longitude) {
     // Without a world.db of its own the program asks for one only when the
     // user looks a place up, never for this.
     if (dbLogin_) {
@@ -620,7 +620,7 @@ QString TfPrayerSettings::nearestTimeZone(double latitude, double longitude) {
     }
 }
 
-void TfPrayerSettings::setCityGridCell(int row, int column, const QString& text) {
+void SettingsWindow::setCityGridCell(int row, int column, const QString& text) {
     if (QTableWidgetItem* item = sgCity->item(row, column)) {
         item->setText(text);
     } else {
@@ -628,7 +628,7 @@ void TfPrayerSettings::setCityGridCell(int row, int column, const QString& text)
     }
 }
 
-void TfPrayerSettings::bLoadCityClick() {
+void SettingsWindow::bLoadCityClick() {
     hideLocationCardSwitch();
     const QString country = ceCountry->currentText();
     if (country.isEmpty()) {
@@ -643,22 +643,22 @@ void TfPrayerSettings::bLoadCityClick() {
     }
 }
 
-void TfPrayerSettings::setDatabasePath(const QString& path) {
+void SettingsWindow::setDatabasePath(const QString& path) {
     dbPath_ = path;
     dbLogin_ = path.isEmpty();
     loginPath_.clear();
     cityDb_.reset();
 }
 
-void TfPrayerSettings::findByCountry(const QString& country) {
+void SettingsWindow::findByCountry(const QString& country) {
     lookUp([&country](CityDatabase& db) { return db.findByCountry(country); });
 }
 
-void TfPrayerSettings::findByCountryAndCity(const QString& country, const QString& city) {
+void SettingsWindow::findByCountryAndCity(const QString& country, const QString& city) {
     lookUp([&country, &city](CityDatabase& db) { return db.findByCountryAndCity(country, city); });
 }
 
-CityDatabase* TfPrayerSettings::cityDatabase() {
+CityDatabase* SettingsWindow::cityDatabase() {
     if (dbLogin_) {
         const std::optional<QString> given = DbLoginDialog::ask(loginPath_, this);
         if (!given) {
@@ -672,7 +672,7 @@ CityDatabase* TfPrayerSettings::cityDatabase() {
     return &*cityDb_;
 }
 
-void TfPrayerSettings::lookUp(const CityQuery& query) {
+void SettingsWindow::lookUp(const CityQuery& query) {
     clearCityResult();
     CityDatabase* db = cityDatabase();
     bool failed = db == nullptr;
@@ -693,7 +693,7 @@ void TfPrayerSettings::lookUp(const CityQuery& query) {
     }
 }
 
-void TfPrayerSettings::clearCityResult() {
+void SettingsWindow::clearCityResult() {
     sgCity->setRowCount(1);
     const QSignalBlocker block(ceCity);
     const QString typed = ceCity->currentText();
@@ -701,7 +701,7 @@ void TfPrayerSettings::clearCityResult() {
     ceCity->setEditText(typed);
 }
 
-void TfPrayerSettings::showCityResult(const std::vector<CityRecord>& records) {
+void SettingsWindow::showCityResult(const std::vector<CityRecord>& records) {
     const QLocale locale;
     const int rows = static_cast<int>(records.size());
     QStringList cities;
@@ -740,12 +740,12 @@ void TfPrayerSettings::showCityResult(const std::vector<CityRecord>& records) {
     ceCity->setEditText(typed);
 }
 
-QString TfPrayerSettings::cityCellText(int row, int column) const {
+QString SettingsWindow::cityCellText(int row, int column) const {
     const QTableWidgetItem* item = sgCity->item(row, column);
     return item ? item->text() : QString();
 }
 
-void TfPrayerSettings::sgCityDblClick() {
+void SettingsWindow::sgCityDblClick() {
     const QList<QTableWidgetSelectionRange> selected = sgCity->selectedRanges();
     if (selected.isEmpty()) {
         return;
@@ -771,7 +771,7 @@ void TfPrayerSettings::sgCityDblClick() {
     }
 }
 
-void TfPrayerSettings::cbSummerTimeClick() {
+void SettingsWindow::cbSummerTimeClick() {
     const bool on = cbSummerTime->isChecked();
     // The edit shows the derived offset; rounding and the longitude rule
     // have nothing to do meanwhile.
@@ -781,9 +781,9 @@ void TfPrayerSettings::cbSummerTimeClick() {
     showZoneOffset();
 }
 
-void TfPrayerSettings::ceZoneChange() { showZoneOffset(); }
+void SettingsWindow::ceZoneChange() { showZoneOffset(); }
 
-void TfPrayerSettings::setReportDate(QDate date) {
+void SettingsWindow::setReportDate(QDate date) {
     reportDate_ = date;
     if (!cbSummerTime->isChecked() || zoneOffsetPending_) {
         return;
@@ -798,7 +798,7 @@ void TfPrayerSettings::setReportDate(QDate date) {
         Qt::QueuedConnection);
 }
 
-void TfPrayerSettings::showZoneOffset() {
+void SettingsWindow::showZoneOffset() {
     if (!cbSummerTime->isChecked() || !reportDate_.isValid()) {
         return;
     }
@@ -811,7 +811,7 @@ void TfPrayerSettings::showZoneOffset() {
     }
 }
 
-void TfPrayerSettings::setupCityGrid() {
+void SettingsWindow::setupCityGrid() {
     // Items are emptied in place: a large result would otherwise be rebuilt
     // cell by cell at every showing of the window.
     const std::array<int, 5> widths = fittedColumnWidths(sgCity);
@@ -830,9 +830,9 @@ void TfPrayerSettings::setupCityGrid() {
     sgCity->setUpdatesEnabled(true);
 }
 
-void TfPrayerSettings::FormShow() { setupCityGrid(); }
+void SettingsWindow::FormShow() { setupCityGrid(); }
 
-void TfPrayerSettings::showEvent(QShowEvent* event) {
+void SettingsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // A restore from the task bar is no new showing.
     if (event->spontaneous()) {

@@ -28,21 +28,21 @@ namespace orvanta {
 
 struct PrayerCalculator;
 class Messages;
-class NHTTPC;
+class HttpClient;
 class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
 // place for the whole run. Its controls are the settings; closing it only
 // hides it. A detected place arrives through GeoView, remembered settings
 // through SettingsForm.
-class TfPrayerSettings : public QWidget, public SettingsForm, public GeoView {
+class SettingsWindow : public QWidget, public SettingsForm, public GeoView {
     Q_OBJECT
 public:
     // The HTTP client and the geolocation table are shared with the location
     // card, which reads what a detection wrote.
-    TfPrayerSettings(PrayerCalculator& calc, Messages& messages, NHTTPC& httpClient,
+    SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpClient& httpClient,
                      GeoLocation& geoLocation, QWidget* parent = nullptr);
-    ~TfPrayerSettings() override;
+    ~SettingsWindow() override;
 
     QString latitudeText() const override;
     QString longitudeText() const override;
@@ -176,7 +176,7 @@ private:
 
     PrayerCalculator& calc_;
     Messages& messages_;
-    NHTTPC& http_;
+    HttpClient& http_;
     GeoLocation& geoLocation_;
     bool placed_ = false;
 
@@ -200,6 +200,6 @@ private:
 };
 
 // The program's one settings window, set at start-up.
-extern TfPrayerSettings* fPrayerSettings;
+extern SettingsWindow* fPrayerSettings;
 
 }  // namespace orvanta

@@ -57,7 +57,7 @@ protected:
 
     testing::LoopbackServer server;
     GeoConfig config;
-    NHTTPC client{2s, 2s};
+    HttpClient client{2s, 2s};
     testing::FakeGeoView view;
     testing::RecordingMessages messages;
     GeoLocation location;  // empty, as at program start
@@ -363,7 +363,7 @@ TEST_F(DetectLocation, NoReplyInTimeSaysSoFirstAndChangesNothing) {
     };
     // The client's own limits are a minute, as in the program: only the
     // detection's deadline can end the first two.
-    NHTTPC patient(60s, 60s);
+    HttpClient patient(60s, 60s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         location = testing::placeEntries();

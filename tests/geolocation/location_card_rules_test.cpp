@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "geolocation/geo_texts.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "support/fake_views.h"
 
 namespace orvanta {

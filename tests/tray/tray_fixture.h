@@ -20,7 +20,7 @@ protected:
             GTEST_SKIP() << desktopMissing.toStdString();
         }
         WindowsTest::SetUp();
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
     }
 
 private:

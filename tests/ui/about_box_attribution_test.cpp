@@ -13,18 +13,18 @@ class AboutBoxTest : public WindowsTest {};
 // to be readable, so it must show whole, whatever face the fonts of the
 // system fall back to.
 TEST_F(AboutBoxTest, CreditsTheCityDataInFullInsideThePanel) {
-    const QLabel* comments = AboutBox->Comments;
+    const QLabel* comments = fAboutBox->Comments;
     EXPECT_EQ(comments->text(),
               QStringLiteral("Data: geonames.org, CC BY 4.0, modified; "
                              "timezone-boundary-builder, ODbL"));
     EXPECT_TRUE(comments->isVisible());
-    EXPECT_TRUE(AboutBox->Panel1->contentsRect().contains(comments->geometry()));
+    EXPECT_TRUE(fAboutBox->Panel1->contentsRect().contains(comments->geometry()));
     EXPECT_LE(comments->heightForWidth(comments->width()), comments->height());
 
     // Below the copyright's last line, not over it.
-    const QLabel* copyright = AboutBox->Copyright;
+    const QLabel* copyright = fAboutBox->Copyright;
     EXPECT_LE(copyright->y() + copyright->heightForWidth(copyright->width()), comments->y());
-    EXPECT_EQ(AboutBox->Disclaimer->document()->blockCount(), 11);
+    EXPECT_EQ(fAboutBox->Disclaimer->document()->blockCount(), 11);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "geolocation/geo_reply_fixture.h"
 #include "geolocation/loopback_server.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "settings/messages.h"
 #include "support/qt_printers.h"
 #include "ui/location_card.h"
@@ -93,7 +93,7 @@ private:
 
 // Keeps each message and what the card's IP field showed when it came.
 struct CardMessages : Messages {
-    const TfLC* card = nullptr;
+    const LocationCard* card = nullptr;
     QStringList shown;
     QStringList ipWhenShown;
     void show(const QString& text) override {
@@ -118,7 +118,7 @@ QByteArray bluePng() {
     return bytes;
 }
 
-QColor flagPixel(const TfLC& card, QPoint at) {
+QColor flagPixel(const LocationCard& card, QPoint at) {
     return card.iCountryFlag->pixmap().toImage().pixelColor(at);
 }
 
@@ -154,10 +154,10 @@ protected:
     }
 
     LoopbackServer flagHost;
-    NHTTPC client{2s, 2s};
+    HttpClient client{2s, 2s};
     GeoLocation geo{};
     CardMessages messages;
-    TfLC card{geo, client, messages};
+    LocationCard card{geo, client, messages};
 };
 
 TEST_F(LocationCardTest, LooksAsDrawn) {

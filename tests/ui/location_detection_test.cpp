@@ -12,7 +12,7 @@
 #include "geolocation/geo_reply_fixture.h"
 #include "geolocation/geo_texts.h"
 #include "geolocation/loopback_server.h"
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 #include "settings_window_fixture.h"
 #include "ui/shape_button.h"
 

@@ -21,7 +21,7 @@ class ReportExportTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
         fMPT->deDate->setDate(QDate(2022, 7, 31));
     }
 

@@ -107,7 +107,7 @@ protected:
         app_ = std::make_unique<OrvantaApp>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
         ASSERT_EQ(QFontInfo(fMPT->mPTimes->font()).family(), family);
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
         fMPT->deDate->setDate(QDate(2022, 7, 31));
         gap_ = fMPT->mPTimes->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     }

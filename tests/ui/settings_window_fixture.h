@@ -60,12 +60,12 @@ class SettingsWindowTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
         QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowActive(fPrayerSettings));
         fMPT->deDate->setDate(QDate(2022, 7, 31));
     }
-    static TfPrayerSettings& s() { return *fPrayerSettings; }
+    static SettingsWindow& s() { return *fPrayerSettings; }
 
     // Pastes a text over a place combo's edit, past the completer. Note that
     // the combo still puts in the spelling of a list item that equals the
@@ -134,7 +134,7 @@ protected:
     void restart() {
         endProgram();
         startProgram();
-        QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
         QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
     }
 

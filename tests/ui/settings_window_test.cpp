@@ -214,7 +214,7 @@ private:
 };
 
 TEST_F(GermanStartTest, TheStartValuesAreGermanNumbersAndComputeAtTheFirstPress) {
-    TfPrayerSettings& s = *fPrayerSettings;
+    SettingsWindow& s = *fPrayerSettings;
     const struct {
         QLineEdit* edit;
         QString text;

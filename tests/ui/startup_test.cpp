@@ -36,20 +36,20 @@ TEST(StartUp, CreatesTheFourWindowsInOrderAndShowsTheAboutBoxOverTheMainWindow) 
     const qsizetype main = log.created.indexOf(fMPT);
     const qsizetype settings = log.created.indexOf(fPrayerSettings);
     const qsizetype card = log.created.indexOf(fLC);
-    const qsizetype about = log.created.indexOf(AboutBox);
+    const qsizetype about = log.created.indexOf(fAboutBox);
     ASSERT_GE(main, 0);
     EXPECT_LT(main, settings);
     EXPECT_LT(settings, card);
     EXPECT_LT(card, about);
 
     EXPECT_TRUE(fMPT->isVisible());
-    EXPECT_TRUE(AboutBox->isVisible());
+    EXPECT_TRUE(fAboutBox->isVisible());
     EXPECT_FALSE(fPrayerSettings->isVisible());
     EXPECT_FALSE(fLC->isVisible());
     // A dialog of the main window: window managers keep it in front.
-    EXPECT_EQ(AboutBox->parentWidget(), fMPT);
-    EXPECT_TRUE(AboutBox->isWindow());
-    EXPECT_FALSE(AboutBox->isModal());
+    EXPECT_EQ(fAboutBox->parentWidget(), fMPT);
+    EXPECT_TRUE(fAboutBox->isWindow());
+    EXPECT_FALSE(fAboutBox->isModal());
 }
 
 TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
@@ -66,37 +66,37 @@ TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
 // its project() call.
 TEST_F(WindowsTest, CaptionAndAboutBoxShowTheFileVersion) {
     EXPECT_EQ(fMPT->windowTitle(), QStringLiteral("Prayer Times - V1.3.1.97"));
-    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral(" V1.3.1.97"));
-    EXPECT_GE(AboutBox->Version->width(),
-              AboutBox->Version->fontMetrics().horizontalAdvance(AboutBox->Version->text()));
+    EXPECT_EQ(fAboutBox->Version->text(), QStringLiteral(" V1.3.1.97"));
+    EXPECT_GE(fAboutBox->Version->width(),
+              fAboutBox->Version->fontMetrics().horizontalAdvance(fAboutBox->Version->text()));
 }
 
 TEST_F(WindowsTest, AboutBoxShowsItsPartsAndOkPutsItAwayForGood) {
-    EXPECT_EQ(AboutBox->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(AboutBox->ProductName->text(), QStringLiteral("Orvanta"));
-    EXPECT_EQ(AboutBox->Disclaimer->document()->blockCount(), 11);
-    EXPECT_FALSE(AboutBox->ProgramIcon->pixmap().isNull());
-    EXPECT_FALSE(AboutBox->Logo->pixmap().isNull());
-    const Qt::WindowFlags flags = AboutBox->windowFlags();
+    EXPECT_EQ(fAboutBox->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(fAboutBox->ProductName->text(), QStringLiteral("Orvanta"));
+    EXPECT_EQ(fAboutBox->Disclaimer->document()->blockCount(), 11);
+    EXPECT_FALSE(fAboutBox->ProgramIcon->pixmap().isNull());
+    EXPECT_FALSE(fAboutBox->Logo->pixmap().isNull());
+    const Qt::WindowFlags flags = fAboutBox->windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
-    EXPECT_FALSE(AboutBox->isVisible());
+    QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
+    EXPECT_FALSE(fAboutBox->isVisible());
     EXPECT_TRUE(fMPT->isVisible());
 
     // Activating the main window does not bring it back.
     fMPT->activateWindow();
     QApplication::processEvents();
-    EXPECT_FALSE(AboutBox->isVisible());
+    EXPECT_FALSE(fAboutBox->isVisible());
 }
 
 TEST_F(WindowsTest, AboutBoxReadsOnlyAVWhenTheVersionIsUnreadable) {
     const QString kept = versionText;
     versionText.clear();
-    AboutBox->hide();
-    AboutBox->show();
-    EXPECT_EQ(AboutBox->Version->text(), QStringLiteral(" V"));
+    fAboutBox->hide();
+    fAboutBox->show();
+    EXPECT_EQ(fAboutBox->Version->text(), QStringLiteral(" V"));
     versionText = kept;
 }
 
@@ -134,7 +134,7 @@ TEST_F(WindowsTest, ActivatingTheMainWindowBringsAShowingAboutBoxToTheFront) {
         return raises.count();
     };
     EXPECT_EQ(activateMainAfterAnotherWindow(), 1);
-    QTest::mouseClick(AboutBox->bOK, Qt::LeftButton);
+    QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
     EXPECT_EQ(activateMainAfterAnotherWindow(), 0);
 }
 
@@ -142,7 +142,7 @@ TEST_F(WindowsTest, ClosingTheMainWindowEndsTheLoopWithZeroWhileOtherWindowsAreO
     QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
     fLC->show();
     ASSERT_TRUE(fPrayerSettings->isVisible());
-    ASSERT_TRUE(AboutBox->isVisible());
+    ASSERT_TRUE(fAboutBox->isVisible());
 
     QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
     // Should the main window fail to end the program, end it with a failure.
@@ -178,7 +178,7 @@ TEST(ErrorBox, AnErrorEscapingAnEventHandlerIsShownAndTheProgramGoesOn) {
 
 // A screen reader names every control by its label, caption or hint.
 TEST_F(WindowsTest, EveryControlHasAnAccessibleName) {
-    const QList<QWidget*> windows{fMPT, fPrayerSettings, fLC, AboutBox};
+    const QList<QWidget*> windows{fMPT, fPrayerSettings, fLC, fAboutBox};
     for (QWidget* window : windows) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             const bool control =

@@ -1,4 +1,4 @@
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 
 #include <curl/curl.h>
 
@@ -141,14 +141,14 @@ QString httpFailureMessage(const QString& whatFailed, const HttpError& error) {
     return whatFailed.arg(reasonText(error.kind())) + u'\n' + QString::fromUtf8(error.what());
 }
 
-QString NHTTPC::userAgent() { return QStringLiteral("Orvanta/" ORVANTA_VERSION); }
+QString HttpClient::userAgent() { return QStringLiteral("Orvanta/" ORVANTA_VERSION); }
 
-NHTTPC::NHTTPC(std::chrono::milliseconds connectTimeout, std::chrono::seconds transferTimeout)
+HttpClient::HttpClient(std::chrono::milliseconds connectTimeout, std::chrono::seconds transferTimeout)
     : connectTimeout_(connectTimeout), transferTimeout_(transferTimeout) {
     globalInit();
 }
 
-HttpReply NHTTPC::get(const QString& url, std::size_t maxBodyBytes,
+HttpReply HttpClient::get(const QString& url, std::size_t maxBodyBytes,
                       std::chrono::milliseconds deadline, HttpCancel* cancel) const {
     const QString shownUrl = withoutQuery(url);
     const auto fail = [&shownUrl](HttpError::Kind kind, const QString& reason) {

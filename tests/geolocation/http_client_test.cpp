@@ -1,4 +1,4 @@
-#include "geolocation/nhttpc.h"
+#include "geolocation/http_client.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
     }
 
     testing::LoopbackServer server;
-    NHTTPC client{2s, 2s};
+    HttpClient client{2s, 2s};
 };
 
 TEST_F(Client, AnyStatusIsAReplyWithItsBodyAndContentType) {

@@ -41,7 +41,7 @@ struct HttpReply {
     QString contentType;  // as the server sent it, "" when it sent none
 };
 
-// Lets one thread stop a request that NHTTPC::get runs on another. The
+// Lets one thread stop a request that HttpClient::get runs on another. The
 // transfer is abandoned at once, not merely its result ignored. Cancelling
 // sticks: a request given an already cancelled token does not start.
 class HttpCancel {
@@ -54,7 +54,7 @@ public:
     bool cancelled() const { return cancelled_.load(); }
 
 private:
-    friend class NHTTPC;
+    friend class HttpClient;
     // The transfer to wake while it waits for the network; false when the
     // token was cancelled before.
     bool attach(void* multi);
@@ -70,14 +70,14 @@ private:
 // limits. It holds only those settings, so get() may run on several threads
 // at once (each request has a connection of its own) and a copy of the
 // client serves as well as the client.
-class NHTTPC {
+class HttpClient {
 public:
     static constexpr std::chrono::seconds defaultTimeout{60};
 
     // `connectTimeout` bounds the connection set-up (TLS included);
     // `transferTimeout` aborts a transfer during which less than one byte per
     // second moved for that long, so it covers both sending and receiving.
-    explicit NHTTPC(std::chrono::milliseconds connectTimeout = defaultTimeout,
+    explicit HttpClient(std::chrono::milliseconds connectTimeout = defaultTimeout,
                     std::chrono::seconds transferTimeout = defaultTimeout);
 
     // Blocks until the reply is complete. `deadline` bounds the whole
