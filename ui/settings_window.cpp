@@ -39,6 +39,7 @@
 #include "ui/fonts.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/options_window.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
 
@@ -57,7 +58,12 @@ constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
 constexpr int zoneRowTop = 247;
 constexpr int trayRowTop = zoneRowTop + 29;
 constexpr int checkBoxHeight = 17;
-constexpr int groupBox1Height = trayRowTop + checkBoxHeight + 6;
+// Below the tray row: the Qibla of the place, then room for a hint about the
+// place's clocks, which stays empty while there is nothing to say.
+constexpr int qiblaRowTop = trayRowTop + 29;
+constexpr int hintTop = qiblaRowTop + rowHeight + 3;
+constexpr int hintHeight = 36;
+constexpr int groupBox1Height = hintTop + hintHeight + 6;
 constexpr int windowHeight = groupBox1Height + 157;
 // Where a grid row keeps its place's zone, beside the code in column 0.
 constexpr int zoneRole = Qt::UserRole;
@@ -241,6 +247,22 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
                             ui_texts::showInTrayCaption);
     cbShowInTray->setToolTip(ui_texts::showInTrayHint);
 
+    options_ = new OptionsWindow(this);
+    bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
+                           ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
+
+    const auto infoLabel = [this](const char* name, QRect place) {
+        auto* label = new QLabel(GroupBox1);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(place);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    lQibla = infoLabel("lQibla", {5, qiblaRowTop, 427, rowHeight});
+    lZoneHint = infoLabel("lZoneHint", {5, hintTop, 427, hintHeight});
+
     ceZone = combo("ceZone", {185, zoneRowTop, 225, rowHeight}, ui_texts::zoneHint,
                    ui_texts::zoneName);
     QStringList zones;
@@ -295,7 +317,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
                         eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
                         cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
                         ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
-                        cbRememberSettings, cbSummerTime, ceZone, cbShowInTray};
+                        cbRememberSettings, cbSummerTime, ceZone, cbShowInTray,
+                        bMoreSettings};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -333,6 +356,7 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     connect(cbCC, &ShapeButton::mouseDown, this, &SettingsWindow::cbCCMouseDown);
     connect(bDetect, &QPushButton::clicked, this, &SettingsWindow::bDetectClick);
     connect(bLoadCity, &QPushButton::clicked, this, &SettingsWindow::bLoadCityClick);
+    connect(bMoreSettings, &QPushButton::clicked, this, &SettingsWindow::bMoreSettingsClick);
     connect(sgCity, &QTableWidget::cellDoubleClicked, this, &SettingsWindow::sgCityDblClick);
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::cbSummerTimeClick);
     connect(ceZone, &QComboBox::editTextChanged, this, &SettingsWindow::ceZoneChange);
@@ -510,6 +534,12 @@ void SettingsWindow::cbCCMouseDown() {
     } else {
         fLC->show();
     }
+}
+
+void SettingsWindow::bMoreSettingsClick() {
+    options_->show();
+    options_->raise();
+    options_->activateWindow();
 }
 
 void SettingsWindow::bDetectClick() {

@@ -29,6 +29,7 @@ namespace orvanta {
 struct PrayerCalculator;
 class Messages;
 class HttpClient;
+class OptionsWindow;
 class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
@@ -99,6 +100,10 @@ public:
     // The limit of a whole location detection, from the click to the reply.
     void setDetectionDeadline(std::chrono::milliseconds deadline) { detectionDeadline_ = deadline; }
 
+    // "More Settings": a window of its own, owned by this one, whose pages
+    // hold the options that did not fit here.
+    OptionsWindow& optionsWindow() { return *options_; }
+
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
     QLineEdit* eDM;
@@ -122,6 +127,10 @@ public:
     QCheckBox* cbSummerTime;
     QComboBox* ceZone;
     QCheckBox* cbShowInTray;
+    QPushButton* bMoreSettings;
+    // Read-only lines under the place: its Qibla, and a hint about its clocks.
+    QLabel* lQibla;
+    QLabel* lZoneHint;
     ShapeButton* ccManCalc;
     ShapeButton* cbCC;
     ShapeButton* Shape1;
@@ -145,6 +154,7 @@ public slots:
     void ccManCalcMouseDown();
     void cbCCMouseDown();
     void bDetectClick();
+    void bMoreSettingsClick();
     void bLoadCityClick();
     void sgCityDblClick();
     void cbSummerTimeClick();
@@ -179,6 +189,7 @@ private:
     HttpClient& http_;
     GeoLocation& geoLocation_;
     bool placed_ = false;
+    OptionsWindow* options_ = nullptr;
 
     QString dbPath_;
     // Set while no usable database has been given: each lookup asks for one.

@@ -82,6 +82,10 @@ inline const QString rememberHint = QStringLiteral("Start with these settings ne
 inline const QString showInTrayCaption = QStringLiteral("Show in Tray");
 inline const QString showInTrayHint =
     QStringLiteral("Keep Orvanta in the system tray and announce each prayer");
+inline const QString moreSettingsCaption = QStringLiteral("More Settings...");
+inline const QString moreSettingsHint =
+    QStringLiteral("Adjustments of the times, the Hijri date and sounds");
+inline const QString optionsCaption = QStringLiteral("More Settings");
 inline const QString manCalcHint =
     QStringLiteral("Calculate Time Zone using manually entered Longitude.");
 inline const QString manCalcName = QStringLiteral("Time zone from longitude");

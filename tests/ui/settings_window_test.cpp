@@ -22,16 +22,16 @@ using namespace Qt::StringLiterals;
 
 TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().windowTitle(), QStringLiteral("Prayer Settings"));
-    // Two rows taller than drawn, for Summer Time and the tray; nothing above
-    // them moved.
-    EXPECT_EQ(s().size(), QSize(437, 456));
+    // Taller than drawn, for Summer Time, the tray, the Qibla and the hint
+    // about the place's clocks; nothing above them moved.
+    EXPECT_EQ(s().size(), QSize(437, 530));
     EXPECT_EQ(s().minimumSize(), s().maximumSize());
     EXPECT_FALSE(s().windowFlags() & Qt::WindowMaximizeButtonHint);
     const struct {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {s().GroupBox1, {0, 0, 437, 299}},      {s().eDM, {138, 15, 41, 23}},
+        {s().GroupBox1, {0, 0, 437, 373}},      {s().eDM, {138, 15, 41, 23}},
         {s().eMM, {138, 44, 41, 23}},           {s().eIM, {138, 73, 41, 23}},
         {s().eFA, {138, 102, 41, 23}},          {s().eMA, {138, 131, 41, 23}},
         {s().eIA, {138, 160, 41, 23}},          {s().eTimeZone, {138, 189, 41, 23}},
@@ -44,6 +44,8 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
         {s().Shape1, {290, 189, 16, 23}},
         {s().cbRememberSettings, {185, 218, 225, 17}}, {s().cbSummerTime, {5, 250, 174, 17}},
         {s().ceZone, {185, 247, 225, 23}},      {s().cbShowInTray, {5, 276, 174, 17}},
+        {s().bMoreSettings, {185, 273, 225, 23}}, {s().lQibla, {5, 305, 427, 23}},
+        {s().lZoneHint, {5, 331, 427, 36}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();

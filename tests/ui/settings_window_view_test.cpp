@@ -11,6 +11,7 @@
 
 #include "settings_window_fixture.h"
 #include "ui/combo_box.h"
+#include "ui/options_window.h"
 #include "ui/ui_texts.h"
 
 // How the settings window shows itself: the Tab order, the city grid's
@@ -33,7 +34,8 @@ TEST_F(SettingsWindowViewTest, TabGoesThroughTheControlsInTheirDrawnOrder) {
                                 s().cbHighLatsMethod, s().eLatitude, s().eLongitude,
                                 s().ceCountry,    s().ceCity,       s().bDetect,
                                 s().bLoadCity,    s().cbRoundTZ,    s().cbRememberSettings,
-                                s().cbSummerTime, s().ceZone,     s().cbShowInTray};
+                                s().cbSummerTime, s().ceZone,     s().cbShowInTray,
+                                s().bMoreSettings};
     s().eDM->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), s().eDM);
     for (qsizetype i = 1; i < order.size(); ++i) {
@@ -200,6 +202,20 @@ TEST(ComboBox, ALongListOpensWideEnoughForItsLongestItem) {
     EXPECT_GE(list->viewport()->width(),
               list->sizeHintForIndex(list->model()->index(1234, 0)).width());
     box.hidePopup();
+}
+
+TEST_F(SettingsWindowViewTest, MoreSettingsOpensItsWindowAndClosingOnlyHidesIt) {
+    OptionsWindow& options = s().optionsWindow();
+    EXPECT_FALSE(options.isVisible());
+    QTest::mouseClick(s().bMoreSettings, Qt::LeftButton);
+    ASSERT_TRUE(options.isVisible());
+    EXPECT_TRUE(options.isWindow());
+    EXPECT_EQ(options.windowTitle(), QStringLiteral("More Settings"));
+    EXPECT_EQ(s().bMoreSettings->text(), QStringLiteral("More Settings..."));
+    options.close();
+    EXPECT_FALSE(options.isVisible());
+    // The window and its pages live on with the settings window.
+    EXPECT_EQ(&s().optionsWindow(), &options);
 }
 
 }  // namespace
