@@ -12,8 +12,9 @@ struct sqlite3;
 
 namespace orvanta {
 
-// One row of the table World of world.db. A NULL coordinate stays empty, so
-// the grid shows an empty cell rather than a made-up 0.000.
+// One row of the table World of world.db. The lookups return only rows whose
+// latitude and longitude are numbers on Earth; nearestTimeZone's rows may
+// lack them (empty).
 struct CityRecord {
     QString code;
     QString country;
@@ -38,7 +39,9 @@ public:
 // The place lookup over world.db. The file is opened read-only at the first
 // lookup and the connection is kept for the rest of the run; a failed open
 // leaves it closed, so the next lookup tries again (the user may have put the
-// file in place meanwhile).
+// file in place meanwhile). The file may come from anywhere, so the schema is
+// not trusted (no functions with side effects from its views or triggers) and
+// each query is stopped after queryLimit: a view can make a query run for ever.
 class CityDatabase {
 public:
     // The lookups' statements. Texts are always bound, never pasted in; no
@@ -53,12 +56,18 @@ public:
     // point's: one degree of great circle, about 111 km.
     static constexpr double nearbyDegrees = 1.0;
 
-    explicit CityDatabase(QString path);
+    // Far above what a lookup takes (milliseconds for the largest country).
+    static constexpr int defaultQueryLimitMs = 5000;
+
+    explicit CityDatabase(QString path, int queryLimitMs = defaultQueryLimitMs);
 
     const QString& path() const { return path_; }
 
     // Whole values under SQLite's NOCASE (ASCII A-Z only): no trimming, no
-    // wildcards. No match is an empty result, not an error. Throw DbError.
+    // wildcards. No match is an empty result, not an error. A row whose
+    // latitude or longitude is NULL, a text or out of range is left out and
+    // counted in skippedRows: copied into the settings it would only fail
+    // later, or worse, read as 0. Throw DbError.
     std::vector<CityRecord> findByCountry(const QString& country);
     std::vector<CityRecord> findByCountryAndCity(const QString& country, const QString& city);
 
@@ -68,6 +77,9 @@ public:
     // that is no point on Earth (NaN, latitude beyond 90). Longitudes wrap.
     // Throws DbError like the lookups.
     QString nearestTimeZone(double latitude, double longitude);
+
+    // How many rows the latest lookup left out.
+    int skippedRows() const { return skipped_; }
 
 private:
     struct ConnectionCloser {
@@ -86,8 +98,11 @@ private:
 
     sqlite3* connection();
     std::vector<CityRecord> select(const char* sql, std::initializer_list<Binding> values);
+    std::vector<CityRecord> usablePlaces(std::vector<CityRecord> records);
 
     QString path_;
+    int queryLimitMs_;
+    int skipped_ = 0;
     std::unique_ptr<sqlite3, ConnectionCloser> db_;
 };
 
