@@ -192,16 +192,17 @@ Outcome applyPlace(Setup& s, const QString& value) {
         return failed();
     }
     std::vector<CityRecord> places;
-    CityDatabase database(path);
+    int skipped = 0;
     try {
-        places = database.findByCountryAndCity(country, city);
+        // A row without usable coordinates would only fail at the
+        // calculation, with a message about a time zone or a number.
+        places = usablePlaces(CityDatabase(path).findByCountryAndCity(country, city), skipped);
     } catch (const DbError& e) {
         s.messages.show(cityDbErrorText(path, e));
         return failed();
     }
     const QString shownPath = QDir::toNativeSeparators(path);
     if (places.empty()) {
-        const int skipped = database.skippedRows();
         return usage(cli_texts::unknownPlace.arg(value, shownPath) +
                      (skipped > 0 ? cli_texts::placesSkipped.arg(skipped) : QString()));
     }

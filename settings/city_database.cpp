@@ -219,25 +219,23 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
     return records;
 }
 
-std::vector<CityRecord> CityDatabase::usablePlaces(std::vector<CityRecord> records) {
+std::vector<CityRecord> usablePlaces(std::vector<CityRecord> records, int& skipped) {
     const auto unusable = [](const CityRecord& r) {
         return !within(r.latitude, latitudeRange) || !within(r.longitude, longitudeRange);
     };
     const auto removed = std::remove_if(records.begin(), records.end(), unusable);
-    skipped_ = static_cast<int>(records.end() - removed);
+    skipped = static_cast<int>(records.end() - removed);
     records.erase(removed, records.end());
     return records;
 }
 
 std::vector<CityRecord> CityDatabase::findByCountry(const QString& country) {
-    skipped_ = 0;
-    return usablePlaces(select(byCountrySql, {country}));
+    return select(byCountrySql, {country});
 }
 
 std::vector<CityRecord> CityDatabase::findByCountryAndCity(const QString& country,
                                                            const QString& city) {
-    skipped_ = 0;
-    return usablePlaces(select(byCountryAndCitySql, {country, city}));
+    return select(byCountryAndCitySql, {country, city});
 }
 
 QString CityDatabase::nearestTimeZone(double latitude, double longitude) {

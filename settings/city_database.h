@@ -12,9 +12,9 @@ struct sqlite3;
 
 namespace orvanta {
 
-// One row of the table World of world.db. The lookups return only rows whose
-// latitude and longitude are numbers on Earth; nearestTimeZone's rows may
-// lack them (empty).
+// One row of the table World of world.db. A coordinate that is NULL or no
+// number (a text such as 'north', which SQLite would read as 0) stays empty,
+// so the grid shows an empty cell rather than a made-up 0.000.
 struct CityRecord {
     QString code;
     QString country;
@@ -64,10 +64,7 @@ public:
     const QString& path() const { return path_; }
 
     // Whole values under SQLite's NOCASE (ASCII A-Z only): no trimming, no
-    // wildcards. No match is an empty result, not an error. A row whose
-    // latitude or longitude is NULL, a text or out of range is left out and
-    // counted in skippedRows: copied into the settings it would only fail
-    // later, or worse, read as 0. Throw DbError.
+    // wildcards. No match is an empty result, not an error. Throw DbError.
     std::vector<CityRecord> findByCountry(const QString& country);
     std::vector<CityRecord> findByCountryAndCity(const QString& country, const QString& city);
 
@@ -77,9 +74,6 @@ public:
     // that is no point on Earth (NaN, latitude beyond 90). Longitudes wrap.
     // Throws DbError like the lookups.
     QString nearestTimeZone(double latitude, double longitude);
-
-    // How many rows the latest lookup left out.
-    int skippedRows() const { return skipped_; }
 
 private:
     struct ConnectionCloser {
@@ -98,17 +92,21 @@ private:
 
     sqlite3* connection();
     std::vector<CityRecord> select(const char* sql, std::initializer_list<Binding> values);
-    std::vector<CityRecord> usablePlaces(std::vector<CityRecord> records);
+
 
     QString path_;
     int queryLimitMs_;
-    int skipped_ = 0;
     std::unique_ptr<sqlite3, ConnectionCloser> db_;
 };
 
 // Where world.db is: the working directory first (where the program has always
 // looked), then beside the executable, then the installed share folder. A
 // cleaned absolute path, or empty when there is none.
+// The records whose latitude and longitude are numbers on Earth, in order;
+// `skipped` is set to how many were left out. A place without them could
+// only fail once its coordinates are copied into the settings.
+std::vector<CityRecord> usablePlaces(std::vector<CityRecord> records, int& skipped);
+
 QString locateWorldDb(const QString& workingDir, const QString& executableDir);
 
 // The grid's text of a coordinate: three decimals with the locale's decimal

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "settings/city_database.h"
 #include "settings_window_fixture.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
@@ -129,6 +130,24 @@ TEST_F(CityLookupTest, DoubleClickAdoptsTheShownCityAndCoordinatesAndDerivesTheT
     EXPECT_EQ(s().cityText(), QStringLiteral("Hawalli"));
     EXPECT_EQ(s().longitudeText(), QStringLiteral("48.029"));
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+}
+
+// Right-to-left locales show a western longitude with a direction mark
+// before the minus; the double click's zone reads past it.
+TEST_F(CityLookupTest, DoubleClickDerivesTheZoneOfAWesternPlaceInRightToLeftLocales) {
+    const QLocale before;
+    for (const char* name : {"ar_SA", "fa_IR", "he_IL"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale{QString::fromLatin1(name)};
+        QLocale::setDefault(locale);
+        ModalAnswerer answerer;
+        loadLocation("Atlantis", "");
+        doubleClickRow(1);
+        EXPECT_EQ(s().longitudeText(), coordinateText(-25.0, locale));
+        EXPECT_EQ(s().timeZoneText(), QStringLiteral("-1"));
+        EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
