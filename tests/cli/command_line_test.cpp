@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "cli/cli_texts.h"
 #include "report/report_texts.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
@@ -166,9 +167,10 @@ TEST_F(CommandLineTest, AMessageGoesToStandardErrorAfterWhatWasWritten) {
         run({"report", "--lat", "65", "--lon", "25.5", "--tz", "2", "--date", "2023-06-21"});
     EXPECT_EQ(night.status, exitMessage);
     EXPECT_EQ(night.lines().size(), 15);
-    EXPECT_EQ(night.err, texts::calcError + "'' is not a valid time\n");
+    EXPECT_EQ(night.err,
+              texts::calcError + "'' is not a valid time\n" + texts::reportDayWithoutTime + "\n");
 
-    const Result tooLong = run({"timetable", "100001"});
+    const Result tooLong = run({"timetable", "100000", "--date", "9999-01-01"});
     EXPECT_EQ(tooLong.status, exitMessage);
     EXPECT_TRUE(tooLong.out.isEmpty());
     EXPECT_TRUE(tooLong.err.startsWith("A timetable can cover at most 100000 days"));
@@ -273,7 +275,7 @@ TEST_F(CommandLineTest, SummerTimeTakesEachDaysOffsetFromTheZone) {
     const Result unknown = run({"report", "--zone", "Mars/Olympus"});
     EXPECT_EQ(unknown.status, exitMessage);
     EXPECT_TRUE(unknown.out.isEmpty());
-    EXPECT_EQ(unknown.err, texts::zoneUnknown.arg("Mars/Olympus") + "\n");
+    EXPECT_EQ(unknown.err, cli_texts::zoneUnknown.arg("Mars/Olympus") + "\n");
 }
 
 TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
@@ -333,7 +335,9 @@ TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
     // decimal separator.
     const Result point = run({"report", "--locale", "de_DE", "--lat", "29.0825"});
     EXPECT_EQ(point.status, exitMessage);
-    EXPECT_EQ(point.err, texts::calcError + "'29.0825' is not a valid floating point value\n");
+    EXPECT_EQ(point.err, texts::calcError +
+                             "'29.0825' is not a valid floating point value\n"
+                             "The text in Latitude is not a number: enter a value from -90 to 90.\n");
 
     const Result american = run({"timetable", "1", "--locale", "en_US"});
     EXPECT_TRUE(american.lines().value(8).startsWith("7/31/2022\t"));
@@ -481,7 +485,7 @@ TEST_F(CommandLineTest, RightToLeftLocalesDeriveTheZoneOfAWesternPlace) {
 // Escape sequences and other control characters in a city name never reach
 // the terminal raw; tabs and line ends of the report stay.
 TEST_F(CommandLineTest, ControlCharactersAreNotWrittenRaw) {
-    const QString city = QStringLiteral("\x1b[31m\aRed\x9b2J\x7f");
+    const QString city = QStringLiteral("\x1b[31m\aRed\x9b" "2J\x7f");
     const Result r = run({"report", "--city", city});
     EXPECT_EQ(r.status, exitDone);
     for (const QChar c : r.out) {

@@ -265,7 +265,7 @@ TEST_F(CityDatabaseTest, DamagedFilesFailWithTheirReasonAndNoQueryRunsAway) {
         {"truncated", [&](const QString& p) { writeFile(p, whole.left(whole.size() / 2)); },
          "malformed"},
         {"random", [&](const QString& p) { writeFile(p, random); }, "file is not a database"},
-        {"a folder", [](const QString& p) { QDir().mkpath(p); }, "unable to open database file"},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, "disk I/O error"},
         {"a view that recurses for ever",
          [](const QString& p) {
              exec(p, "CREATE VIEW World AS WITH RECURSIVE r(code, Country, City, latitude, "

@@ -278,7 +278,7 @@ TEST_F(SettingsStore, NotificationsAreKeptOnlyWithTheRememberedSettings) {
         write("[settings]\n" + kept);
         EXPECT_EQ(restoreNotifications(file()), std::nullopt) << kept.toStdString();
     }
-    write("[settings]\nremember=true\nnotifications=false\nshowInTray=yes\n");
+    write("[settings]\nremember=true\nnotifications=false\nshowInTray=maybe\n");
     testing::FakeSettings next;
     ASSERT_TRUE(restoreSettings(file(), next, english));
     EXPECT_FALSE(next.tray) << "a box neither true nor false is skipped";
