@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -12,6 +13,8 @@
 
 namespace orvanta::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using Rows = QList<QStringList>;
 
@@ -168,7 +171,7 @@ TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
 }
 
-TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorAloneAndEmptiesGridAndList) {
+TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorWithFileAndReasonAndEmptiesGridAndList) {
     const struct {
         const char* what;
         QString path;  // empty: found nowhere, so the login asks and is cancelled
@@ -191,7 +194,17 @@ TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorAloneAndEmptiesGridAndLi
 
         s().setDatabasePath(c.path);
         QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
-        EXPECT_EQ(answerer.messages, QStringList{ui_texts::cityDbError}) << c.what;
+        // The kept text, then the file and SQLite's reason; without a file
+        // (the login cancelled) the text alone.
+        ASSERT_EQ(answerer.messages.size(), 1) << c.what;
+        if (c.path.isEmpty()) {
+            EXPECT_EQ(answerer.messages[0], ui_texts::cityDbError);
+        } else {
+            const QString cause = QDir::toNativeSeparators(c.path) + u": "_s;
+            EXPECT_TRUE(answerer.messages[0].startsWith(ui_texts::cityDbError + cause) &&
+                        answerer.messages[0].size() > ui_texts::cityDbError.size() + cause.size())
+                << answerer.messages[0].toStdString();
+        }
         EXPECT_EQ(answerer.busyAtMessage, QList<bool>{false}) << c.what;
         EXPECT_EQ(answerer.loginsShown, c.path.isEmpty() ? 1 : 0) << c.what;
         EXPECT_EQ(s().sgCity->rowCount(), 1) << c.what;
@@ -208,7 +221,10 @@ TEST_F(CityLookupTest, TheDbLoginPathServesTheRestOfTheRunOnceItWorks) {
 
     loadLocation("Kuwait", "");  // cancelled
     QTest::mouseClick(s().bLoadCity, Qt::LeftButton);  // a file that is not there
-    EXPECT_EQ(answerer.messages, QStringList(2, ui_texts::cityDbError));
+    EXPECT_EQ(answerer.messages,
+              (QStringList{ui_texts::cityDbError,
+                           ui_texts::cityDbError + QDir::toNativeSeparators(world.missing()) +
+                               u": unable to open database file"_s}));
     EXPECT_TRUE(resultRows().isEmpty());
 
     QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
