@@ -1,12 +1,12 @@
 #include "cli/argument_rules.h"
 
+#include "cli/cli_texts.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-
-#include "cli/cli_texts.h"
 
 namespace orvanta {
 namespace {
@@ -16,14 +16,22 @@ namespace {
 // not be taken for the command line's.
 const QStringList& toolkitValueOptions() {
     static const QStringList names{
-        QStringLiteral("platform"),   QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("session"),
-        QStringLiteral("display"),    QStringLiteral("geometry"),
-        QStringLiteral("style"),      QStringLiteral("stylesheet"),
-        QStringLiteral("title"),      QStringLiteral("icon"),
-        QStringLiteral("name"),       QStringLiteral("qmljsdebugger"),
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("title"),
+        QStringLiteral("icon"),
+        QStringLiteral("name"),
+        QStringLiteral("qmljsdebugger"),
     };
     return names;
 }
@@ -54,7 +62,7 @@ bool isOption(const QString& argument) {
     return argument.size() > 1 && argument.startsWith(QLatin1Char('-'));
 }
 
-}  // namespace
+} // namespace
 
 bool isToolkitOption(const QString& argument) {
     if (!isOption(argument)) {
@@ -80,8 +88,7 @@ std::optional<QString> commandWord(const QStringList& arguments, const QStringLi
     return std::nullopt;
 }
 
-SplitArguments takeNegativeDayCount(const QStringList& arguments,
-                                    const QStringList& valueOptions) {
+SplitArguments takeNegativeDayCount(const QStringList& arguments, const QStringList& valueOptions) {
     static const QRegularExpression negative(QStringLiteral("^-\\d+$"));
     SplitArguments split{arguments, std::nullopt};
     bool afterTimetable = false;
@@ -152,9 +159,10 @@ bool outputWritten(QTextStream& out, std::FILE* file, QTextStream& err) {
     }
     const int error = errno;
     // The device keeps the reason of its failed write; errno may be gone by now.
-    QString reason = out.device() != nullptr && out.device()->errorString() != QLatin1String("Unknown error")
-                         ? out.device()->errorString()
-                         : QString();
+    QString reason =
+        out.device() != nullptr && out.device()->errorString() != QLatin1String("Unknown error")
+            ? out.device()->errorString()
+            : QString();
     if (reason.isEmpty()) {
         reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                             : cli_texts::unknownWriteError;
@@ -164,4 +172,4 @@ bool outputWritten(QTextStream& out, std::FILE* file, QTextStream& err) {
     return false;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

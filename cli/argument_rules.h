@@ -48,4 +48,4 @@ bool windowsCanOpen(int argc, const char* const* argv);
 // returns false.
 bool outputWritten(QTextStream& out, std::FILE* file, QTextStream& err);
 
-}  // namespace orvanta
+} // namespace orvanta
