@@ -1,3 +1,4 @@
+#include "cli/argument_rules.h"
 #include "cli/command_line.h"
 #include "ui/orvanta_app.h"
 
@@ -6,6 +7,10 @@ int main(int argc, char* argv[]) {
     // and never touch the windows, so they run where there is no display.
     if (orvanta::isCommandLine(argc, argv)) {
         return orvanta::commandLineMain(argc, argv);
+    }
+    // Qt would abort with advice to reinstall.
+    if (!orvanta::windowsCanOpen(argc, argv)) {
+        return orvanta::noDisplayMain();
     }
     orvanta::OrvantaApplication application(argc, argv);
     orvanta::OrvantaApp windows;

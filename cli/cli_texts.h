@@ -102,8 +102,9 @@ inline const QString unknownCommand =
     QStringLiteral("unknown command '%1': the commands are report and timetable N");
 inline const QString noDayCount =
     QStringLiteral("timetable needs a number of days, as in: orvanta timetable 30");
+// %1 the text given, %2 the most days a timetable can cover.
 inline const QString badDayCount =
-    QStringLiteral("the number of days '%1' is not a whole number of 1 or more");
+    QStringLiteral("the number of days '%1' is not a whole number from 1 to %2");
 inline const QString extraArgument = QStringLiteral("unexpected argument '%1'");
 inline const QString badDate = QStringLiteral(
     "--date '%1' is not a date written YYYY-MM-DD from %2 to %3");
@@ -114,11 +115,36 @@ inline const QString badLocale =
 inline const QString badPlace =
     QStringLiteral("--place '%1' is not written \"City, Country\"");
 inline const QString unknownPlace = QStringLiteral("--place '%1' matches no place in %2");
+// After unknownPlace when rows of the name were left out: %1 how many.
+inline const QString placesSkipped = QStringLiteral(
+    " (%1 row(s) of that name left out: their latitude or longitude is not a number on Earth)");
 // %1 the value, %2 how many, %3 the database; each place follows on a line.
 inline const QString severalPlaces = QStringLiteral(
     "--place '%1' matches %2 places in %3; give --city, --lat and --lon of one of them:");
 // %1 city, %2 country, %3 latitude, %4 longitude, as the city grid shows them.
 inline const QString placeLine = QStringLiteral("  %1, %2\t%3\t%4");
+
+// %1 the option, %2 the value: a parameter option whose value is no number.
+inline const QString badNumber =
+    QStringLiteral("%1 '%2' is not a number in the form of --locale, such as 15 or 17.5");
+
+// Summer time with a zone this computer does not know, or with none.
+inline const QString zoneUnknown = QStringLiteral(
+    "The time zone \"%1\" is not known. orvanta --list-zones lists the ids this computer knows.");
+inline const QString zoneMissing = QStringLiteral(
+    "Summer Time needs a time zone: give --zone, such as Europe/Oslo (orvanta --list-zones lists "
+    "the ids).");
+inline const QString listZonesHelp =
+    QStringLiteral("Print the time-zone ids that --zone takes, one a line, and exit.");
+
+// No command and no display: the windows cannot open.
+inline const QString noDisplay = QStringLiteral(
+    "there is no display to open the windows on; give a command to print the times here, as in: "
+    "orvanta report (orvanta --help lists the options)");
+
+// Standard output could not be written (a full disk, a closed stream): %1 why.
+inline const QString writeFailed = QStringLiteral("cannot write the output: %1");
+inline const QString unknownWriteError = QStringLiteral("write error");
 
 // No world.db anywhere, where the window would ask for one.
 inline const QString noWorldDb = QStringLiteral(

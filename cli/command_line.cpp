@@ -3,10 +3,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "cli/argument_rules.h"
 #include "cli/cli_texts.h"
 #include "cli/stream_views.h"
 #include "engine/prayer_calculator.h"
@@ -16,6 +18,7 @@
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "settings/time_zone_rule.h"
+#include "settings/zone_offset.h"
 
 namespace orvanta {
 namespace {
@@ -152,13 +155,26 @@ OptionEntry choiceOption(const QString& name, const QString& help, const QString
 }
 
 OptionEntry parameterOption(const QString& name, const QString& help, CustomParameter which) {
-    return {QCommandLineOption(name, help, cli_texts::numberValue),
-            [which](Setup& s, const std::optional<QString>& value) {
+    QCommandLineOption option(name, help, cli_texts::numberValue);
+    return {option, [option, which](Setup& s, const std::optional<QString>& value) {
                 if (value) {
+                    // The window stops silently at a half-typed number; an
+                    // option is typed whole, so such a value is a mistake.
+                    try {
+                        parseNumber(*value, s.locale);
+                    } catch (const ConversionError&) {
+                        return usage(cli_texts::badNumber.arg(optionName(option), *value));
+                    }
                     s.settings.setParameterText(which, *value);
                 }
                 return applied();
             }};
+}
+
+// The database's message: its fixed text, then the file and SQLite's reason.
+QString cityDbErrorText(const QString& path, const DbError& e) {
+    return texts::cityDbError +
+           texts::cityDbCause.arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
 }
 
 Outcome applyPlace(Setup& s, const QString& value) {
@@ -176,15 +192,19 @@ Outcome applyPlace(Setup& s, const QString& value) {
         return failed();
     }
     std::vector<CityRecord> places;
+    int skipped = 0;
     try {
-        places = CityDatabase(path).findByCountryAndCity(country, city);
-    } catch (const DbError&) {
-        s.messages.show(texts::cityDbError);
+        // A row without usable coordinates would only fail at the
+        // calculation, with a message about a time zone or a number.
+        places = usablePlaces(CityDatabase(path).findByCountryAndCity(country, city), skipped);
+    } catch (const DbError& e) {
+        s.messages.show(cityDbErrorText(path, e));
         return failed();
     }
     const QString shownPath = QDir::toNativeSeparators(path);
     if (places.empty()) {
-        return usage(cli_texts::unknownPlace.arg(value, shownPath));
+        return usage(cli_texts::unknownPlace.arg(value, shownPath) +
+                     (skipped > 0 ? cli_texts::placesSkipped.arg(skipped) : QString()));
     }
     if (places.size() > 1) {
         QString error = cli_texts::severalPlaces.arg(value).arg(places.size()).arg(shownPath);
@@ -286,6 +306,18 @@ std::vector<OptionEntry> settingsOptions() {
     return table;
 }
 
+// The options of the table and the command line's own that take a value,
+// without dashes, for the rules that look at the arguments before the parser.
+QStringList valueOptionNames(const std::vector<OptionEntry>& table) {
+    QStringList names{QStringLiteral("date"), QStringLiteral("locale"), QStringLiteral("format")};
+    for (const OptionEntry& entry : table) {
+        if (!entry.option.valueName().isEmpty()) {
+            names << entry.option.names();
+        }
+    }
+    return names;
+}
+
 QString helpText(const QCommandLineParser& parser) {
     // Qt names the program by the path it was started with; the usage line
     // names it as the user types it.
@@ -352,8 +384,12 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     parser.addOption(localeOption);
     parser.addOption(formatOption);
+    const QCommandLineOption listZonesOption(QStringLiteral("list-zones"),
+                                             cli_texts::listZonesHelp);
+    parser.addOption(listZonesOption);
 
-    if (!parser.parse(arguments)) {
+    const SplitArguments split = takeNegativeDayCount(arguments, valueOptionNames(table));
+    if (!parser.parse(split.arguments)) {
         return wrong(parser.errorText() + cli_texts::seeHelp);
     }
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
@@ -366,8 +402,18 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         out.flush();
         return exitDone;
     }
+    if (parser.isSet(listZonesOption)) {
+        for (const QString& id : knownZoneIds()) {
+            out << id << '\n';
+        }
+        out.flush();
+        return exitDone;
+    }
 
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional = parser.positionalArguments();
+    if (split.dayCount) {
+        positional.insert(std::min<qsizetype>(1, positional.size()), *split.dayCount);
+    }
     if (positional.isEmpty()) {
         return wrong(cli_texts::noCommand + cli_texts::seeHelp);
     }
@@ -427,8 +473,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (timetable) {
         dayCount = positional[1];
         const std::optional<int> n = parseInteger(dayCount, locale);
-        if (!n || *n < 1) {
-            return wrong(cli_texts::badDayCount.arg(dayCount));
+        if (!n || *n < 1 || *n > PrayerReport::maxTimetableDays) {
+            return wrong(cli_texts::badDayCount.arg(dayCount).arg(PrayerReport::maxTimetableDays));
         }
     } else if (form != OutputForm::Text) {
         // The report's times as data are a timetable of its one day.
@@ -447,6 +493,19 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
             return wrong(outcome.error);
         }
         if (outcome.kind == Outcome::Failed) {
+            return exitMessage;
+        }
+    }
+
+    // Said here in the command line's words: the window's "Choose one from
+    // the list" names a list the command line does not have.
+    if (settings.summerTime()) {
+        try {
+            zoneFromText(settings.zoneText());
+        } catch (const UnknownZoneError&) {
+            const QString zone = settings.zoneText().trimmed();
+            messages.show(zone.isEmpty() ? cli_texts::zoneMissing
+                                         : cli_texts::zoneUnknown.arg(zone));
             return exitMessage;
         }
     }
@@ -472,17 +531,23 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
 }
 
 bool isCommandLine(int argc, const char* const* argv) {
-    if (argc < 2) {
-        return false;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const QString first = QString::fromLocal8Bit(argv[1]);
     // The windows take no word of their own, only the toolkit's options
-    // ("-platform offscreen"), so a first word that is no option is a
-    // command, perhaps mistyped: the command line says so.
+    // ("-platform offscreen"), so a word that is neither an option nor an
+    // option's value is a command, perhaps mistyped, wherever it stands: the
+    // command line says so.
+    if (commandWord(arguments, valueOptionNames(settingsOptions()))) {
+        return true;
+    }
     static const QStringList options{QStringLiteral("-h"),        QStringLiteral("--help"),
                                      QStringLiteral("-?"),        QStringLiteral("--help-all"),
-                                     QStringLiteral("-v"),        QStringLiteral("--version")};
-    return !first.startsWith(QLatin1Char('-')) || options.contains(first);
+                                     QStringLiteral("-v"),        QStringLiteral("--version"),
+                                     QStringLiteral("--list-zones")};
+    return std::any_of(arguments.cbegin(), arguments.cend(),
+                       [](const QString& a) { return options.contains(a); });
 }
 
 int commandLineMain(int argc, char** argv) {
@@ -497,7 +562,19 @@ int commandLineMain(int argc, char** argv) {
         locateWorldDb(QDir::currentPath(), QCoreApplication::applicationDirPath()),
         QStringLiteral(ORVANTA_FILE_VERSION),
     };
-    return runCommandLine(QCoreApplication::arguments(), out, err, context);
+    const int status = runCommandLine(QCoreApplication::arguments(), out, err, context);
+    // A full disk or a closed standard output must not pass for a report.
+    if (!outputWritten(out, stdout, err)) {
+        return exitMessage;
+    }
+    return status;
+}
+
+int noDisplayMain() {
+    QTextStream err(stderr, QIODevice::WriteOnly);
+    err << cli_texts::errorPrefix << cli_texts::noDisplay << '\n';
+    err.flush();
+    return exitUsage;
 }
 
 }  // namespace orvanta

@@ -40,4 +40,8 @@ bool isCommandLine(int argc, const char* const* argv);
 // context of this process, standard output and error.
 int commandLineMain(int argc, char** argv);
 
+// No command where the windows cannot open: one line on standard error and
+// exitUsage, rather than the toolkit's abort.
+int noDisplayMain();
+
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include "cli/argument_rules.h"
 #include "settings/calc_settings.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
@@ -77,14 +78,16 @@ StreamReportView::StreamReportView(QTextStream* memo, QDate date, QString dayCou
     : memo_(memo), date_(date), dayCount_(std::move(dayCount)) {}
 
 void StreamReportView::appendReportLine(const QString& line) {
+    // A city name from the user or from world.db may hold escape sequences
+    // that a terminal would obey.
     if (memo_) {
-        *memo_ << line << '\n';
+        *memo_ << printableText(line) << '\n';
     }
 }
 
 void StreamMessages::show(const QString& text) {
     out_.flush();
-    err_ << text;
+    err_ << printableText(text);
     if (!text.endsWith(QLatin1Char('\n'))) {
         err_ << '\n';
     }

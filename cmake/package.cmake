@@ -6,10 +6,18 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvanta)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Orvanta developers")
-set(CPACK_PACKAGE_CONTACT "The Orvanta developers")
+# Debian wants "Name <address>"; lintian refuses a bare name.
+set(ORVANTA_MAINTAINER "Orvanta developers <orvanta@users.noreply.example.org>")
+set(CPACK_PACKAGE_CONTACT "${ORVANTA_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANTA_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Daily Islamic prayer times for any place")
+# Lines of the extended description stay under 80 columns (lintian).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvanta computes Fajr, Dhuhr, Asr, Maghrib and Isha, with sunrise, sunset and the morning twilights, for a place chosen from about 171,000 places or entered by hand, and writes a single-day report or a timetable. It runs as a desktop program or, as 'orvanta report' and 'orvanta timetable N', on the command line, which can also write CSV and JSON.")
+    "Orvanta computes Fajr, Dhuhr, Asr, Maghrib and Isha, with sunrise, sunset
+and the morning twilights, for a place chosen from about 171,000 places or
+entered by hand, and writes a single-day report or a timetable. It runs as a
+desktop program or, as 'orvanta report' and 'orvanta timetable N', on the
+command line, which can also write CSV and JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

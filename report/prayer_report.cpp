@@ -194,10 +194,19 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         messages_.show(QString::fromStdString(e.what()));
     } catch (const UnknownZoneError& e) {
         messages_.show(QString::fromStdString(e.what()));
+    } catch (const FieldConversionError& e) {
+        // The reader's line alone does not say which of the fields it was.
+        messages_.show(texts::calcError + QString::fromStdString(e.what()) + QLatin1Char('\n') +
+                       e.fieldLine());
     } catch (const std::exception& e) {
         // With a day count, a day whose night or Dhuha cannot be computed is
         // one of many: the timetable sums such days up in one message.
-        if (reportMode || !outcome.settingsRead) {
+        if (reportMode && outcome.settingsRead) {
+            // The settings were fine; the sky is why. Said as the
+            // timetable's summary says it.
+            messages_.show(texts::calcError + QString::fromStdString(e.what()) +
+                           QLatin1Char('\n') + texts::reportDayWithoutTime);
+        } else if (reportMode || !outcome.settingsRead) {
             messages_.show(texts::calcError + QString::fromStdString(e.what()));
         }
     }

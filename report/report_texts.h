@@ -85,6 +85,11 @@ inline const QString timetableDayWithoutTime =
                    "latitude the sun does not go far enough below the horizon that day, or does "
                    "not rise or set.\n\n") +
     timetableHighLatitudeHint;
+// Below the single-day report's error when the day misses a time.
+inline const QString reportDayWithoutTime =
+    QStringLiteral("This day has no time in one or more rows: at this latitude the sun does not "
+                   "go far enough below the horizon that day, or does not rise or set.\n\n") +
+    timetableHighLatitudeHint;
 // %1 the number of days, %2 the first and %3 the last of them.
 inline const QString timetableDaysWithoutTime =
     QStringLiteral("%1 days of this timetable have no time in one or more columns, the first on "

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder (default: build) and checks it
 # as an installation would see it: the package's name, the files it holds, the
-# dependencies that dpkg-shlibdeps found, and that the program it installs,
+# dependencies that dpkg-shlibdeps found, what lintian says of it, and that the program it installs,
 # unpacked into a temporary root and started from another folder, finds its
 # world.db and prints a report without a display.
 #   scripts/check_deb.sh [build folder]
@@ -32,9 +32,20 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in ./usr/bin/orvanta ./usr/share/applications/orvanta.desktop \
   ./usr/share/pixmaps/orvanta.png ./usr/share/orvanta/world.db \
-  ./usr/share/doc/orvanta/ATTRIBUTION.md; do
+  ./usr/share/doc/orvanta/ATTRIBUTION.md ./usr/share/doc/orvanta/copyright \
+  ./usr/share/doc/orvanta/changelog.gz ./usr/share/man/man1/orvanta.1.gz; do
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
+
+# Debian's own checks of the package, pedantic and informational tags
+# included; any error or warning fails (scripts/setup.sh installs lintian).
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup.sh installs it)"
+lintian_out=$(lintian -I --pedantic "$deb" 2>&1) || true
+if grep -qE '^[EW]: ' <<<"$lintian_out"; then
+  echo "$lintian_out" >&2
+  fail "lintian found errors or warnings"
+fi
+[ -z "$lintian_out" ] || echo "$lintian_out"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6core6 libqt6widgets6 libqt6printsupport6 libqt6dbus6 libsqlite3-0 libcurl4; do

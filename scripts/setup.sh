@@ -15,6 +15,8 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
   # The tray tests' desktop: a private session bus and an XEmbed tray.
   dbus-daemon trayer
+  # The package's manual page (from --help) and its check.
+  help2man lintian
 )
 
 missing=()

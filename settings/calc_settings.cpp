@@ -26,14 +26,54 @@ struct RangedField {
     const QString& outOfRange;
 };
 
+const QString& fieldName(RangeError::Field field) {
+    switch (field) {
+    case RangeError::Field::Latitude:
+        return texts::latitudeField;
+    case RangeError::Field::Longitude:
+        return texts::longitudeField;
+    default:
+        return texts::timeZoneField;
+    }
+}
+
 double readInRange(const QString& text, const RangedField& f, const QLocale& locale) {
-    const double value = parseNumber(text, locale);
+    double value = 0.0;
+    try {
+        value = parseNumber(text, locale);
+    } catch (const ConversionError& e) {
+        throw FieldConversionError(
+            e.what(), texts::notANumberIn.arg(fieldName(f.field),
+                                              formatNumber(f.range.least, locale),
+                                              formatNumber(f.range.greatest, locale)));
+    }
     if (value < f.range.least || value > f.range.greatest) {
         throw RangeError(f.field,
                          f.outOfRange.arg(text.trimmed(), formatNumber(f.range.least, locale),
                                           formatNumber(f.range.greatest, locale)));
     }
     return value;
+}
+
+// The parameter edits as the engine took them, each within its range.
+void checkParameters(const SettingsView& view, CalcMethod method, const QLocale& locale) {
+    for (CustomParameter which : customParameterOrder) {
+        double value = 0.0;
+        try {
+            value = parseNumber(view.parameterText(which), locale);
+        } catch (const ConversionError&) {
+            return;
+        }
+        const bool used = which == CustomParameter::DhuhrMinutes || method == CalcMethod::Custom;
+        const SettingRange range = parameterRange(which);
+        if (used && (value < range.least || value > range.greatest)) {
+            throw RangeError(RangeError::Field::Parameter,
+                             texts::parameterOutOfRange.arg(
+                                 view.parameterText(which).trimmed(), texts::parameterName(which),
+                                 formatNumber(range.least, locale),
+                                 formatNumber(range.greatest, locale)));
+        }
+    }
 }
 
 }  // namespace
@@ -75,6 +115,7 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
     s.calcMethodText = methodItem;
     s.cityName = view.cityText();
     s.countryName = view.countryText();
+    checkParameters(view, s.calcMethod, locale);
 }
 
 void applyCustomParameters(SettingsView& view, PrayerCalculator& calc, const QLocale& locale) {

@@ -2,9 +2,11 @@
 
 #include <QLocale>
 #include <QString>
+#include <array>
 #include <stdexcept>
 
 #include "engine/calc_params.h"
+#include "settings/locale_text.h"
 
 namespace orvanta {
 
@@ -21,18 +23,53 @@ inline constexpr SettingRange latitudeRange{-90, 90};
 inline constexpr SettingRange longitudeRange{-180, 180};
 inline constexpr SettingRange timeZoneRange{-12, 14};
 
+// The six parameter edits, in the order of CustomParameter. Every method in
+// use lies well inside: Fajr and Isha at 12 to 19.5 degrees (astronomical
+// twilight ends at 18), Maghrib at 0 to 5 degrees or a few minutes after
+// sunset, Isha 90 minutes after Maghrib (120 in Ramadan by Umm al-Qura),
+// Dhuhr 0 to a few minutes after the sun's transit. The bounds leave room for
+// local custom and refuse what no custom means: an angle beyond 30 degrees
+// (a typo such as 180, or minutes typed as an angle), Maghrib or Dhuhr more
+// than an hour late, Isha more than three hours after Maghrib, anything
+// negative. Past them the engine gives times out of order (Dhuhr 1000 minutes
+// late fell before Dhuha's start).
+inline constexpr std::array<SettingRange, 6> parameterRanges{{
+    {0, 60},   // Dhuhr-Minutes
+    {0, 60},   // Maghrib-Minutes
+    {0, 180},  // Isha-Minutes
+    {0, 30},   // Fajr-Angle
+    {0, 30},   // Maghrib-Angle
+    {0, 30},   // Isha-Angle
+}};
+inline constexpr SettingRange parameterRange(CustomParameter which) {
+    return parameterRanges[static_cast<std::size_t>(which)];
+}
+
 // A latitude, longitude or time zone that reads as a number outside its
 // range. The message is for the user as it is: it names the field, the text
 // and the range.
 class RangeError : public std::runtime_error {
 public:
-    enum class Field { Latitude, Longitude, TimeZone };
+    enum class Field { Latitude, Longitude, TimeZone, Parameter };
     RangeError(Field field, const QString& message)
         : std::runtime_error(message.toStdString()), field_(field) {}
     Field field() const { return field_; }
 
 private:
     Field field_;
+};
+
+// A latitude, longitude or time zone whose text is no number: what() is the
+// reader's message ("'nan' is not a valid floating point value"), and
+// fieldLine() names the field and its range.
+class FieldConversionError : public ConversionError {
+public:
+    FieldConversionError(const std::string& what, QString fieldLine)
+        : ConversionError(what), fieldLine_(std::move(fieldLine)) {}
+    const QString& fieldLine() const { return fieldLine_; }
+
+private:
+    QString fieldLine_;
 };
 
 // One calculation's view of the settings window.
@@ -55,8 +92,12 @@ struct CalcSettings {
 // Reads the fields in order, storing the three conventions in the engine as it
 // maps them. With "Summer Time" ticked the zone text is read in place of the
 // time zone edit, whose text is then not read at all. A number that does not
-// convert throws ConversionError, one out of its range RangeError; either
-// ends the reading at that field. The combos never fail.
+// convert throws FieldConversionError, one out of its range RangeError; either
+// ends the reading at that field. The combos never fail. Last, the parameter
+// edits the method uses (Dhuhr-Minutes always, the other five with "Custom
+// Setting") are checked against parameterRanges as applyCustomParameters
+// reads them: up to the first text that is no number, which is no error here
+// (the edits stop there silently); a value out of range throws RangeError.
 CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
                               const QLocale& locale = QLocale());
 // The same, writing each field into `into` as soon as it has been read, so

@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <sqlite3.h>
+
+#include "settings/calc_settings.h"
+#include "settings/texts.h"
 
 namespace orvanta {
 
@@ -69,11 +73,30 @@ std::array<int, 6> columnIndexes(sqlite3_stmt* stmt) {
     return columns;
 }
 
+// A number, or nothing: NULL and texts ('north') are no coordinates, and
+// SQLite would read a text as 0.
 std::optional<double> realColumn(sqlite3_stmt* stmt, int column) {
-    if (sqlite3_column_type(stmt, column) == SQLITE_NULL) {
+    const int type = sqlite3_column_type(stmt, column);
+    if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
         return std::nullopt;
     }
     return sqlite3_column_double(stmt, column);
+}
+
+bool within(const std::optional<double>& value, SettingRange range) {
+    return value && std::isfinite(*value) && *value >= range.least && *value <= range.greatest;
+}
+
+// The deadline of the running query, which SQLite's progress handler checks.
+struct QueryClock {
+    std::chrono::steady_clock::time_point deadline;
+    bool expired = false;
+};
+
+int stopWhenLate(void* data) {
+    auto* clock = static_cast<QueryClock*>(data);
+    clock->expired = std::chrono::steady_clock::now() > clock->deadline;
+    return clock->expired ? 1 : 0;
 }
 
 constexpr double radians(double degrees) {
@@ -103,7 +126,8 @@ void CityDatabase::ConnectionCloser::operator()(sqlite3* db) const noexcept {
     sqlite3_close_v2(db);
 }
 
-CityDatabase::CityDatabase(QString path) : path_(std::move(path)) {}
+CityDatabase::CityDatabase(QString path, int queryLimitMs)
+    : path_(std::move(path)), queryLimitMs_(queryLimitMs) {}
 
 sqlite3* CityDatabase::connection() {
     if (db_) {
@@ -117,6 +141,10 @@ sqlite3* CityDatabase::connection() {
     if (rc != SQLITE_OK) {
         throw DbError(opened ? sqlite3_errmsg(opened.get()) : sqlite3_errstr(rc));
     }
+    // No SQL functions with side effects from views or triggers, and no
+    // writes to the schema through pragmas, whatever the file holds.
+    sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     db_ = std::move(opened);
     return db_.get();
 }
@@ -124,8 +152,17 @@ sqlite3* CityDatabase::connection() {
 std::vector<CityRecord> CityDatabase::select(const char* sql,
                                              std::initializer_list<Binding> values) {
     sqlite3* db = connection();
-    const auto fail = [this, db](int rc) {
-        DbError error(sqlite3_errmsg(db));
+    QueryClock clock{std::chrono::steady_clock::now() + std::chrono::milliseconds(queryLimitMs_)};
+    // Checked every thousand steps of SQLite's machine: microseconds apart.
+    sqlite3_progress_handler(db, 1000, &stopWhenLate, &clock);
+    struct HandlerReset {
+        sqlite3* db;
+        ~HandlerReset() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
+    } reset{db};
+    const auto fail = [this, db, &clock](int rc) {
+        DbError error(clock.expired
+                          ? texts::cityDbTooSlow.arg(queryLimitMs_ / 1000.0).toStdString()
+                          : std::string(sqlite3_errmsg(db)));
         if (fileLevelError(rc)) {
             db_.reset();
         }
@@ -179,6 +216,16 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
     if (rc != SQLITE_DONE) {
         throw fail(rc);
     }
+    return records;
+}
+
+std::vector<CityRecord> usablePlaces(std::vector<CityRecord> records, int& skipped) {
+    const auto unusable = [](const CityRecord& r) {
+        return !within(r.latitude, latitudeRange) || !within(r.longitude, longitudeRange);
+    };
+    const auto removed = std::remove_if(records.begin(), records.end(), unusable);
+    skipped = static_cast<int>(records.end() - removed);
+    records.erase(removed, records.end());
     return records;
 }
 

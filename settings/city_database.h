@@ -12,8 +12,9 @@ struct sqlite3;
 
 namespace orvanta {
 
-// One row of the table World of world.db. A NULL coordinate stays empty, so
-// the grid shows an empty cell rather than a made-up 0.000.
+// One row of the table World of world.db. A coordinate that is NULL or no
+// number (a text such as 'north', which SQLite would read as 0) stays empty,
+// so the grid shows an empty cell rather than a made-up 0.000.
 struct CityRecord {
     QString code;
     QString country;
@@ -38,7 +39,9 @@ public:
 // The place lookup over world.db. The file is opened read-only at the first
 // lookup and the connection is kept for the rest of the run; a failed open
 // leaves it closed, so the next lookup tries again (the user may have put the
-// file in place meanwhile).
+// file in place meanwhile). The file may come from anywhere, so the schema is
+// not trusted (no functions with side effects from its views or triggers) and
+// each query is stopped after queryLimit: a view can make a query run for ever.
 class CityDatabase {
 public:
     // The lookups' statements. Texts are always bound, never pasted in; no
@@ -53,7 +56,10 @@ public:
     // point's: one degree of great circle, about 111 km.
     static constexpr double nearbyDegrees = 1.0;
 
-    explicit CityDatabase(QString path);
+    // Far above what a lookup takes (milliseconds for the largest country).
+    static constexpr int defaultQueryLimitMs = 5000;
+
+    explicit CityDatabase(QString path, int queryLimitMs = defaultQueryLimitMs);
 
     const QString& path() const { return path_; }
 
@@ -87,13 +93,20 @@ private:
     sqlite3* connection();
     std::vector<CityRecord> select(const char* sql, std::initializer_list<Binding> values);
 
+
     QString path_;
+    int queryLimitMs_;
     std::unique_ptr<sqlite3, ConnectionCloser> db_;
 };
 
 // Where world.db is: the working directory first (where the program has always
 // looked), then beside the executable, then the installed share folder. A
 // cleaned absolute path, or empty when there is none.
+// The records whose latitude and longitude are numbers on Earth, in order;
+// `skipped` is set to how many were left out. A place without them could
+// only fail once its coordinates are copied into the settings.
+std::vector<CityRecord> usablePlaces(std::vector<CityRecord> records, int& skipped);
+
 QString locateWorldDb(const QString& workingDir, const QString& executableDir);
 
 // The grid's text of a coordinate: three decimals with the locale's decimal

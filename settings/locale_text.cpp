@@ -22,17 +22,6 @@ QString withoutTimeZone(QString format) {
     return format.trimmed();
 }
 
-// The directional marks that right-to-left locales put before a minus sign.
-// Qt writes them (formatNumber of -73.9 under ar_EG or he_IL) but its own
-// reader then refuses the text, so a western longitude copied from the city
-// grid could not be calculated.
-QString withoutDirectionMarks(QString text) {
-    text.remove(QChar(0x061C));  // Arabic letter mark
-    text.remove(QChar(0x200E));  // left-to-right mark
-    text.remove(QChar(0x200F));  // right-to-left mark
-    return text;
-}
-
 // The plain texts that nearly every reading meets ("29.0825", "-5", "3"),
 // read without Qt's general reader, which takes a microsecond or more a
 // number: a timetable reads three a day. Only where the locale writes ASCII
@@ -79,6 +68,16 @@ std::optional<double> plainDecimal(const QString& text, const QLocale& locale) {
 
 }  // namespace
 
+// Qt writes these marks (formatNumber of -73.9 under ar_EG or he_IL) but its
+// own reader then refuses the text, so a western longitude copied from the
+// city grid could not be calculated.
+QString withoutDirectionMarks(QString text) {
+    text.remove(QChar(0x061C));  // Arabic letter mark
+    text.remove(QChar(0x200E));  // left-to-right mark
+    text.remove(QChar(0x200F));  // right-to-left mark
+    return text;
+}
+
 double parseNumber(const QString& text, const QLocale& locale) {
     if (const std::optional<double> plain = plainDecimal(text, locale)) {
         return *plain;
@@ -109,7 +108,7 @@ std::optional<int> parseInteger(const QString& text, const QLocale& locale) {
         return std::nullopt;  // beyond 32 bits
     }
     bool ok = false;
-    const int value = withNumberOptions(locale, QLocale::RejectGroupSeparator).toInt(text, &ok);
+    const int value = withNumberOptions(locale, QLocale::RejectGroupSeparator).toInt(withoutDirectionMarks(text), &ok);
     if (!ok) {
         return std::nullopt;
     }

@@ -22,6 +22,12 @@ public:
 // value").
 double parseNumber(const QString& text, const QLocale& locale = QLocale());
 
+// The text with the directional marks removed that right-to-left locales
+// write before a minus sign (U+061C, U+200E, U+200F). Every look at a number
+// text in the user's form (its first characters, its sign) goes through this,
+// as parseNumber does.
+QString withoutDirectionMarks(QString text);
+
 // A 32-bit signed integer, or nothing when the text is not one.
 std::optional<int> parseInteger(const QString& text, const QLocale& locale = QLocale());
 

@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include "settings/calc_settings.h"
 #include "settings/locale_text.h"
 #include "settings/settings_form.h"
 
@@ -73,17 +74,27 @@ QString portableNumber(const QString& text, const QLocale& locale) {
     return QLocale::c().toString(value, 'f', decimals);
 }
 
+// The most a user can type into an edit (QLineEdit's maxLength): a longer
+// text was not typed, and the edit would cut it and write the cut one back.
+constexpr qsizetype maxTypedLength = 32767;
+
 std::optional<QString> storedText(const QSettings& store, const char* name) {
     const QVariant value = store.value(key(name));
     if (value.typeId() != QMetaType::QString) {
         return std::nullopt;
     }
-    return value.toString();
+    QString text = value.toString();
+    if (text.size() > maxTypedLength) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 // A stored number in the user's form, as the window writes its start values.
+// Outside `range` it is skipped, as an unreadable one is: the window would
+// refuse it at the first calculation, and the user never typed it.
 std::optional<QString> storedNumber(const QSettings& store, const char* name,
-                                    const QLocale& locale) {
+                                    const QLocale& locale, SettingRange range) {
     const std::optional<QString> text = storedText(store, name);
     if (!text) {
         return std::nullopt;
@@ -92,6 +103,9 @@ std::optional<QString> storedNumber(const QSettings& store, const char* name,
     try {
         value = parseNumber(*text, QLocale::c());
     } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    if (value < range.least || value > range.greatest) {
         return std::nullopt;
     }
     if (text->contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
@@ -107,13 +121,24 @@ std::optional<bool> storedBox(const QSettings& store, const char* name) {
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool();
     }
+    // As people write them by hand, and as QSettings reads them.
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
-        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
-            return true;
+        for (const char* yes : {"true", "1", "yes"}) {
+            if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0) {
+                return true;
+            }
         }
-        if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-            return false;
+        for (const char* no : {"false", "0", "no"}) {
+            if (text.compare(QLatin1String(no), Qt::CaseInsensitive) == 0) {
+                return false;
+            }
+        }
+    }
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+        const qlonglong number = value.toLongLong();
+        if (number == 0 || number == 1) {
+            return number == 1;
         }
     }
     return std::nullopt;
@@ -176,17 +201,18 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
         }
     }
     for (const auto& [which, name] : parameterKeys) {
-        if (const std::optional<QString> text = storedNumber(store, name, locale)) {
+        if (const std::optional<QString> text =
+                storedNumber(store, name, locale, parameterRange(which))) {
             form.setParameterText(which, *text);
         }
     }
-    if (const std::optional<QString> text = storedNumber(store, latitudeKey, locale)) {
+    if (const std::optional<QString> text = storedNumber(store, latitudeKey, locale, latitudeRange)) {
         form.setLatitudeText(*text);
     }
-    if (const std::optional<QString> text = storedNumber(store, longitudeKey, locale)) {
+    if (const std::optional<QString> text = storedNumber(store, longitudeKey, locale, longitudeRange)) {
         form.setLongitudeText(*text);
     }
-    if (const std::optional<QString> text = storedNumber(store, timeZoneKey, locale)) {
+    if (const std::optional<QString> text = storedNumber(store, timeZoneKey, locale, timeZoneRange)) {
         form.setTimeZoneText(*text);
     }
     if (const std::optional<QString> text = storedText(store, countryKey)) {

@@ -37,8 +37,9 @@ bool keepSettingsAtEnd(const SettingsForm& form, QSettings& store,
 // puts each stored value into the form as typing or choosing would, the
 // method combos first and the summer-time box after its zone, and returns
 // true. A value that does not read back (a missing key, a number that is no
-// number, a method item that does not exist, a box neither true nor false)
-// is skipped and the form keeps what it holds.
+// number or is out of its field's range, a text longer than an edit takes,
+// a method item that does not exist, a box that is none of true, false, 1,
+// 0, yes and no) is skipped and the form keeps what it holds.
 bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& locale = QLocale());
 
 // The tray menu's "Notifications", kept in the same group and so, like the

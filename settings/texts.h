@@ -13,6 +13,11 @@ inline const QString timeZoneError = QStringLiteral("Time Zone Error (0)\nOnly n
 
 // A city lookup that could not read world.db.
 inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
+// The line after it: %1 the file, %2 SQLite's reason.
+inline const QString cityDbCause = QStringLiteral("%1: %2");
+// The reason when a query is stopped: %1 the bound in seconds.
+inline const QString cityDbTooSlow = QStringLiteral(
+    "a query ran longer than %1 seconds and was stopped; the file does not look like world.db");
 
 // A place or time zone that reads as a number but cannot be one: %1 the text
 // as entered, %2 and %3 the least and the greatest value allowed.
@@ -22,6 +27,28 @@ inline const QString longitudeOutOfRange =
     QStringLiteral("The longitude %1 is out of range: enter a value from %2 to %3.");
 inline const QString timeZoneOutOfRange =
     QStringLiteral("The time zone %1 is out of range: enter a value from %2 to %3.");
+
+// The line after the reader's message for a text that is no number: %1 the
+// field as its label names it, %2 and %3 its range.
+inline const QString notANumberIn =
+    QStringLiteral("The text in %1 is not a number: enter a value from %2 to %3.");
+// A parameter edit out of its range: %1 the text, %2 the field, %3 and %4 the
+// least and the greatest value allowed.
+inline const QString parameterOutOfRange =
+    QStringLiteral("The value %1 in %2 is out of range: enter a value from %3 to %4.");
+// The labels of the settings window's number fields.
+inline const QString latitudeField = QStringLiteral("Latitude");
+inline const QString longitudeField = QStringLiteral("Longitude");
+inline const QString timeZoneField = QStringLiteral("Time-Zone");
+// eDM, eMM, eIM, eFA, eMA, eIA, in the order of CustomParameter.
+inline const std::array<QString, 6> parameterFields{
+    QStringLiteral("Dhuhr-Minutes"), QStringLiteral("Maghrib-Minutes"),
+    QStringLiteral("Isha-Minutes"),  QStringLiteral("Fajr-Angle"),
+    QStringLiteral("Maghrib-Angle"), QStringLiteral("Isha-Angle"),
+};
+inline const QString& parameterName(CustomParameter which) {
+    return parameterFields[static_cast<std::size_t>(which)];
+}
 
 // "Summer Time" with a zone text that names no zone: %1 the text.
 inline const QString zoneUnknown =

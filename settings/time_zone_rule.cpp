@@ -28,8 +28,10 @@ QString timeZoneFromLongitude(const QString& longitudeText, bool round, Messages
                               const QLocale& locale) {
     try {
         // A leading minus sign or decimal point is let through by testing the
-        // second character too.
-        if (!charAt(longitudeText, 0).isNumber() && !charAt(longitudeText, 1).isNumber()) {
+        // second character too; the marks a right-to-left locale writes
+        // before the minus are no characters of the number.
+        const QString bare = withoutDirectionMarks(longitudeText);
+        if (!charAt(bare, 0).isNumber() && !charAt(bare, 1).isNumber()) {
             return {};
         }
         const double x = parseNumber(longitudeText, locale) / 15;

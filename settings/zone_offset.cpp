@@ -3,6 +3,10 @@
 #include "settings/texts.h"
 
 #include <QDateTime>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <QStringList>
 #include <optional>
 
 namespace orvanta {
@@ -36,7 +40,56 @@ int noonOffsetSeconds(const QTimeZone& zone, const QDateTime& noonUtc) {
     return firstNoon.value_or(candidates[2]);
 }
 
+// Where the computer keeps its zone files: $TZDIR as the C library reads it,
+// else Debian's folder.
+QString zoneInfoDir() {
+    const QByteArray dir = qgetenv("TZDIR");
+    return dir.isEmpty() ? QStringLiteral("/usr/share/zoneinfo") : QString::fromLocal8Bit(dir);
+}
+
+bool isZoneFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == "TZif";
+}
+
+// An id that names a zone file of the database. Qt's list leaves out the
+// Etc/ zones and the old US and POSIX-style ones ("EST5EDT") that the files
+// hold, and a machine set to UTC is often set to exactly those.
+bool isDatabaseId(const QString& id) {
+    if (id.startsWith(QLatin1Char('/')) || id.contains(QLatin1String("..")) ||
+        id.contains(QLatin1Char('\\'))) {
+        return false;
+    }
+    return isZoneFile(zoneInfoDir() + QLatin1Char('/') + id);
+}
+
 } // namespace
+
+QStringList knownZoneIds() {
+    static const QStringList ids = [] {
+        QSet<QString> found;
+        for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+            found.insert(QString::fromUtf8(id));
+        }
+        const QString root = zoneInfoDir();
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString id = path.mid(root.size() + 1);
+            // Copies of the whole database under other rules, not zones of their own.
+            if (id.startsWith(QLatin1String("posix/")) || id.startsWith(QLatin1String("right/")) ||
+                !isZoneFile(path) || !QTimeZone(id.toUtf8()).isValid()) {
+                continue;
+            }
+            found.insert(id);
+        }
+        found.insert(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+        QStringList list(found.begin(), found.end());
+        list.sort();
+        return list;
+    }();
+    return ids;
+}
 
 QTimeZone zoneFromText(const QString& text) {
     const QString id = text.trimmed();
@@ -48,12 +101,23 @@ QTimeZone zoneFromText(const QString& text) {
     // such as "Europe" or "Foo" as a rule for UTC, and compute at offset 0
     // without a word.
     const QByteArray bytes = id.toUtf8();
+    // The computer's own zone, whatever it is called, since that is where
+    // the zone list starts.
+    if (bytes == QTimeZone::systemTimeZoneId()) {
+        return QTimeZone::systemTimeZone();
+    }
     if (QTimeZone::isTimeZoneIdAvailable(bytes)) {
         return QTimeZone(bytes);
     }
-    for (const QByteArray& known : QTimeZone::availableTimeZoneIds()) {
-        if (QString::fromUtf8(known).compare(id, Qt::CaseInsensitive) == 0) {
-            return QTimeZone(known);
+    if (isDatabaseId(id)) {
+        const QTimeZone zone(bytes);
+        if (zone.isValid()) {
+            return zone;
+        }
+    }
+    for (const QString& known : knownZoneIds()) {
+        if (known.compare(id, Qt::CaseInsensitive) == 0) {
+            return QTimeZone(known.toUtf8());
         }
     }
     throw UnknownZoneError(texts::zoneUnknown.arg(id).toStdString());

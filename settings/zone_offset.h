@@ -14,10 +14,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The zone a text names: an id of the computer's list of zones, an IANA id
-// ("Europe/Oslo") or a UTC offset id ("UTC+05:30"), read regardless of case
-// and of blanks around it. Throws UnknownZoneError.
+// The zone a text names: the computer's own zone, any id of the computer's
+// time-zone database (IANA ids such as "Europe/Oslo", and "Etc/UTC", "GMT",
+// "EST5EDT", "Etc/GMT-3" too) or a UTC offset id ("UTC+05:30"), read
+// regardless of case and of blanks around it. Throws UnknownZoneError.
 QTimeZone zoneFromText(const QString& text);
+
+// Every id zoneFromText takes by its exact name, sorted: Qt's list of zones
+// and each zone file of the computer's time-zone database.
+QStringList knownZoneIds();
 
 // The zone's offset from UTC on a date, in hours east: the offset the clocks
 // show at noon of that date, so that a change at night counts from its own

@@ -706,6 +706,7 @@ void SettingsWindow::lookUp(const CityQuery& query) {
     clearCityResult();
     CityDatabase* db = cityDatabase();
     bool failed = db == nullptr;
+    QString cause;
     if (db) {
         // The fill of a large country takes a moment too, so the cursor stays
         // until the rows are in; it is gone before any message shows.
@@ -714,12 +715,14 @@ void SettingsWindow::lookUp(const CityQuery& query) {
             showCityResult(query(*db));
             // The connection is open now and kept; no more asking.
             dbLogin_ = false;
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
             failed = true;
+            cause = texts::cityDbCause.arg(QDir::toNativeSeparators(db->path()),
+                                           QString::fromUtf8(e.what()));
         }
     }
     if (failed) {
-        messages_.show(ui_texts::cityDbError);
+        messages_.show(ui_texts::cityDbError + cause);
     }
 }
 

@@ -107,6 +107,67 @@ TEST(Program, FindsWorldDbInTheWorkingFolder) {
         << f.out.toStdString();
 }
 
+// Options before the command, and no command where no window can open.
+TEST(Program, TheCommandMayFollowItsOptionsAndNoDisplayIsOneLine) {
+    testing::WorldDb world;
+    const QString folder = QFileInfo(world.path()).absolutePath();
+    const Finished report = runProgram({"--place", "Kuwait City, Kuwait", "--date", "2022-07-31",
+                                        "report", "--locale", "en_GB"},
+                                       folder);
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    EXPECT_TRUE(report.out.startsWith("Prayer times for date 31/07/2022 using timezone 3 "));
+
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--place", "Oslo, Norway"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Finished windows = runProgram(arguments);
+        EXPECT_EQ(windows.status, 2);
+        EXPECT_TRUE(windows.out.isEmpty());
+        EXPECT_EQ(windows.err,
+                  "orvanta: there is no display to open the windows on; give a command to print "
+                  "the times here, as in: orvanta report (orvanta --help lists the options)\n");
+    }
+}
+
+// A machine whose own zone is one of those Qt's zone list leaves out.
+TEST(Program, SummerTimeTakesTheComputersOwnZone) {
+    for (const char* zone : {"TZ=Etc/UTC", "TZ=GMT", "TZ=EST5EDT"}) {
+        SCOPED_TRACE(zone);
+        const Finished f = runProgram({"report", "--summer-time", "--date", "2022-01-15"}, {},
+                                      {"LC_ALL=en_GB.UTF-8", zone});
+        EXPECT_EQ(f.status, 0) << f.err.toStdString();
+        EXPECT_TRUE(f.err.isEmpty());
+        EXPECT_TRUE(f.out.section('\n', 0, 0).contains(
+            QString::fromLatin1(zone).mid(3) + QLatin1Char(')')))
+            << f.out.section('\n', 0, 0).toStdString();
+    }
+}
+
+// A full disk or a closed standard output is a message and status 1, never
+// a silent success.
+TEST(Program, AFailedWriteIsAMessageAndStatusOne) {
+    const QStringList commands[] = {
+        {"/dev/full", "timetable 1000 --format csv"},
+        {"/dev/full", "report"},
+        {"closed", "timetable 3"},
+    };
+    for (const QStringList& c : commands) {
+        SCOPED_TRACE(c.join(' ').toStdString());
+        const QString redirect = c[0] == "closed" ? QStringLiteral(">&-") : "> " + c[0];
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("LC_ALL", "en_GB.UTF-8");
+        process.setProcessEnvironment(environment);
+        process.start("/bin/sh", {"-c", QStringLiteral("exec %1 %2 %3")
+                                            .arg(QStringLiteral(ORVANTA_PROGRAM), c[1], redirect)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(err.startsWith("orvanta: cannot write the output: ")) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
+}
+
 #else
 
 TEST(Program, NeedsTheWindowsBuild) {

@@ -89,7 +89,9 @@ TEST(SingleDayReport, ADecimalCommaLocaleCannotReadAPointLatitude) {
     f.report.bCalcPTimesClick();
     EXPECT_TRUE(f.main.memo.isEmpty());
     ASSERT_EQ(f.messages.shown.size(), 1);
-    EXPECT_EQ(f.messages.shown[0], dbError + "'29.0825' is not a valid floating point value");
+    EXPECT_EQ(f.messages.shown[0], dbError + "'29.0825' is not a valid floating point value\n"
+                                             "The text in Latitude is not a number: enter a "
+                                             "value from -90 to 90.");
     // Nothing was computed.
     EXPECT_TRUE(f.report.namedTimes()[0].text.isEmpty());
 
@@ -133,7 +135,9 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     EXPECT_EQ(f.main.memo[13], "N.T.\t: \t");
     EXPECT_EQ(f.main.memo[14], "C.T.\t: \t02:06");
     ASSERT_EQ(f.messages.shown.size(), 1);
-    EXPECT_EQ(f.messages.shown[0], dbError + "'' is not a valid time");
+    // The kept text, then why the day has no such time.
+    EXPECT_EQ(f.messages.shown[0],
+              dbError + "'' is not a valid time\n" + texts::reportDayWithoutTime);
 
     // Further north in June, where a timetable sums such days up, the day
     // report still gives its own message.
@@ -143,7 +147,8 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     north.report.bCalcPTimesClick();
     ASSERT_EQ(north.main.memo.size(), 15);
     EXPECT_EQ(north.main.memo[14], "C.T.\t: \t");
-    EXPECT_EQ(north.messages.shown, QStringList{dbError + "'' is not a valid time"});
+    EXPECT_EQ(north.messages.shown,
+              QStringList{dbError + "'' is not a valid time\n" + texts::reportDayWithoutTime});
 }
 
 TEST(SingleDayReport, AValueOffTheEarthStopsWithItsOwnMessageAndAnEmptyMemo) {
@@ -178,7 +183,10 @@ TEST(SingleDayReport, InfinityIsNoNumberAndPrintsNoGarbageTimes) {
     Fixture f;
     f.settings.timeZone = QStringLiteral("inf");
     f.report.bCalcPTimesClick();
-    EXPECT_EQ(f.messages.shown, QStringList{dbError + "'inf' is not a valid floating point value"});
+    EXPECT_EQ(f.messages.shown,
+              QStringList{dbError + "'inf' is not a valid floating point value\n"
+                                    "The text in Time-Zone is not a number: enter a value "
+                                    "from -12 to 14."});
     EXPECT_TRUE(f.main.memo.isEmpty());
 
     // Pasted into a minutes edit it is skipped like any text that is no

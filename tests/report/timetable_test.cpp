@@ -6,6 +6,7 @@
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
+#include "settings/texts.h"
 #include "support/report_fixture.h"
 
 namespace orvanta {
@@ -213,9 +214,11 @@ TEST(Timetable, ADayWithoutSunriseShowsNoBoxOfItsOwn) {
 }
 
 TEST(Timetable, AnUnreadableSettingStopsAtItsOneMessage) {
+    const QString notANumber = texts::notANumberIn.arg("Latitude", "-90", "90");
     const std::pair<const char*, QString> cases[] = {
-        {"", texts::calcError + "'' is not a valid floating point value"},
-        {"inf", texts::calcError + "'inf' is not a valid floating point value"},
+        // The reader's text, then the field it was read from.
+        {"", texts::calcError + "'' is not a valid floating point value\n" + notANumber},
+        {"inf", texts::calcError + "'inf' is not a valid floating point value\n" + notANumber},
         {"95", "The latitude 95 is out of range: enter a value from -90 to 90."},
     };
     for (const auto& [latitude, message] : cases) {

@@ -12,6 +12,8 @@
 namespace orvanta {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 const QLocale german(QLocale::German, QLocale::Germany);
 
@@ -69,6 +71,89 @@ TEST(ReadCalcSettings, StopsAtTheFirstNumberThatDoesNotConvert) {
     view.reads.clear();
     EXPECT_THROW(readCalcSettings(view, calc, english), ConversionError);
     EXPECT_EQ(view.reads, QStringList{"latitude"});
+}
+
+// The parameter edits are checked when the values are used, not while they
+// are typed: each out of its range stops the reading with a message naming
+// the field; a text that is no number stays the edits' silent stop. Only
+// what the method uses counts: Dhuhr-Minutes always, the rest with Custom.
+TEST(ReadCalcSettings, ParametersOutOfTheirRangeStopWithAMessageNamingTheField) {
+    const struct {
+        CustomParameter which;
+        const char* method;
+        const char* text;
+        const char* message;  // nullptr: read without error
+    } cases[] = {
+        {CustomParameter::DhuhrMinutes, "Kuwait", "1000",
+         "The value 1000 in Dhuhr-Minutes is out of range: enter a value from 0 to 60."},
+        {CustomParameter::DhuhrMinutes, "Kuwait", "60", nullptr},
+        {CustomParameter::DhuhrMinutes, "Kuwait", "-0.5",
+         "The value -0.5 in Dhuhr-Minutes is out of range: enter a value from 0 to 60."},
+        {CustomParameter::MaghribMinutes, "Custom Setting", "60.5",
+         "The value 60.5 in Maghrib-Minutes is out of range: enter a value from 0 to 60."},
+        {CustomParameter::IshaMinutes, "Custom Setting", "181",
+         "The value 181 in Isha-Minutes is out of range: enter a value from 0 to 180."},
+        {CustomParameter::FajrAngle, "Custom Setting", "31",
+         "The value 31 in Fajr-Angle is out of range: enter a value from 0 to 30."},
+        {CustomParameter::MaghribAngle, "Custom Setting", "-1",
+         "The value -1 in Maghrib-Angle is out of range: enter a value from 0 to 30."},
+        {CustomParameter::IshaAngle, "Custom Setting", "90",
+         "The value 90 in Isha-Angle is out of range: enter a value from 0 to 30."},
+        {CustomParameter::IshaAngle, "Custom Setting", "30", nullptr},
+        {CustomParameter::FajrAngle, "Kuwait", "90", nullptr},
+        {CustomParameter::FajrAngle, "Custom Setting", "1e", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.text);
+        testing::FakeSettings view;
+        view.calcMethod = QString::fromLatin1(c.method);
+        view.parameters[static_cast<std::size_t>(c.which)] = QString::fromLatin1(c.text);
+        PrayerCalculator calc;
+        if (!c.message) {
+            EXPECT_NO_THROW(readCalcSettings(view, calc, english));
+            continue;
+        }
+        try {
+            readCalcSettings(view, calc, english);
+            ADD_FAILURE() << "no RangeError";
+        } catch (const RangeError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QString::fromLatin1(c.message));
+        }
+    }
+    // After a text that is no number nothing more is checked, as nothing
+    // more was applied.
+    testing::FakeSettings view;
+    view.calcMethod = QStringLiteral("Custom Setting");
+    view.parameters = {u"2"_s, u"x"_s, u"999"_s, u"99"_s, u"99"_s, u"99"_s};
+    PrayerCalculator calc;
+    EXPECT_NO_THROW(readCalcSettings(view, calc, english));
+}
+
+// A place field that is no number: the reader's message and a line naming
+// the field and its range.
+TEST(ReadCalcSettings, ANumberThatDoesNotConvertNamesItsField) {
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        const char* timeZone;
+        const char* line;
+    } cases[] = {
+        {"nan", "48", "3", "The text in Latitude is not a number: enter a value from -90 to 90."},
+        {"29", "", "3", "The text in Longitude is not a number: enter a value from -180 to 180."},
+        {"29", "48", "3,0", "The text in Time-Zone is not a number: enter a value from -12 to 14."},
+    };
+    for (const auto& c : cases) {
+        testing::FakeSettings view;
+        view.setPlace(c.latitude, c.longitude, c.timeZone);
+        PrayerCalculator calc;
+        try {
+            readCalcSettings(view, calc, english);
+            ADD_FAILURE() << "no error";
+        } catch (const FieldConversionError& e) {
+            EXPECT_EQ(e.fieldLine(), QString::fromLatin1(c.line));
+            EXPECT_TRUE(std::string(e.what()).ends_with("is not a valid floating point value"));
+        }
+    }
 }
 
 TEST(ReadCalcSettings, ADecimalCommaLocaleRefusesPointTexts) {

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
@@ -235,6 +237,79 @@ TEST_F(CityDatabaseTest, NullCoordinateStaysEmpty) {
     EXPECT_FALSE(found[0].latitude.has_value());
     EXPECT_EQ(found[0].longitude, 48.08389);
     EXPECT_EQ(coordinateText(found[0].latitude, QLocale::c()), QString());
+}
+
+// Files a user or an attacker may put where world.db is looked for: each
+// fails with SQLite's reason, and none makes a lookup run for ever.
+TEST_F(CityDatabaseTest, DamagedFilesFailWithTheirReasonAndNoQueryRunsAway) {
+    QFile good(path);
+    writeFixture(path);
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray whole = good.readAll();
+    good.close();
+    QByteArray random(4096, '\0');
+    for (qsizetype i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 7919 + 13) % 251);
+    }
+    const auto writeFile = [](const QString& p, const QByteArray& content) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* reason;
+    } cases[] = {
+        {"empty", [&](const QString& p) { writeFile(p, {}); }, "no such table: World"},
+        {"truncated", [&](const QString& p) { writeFile(p, whole.left(whole.size() / 2)); },
+         "malformed"},
+        {"random", [&](const QString& p) { writeFile(p, random); }, "file is not a database"},
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, "disk I/O error"},
+        {"a view that recurses for ever",
+         [](const QString& p) {
+             exec(p, "CREATE VIEW World AS WITH RECURSIVE r(code, Country, City, latitude, "
+                     "longitude) AS (SELECT 'KW', 'Kuwait', 'x', 1.0, 1.0 UNION ALL SELECT code, "
+                     "Country, City || 'x', latitude, longitude FROM r) SELECT * FROM r");
+         },
+         "a query ran longer than 0.2 seconds and was stopped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString p = dir.filePath(QString::fromLatin1(c.name));
+        c.make(p);
+        CityDatabase db(p, 200);
+        try {
+            db.findByCountry(u"Kuwait"_s);
+            ADD_FAILURE() << "no DbError";
+        } catch (const DbError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Coordinates that are no numbers on Earth: NULL and texts stay empty (a text
+// is not read as 0), and usablePlaces leaves such rows out and counts them.
+TEST_F(CityDatabaseTest, RowsWithoutUsableCoordinatesAreLeftOutAndCounted) {
+    exec(path, "CREATE TABLE World(code TEXT, Country TEXT, City TEXT, latitude, longitude);"
+               "INSERT INTO World VALUES"
+               " ('NO', 'Norway', 'Oslo', 59.9, 10.7),"
+               " ('NO', 'Norway', 'Oslo', 59.9, NULL),"
+               " ('NO', 'Norway', 'Oslo', 'north', 10.7),"
+               " ('NO', 'Norway', 'Oslo', 95.0, 10.7),"
+               " ('NO', 'Norway', 'Oslo', 59.9, -180.5),"
+               " ('NO', 'Norway', 'Oslo', 1e999, 10.7),"
+               " ('NO', 'Norway', 'Oslo', -90, 180)");
+    CityDatabase db(path);
+    const std::vector<CityRecord> all = db.findByCountryAndCity(u"Norway"_s, u"Oslo"_s);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_FALSE(all[2].latitude.has_value()) << "'north' is no latitude";
+    int skipped = -1;
+    const std::vector<CityRecord> usable = usablePlaces(all, skipped);
+    EXPECT_EQ(skipped, 5);
+    ASSERT_EQ(usable.size(), 2u);
+    EXPECT_EQ(usable[0].latitude, 59.9);
+    EXPECT_EQ(usable[1].longitude, 180.0);
 }
 
 TEST_F(CityDatabaseTest, KeepsItsConnectionOnceOpen) {

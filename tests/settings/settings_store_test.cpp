@@ -110,7 +110,7 @@ TEST_F(SettingsStore, UntickedAtTheEndLeavesNothingStored) {
 }
 
 TEST_F(SettingsStore, NothingIsRestoredUnlessTheStoredBoxIsTicked) {
-    for (const QByteArray remember : {"false", "yes", "1x", ""}) {
+    for (const QByteArray remember : {"false", "no", "0", "1x", ""}) {
         SCOPED_TRACE(remember.toStdString());
         write("[settings]\nlatitude=59.91\nremember=" + remember + "\n");
         testing::FakeSettings form;
@@ -160,6 +160,83 @@ TEST_F(SettingsStore, ADamagedFileSkipsTheValuesThatDoNotReadBack) {
     EXPECT_TRUE(form.remember);
 }
 
+// Booleans as QSettings and people write them; "remember=1" read as false
+// would also remove the whole group at exit.
+TEST_F(SettingsStore, BoxesReadAsPeopleWriteThem) {
+    const std::pair<QByteArray, bool> cases[] = {
+        {"true", true}, {"1", true},  {"yes", true}, {"YES", true}, {" True ", true},
+        {"false", false}, {"0", false}, {"no", false}, {"No", false},
+    };
+    for (const auto& [text, on] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        write("[settings]\nremember=1\nlatitude=59.91\nsummerTime=" + text +
+              "\nshowInTray=" + text + "\n");
+        testing::FakeSettings form;
+        form.summer = !on;
+        form.tray = !on;
+        ASSERT_TRUE(restoreSettings(file(), form, english));
+        EXPECT_TRUE(form.remember);
+        EXPECT_EQ(form.latitude, u"59.91"_s);
+        EXPECT_EQ(form.summer, on);
+        EXPECT_EQ(form.tray, on);
+    }
+}
+
+// A value a user could not have typed into its field, restored, would be
+// refused at the first calculation or cut by the edit and written back cut:
+// it falls back to the start value, as an unreadable one does, and the
+// values beside it still come in.
+TEST_F(SettingsStore, AValueOutOfItsFieldFallsBackToItsStartValue) {
+    const QByteArray longName(40000, 'x');
+    const struct {
+        QByteArray line;
+        QString testing::FakeSettings::*text;
+    } cases[] = {
+        {"latitude=1e308", &testing::FakeSettings::latitude},
+        {"latitude=-90.5", &testing::FakeSettings::latitude},
+        {"longitude=180.001", &testing::FakeSettings::longitude},
+        {"timeZone=99999", &testing::FakeSettings::timeZone},
+        {"timeZone=-13", &testing::FakeSettings::timeZone},
+        {"city=" + longName, &testing::FakeSettings::city},
+        {"country=" + longName, &testing::FakeSettings::country},
+        {"zone=" + longName, &testing::FakeSettings::zone},
+    };
+    const testing::FakeSettings start;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.left(40).toStdString());
+        write("[settings]\nremember=true\nishaAngle=18.5\n" + c.line + "\n");
+        testing::FakeSettings form;
+        ASSERT_TRUE(restoreSettings(file(), form, english));
+        EXPECT_EQ(form.*c.text, start.*c.text);
+        EXPECT_EQ(form.parameters[5], u"18.5"_s);
+    }
+    // The parameter edits by their ranges, bounds included.
+    const std::pair<QByteArray, QString> parameters[] = {
+        {"dhuhrMinutes=1000", start.parameters[0]}, {"dhuhrMinutes=60", u"60"_s},
+        {"maghribMinutes=-1", start.parameters[1]}, {"ishaMinutes=181", start.parameters[2]},
+        {"ishaMinutes=180", u"180"_s},              {"fajrAngle=30.5", start.parameters[3]},
+        {"fajrAngle=0", u"0"_s},                    {"maghribAngle=1e308", start.parameters[4]},
+    };
+    for (const auto& [line, expected] : parameters) {
+        SCOPED_TRACE(line.toStdString());
+        write("[settings]\nremember=true\n" + line + "\n");
+        testing::FakeSettings form;
+        ASSERT_TRUE(restoreSettings(file(), form, english));
+        const QString key = QString::fromLatin1(line.left(line.indexOf('=')));
+        const int index = QStringList{u"dhuhrMinutes"_s, u"maghribMinutes"_s, u"ishaMinutes"_s,
+                                      u"fajrAngle"_s, u"maghribAngle"_s, u"ishaAngle"_s}
+                              .indexOf(key);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(form.parameters[static_cast<std::size_t>(index)], expected);
+    }
+    // A typed length is kept whole.
+    const QByteArray typed(32767, 'y');
+    write("[settings]\nremember=true\ncity=" + typed + "\n");
+    testing::FakeSettings form;
+    ASSERT_TRUE(restoreSettings(file(), form, english));
+    EXPECT_EQ(form.city, QString::fromLatin1(typed));
+}
+
 TEST_F(SettingsStore, ADamagedFileIsWrittenWholeAgainAndAnUnwritableOneSaysSo) {
     write(
         "[geolocation]\naccessKey=secret\n[settings]\nremember=true\n\x01 no equals\n[settings\n");
@@ -201,7 +278,7 @@ TEST_F(SettingsStore, NotificationsAreKeptOnlyWithTheRememberedSettings) {
         write("[settings]\n" + kept);
         EXPECT_EQ(restoreNotifications(file()), std::nullopt) << kept.toStdString();
     }
-    write("[settings]\nremember=true\nnotifications=false\nshowInTray=yes\n");
+    write("[settings]\nremember=true\nnotifications=false\nshowInTray=maybe\n");
     testing::FakeSettings next;
     ASSERT_TRUE(restoreSettings(file(), next, english));
     EXPECT_FALSE(next.tray) << "a box neither true nor false is skipped";

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/city_database.h"
+#include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "support/fake_views.h"
 
 namespace orvanta {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
@@ -49,6 +53,23 @@ TEST(TimeZoneFromLongitude, Table) {
         } else {
             EXPECT_TRUE(messages.shown.isEmpty());
         }
+    }
+}
+
+// Right-to-left locales write a direction mark before the minus (and some
+// their own digits): the rule reads the grid's text as the reader does.
+TEST(TimeZoneFromLongitude, ReadsPastTheDirectionMarksOfRightToLeftLocales) {
+    for (const char* name : {"ar_SA", "ar_EG", "fa_IR", "he_IL", "ur_PK"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale{QString::fromLatin1(name)};
+        testing::RecordingMessages messages;
+        EXPECT_EQ(timeZoneFromLongitude(coordinateText(-73.986, locale), true, messages, locale),
+                  u"-4"_s);
+        EXPECT_EQ(timeZoneFromLongitude(coordinateText(-75.0, locale), false, messages, locale),
+                  formatNumber(-5, locale));
+        EXPECT_EQ(timeZoneFromLongitude(coordinateText(48.13, locale), true, messages, locale),
+                  u"3"_s);
+        EXPECT_EQ(messages.shown, QStringList());
     }
 }
 

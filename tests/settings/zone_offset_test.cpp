@@ -46,6 +46,25 @@ TEST(OffsetAtLocalNoon, TakesEachDatesOffsetSummerTimeIncluded) {
     }
 }
 
+// Ids of the database that Qt's list leaves out, which machines set to UTC
+// carry; and the computer's own zone, whatever it is.
+TEST(ZoneFromText, TakesEveryIdOfTheDatabase) {
+    const std::pair<QString, double> cases[] = {
+        {u"Etc/UTC"_s, 0},  {u"UTC"_s, 0},     {u"GMT"_s, 0},        {u"Etc/GMT-3"_s, 3},
+        {u"Etc/GMT+5"_s, -5}, {u"EST5EDT"_s, -5}, {u"US/Pacific"_s, -8}, {u"etc/utc"_s, 0},
+    };
+    for (const auto& [id, offset] : cases) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(offsetAtLocalNoon(zoneFromText(id), QDate(2024, 1, 15)), offset);
+        EXPECT_TRUE(knownZoneIds().contains(id, Qt::CaseInsensitive));
+    }
+    EXPECT_TRUE(zoneFromText(QString::fromUtf8(QTimeZone::systemTimeZoneId())).isValid());
+    // A path out of the database is no id.
+    EXPECT_THROW(zoneFromText(u"../zoneinfo/GMT"_s), UnknownZoneError);
+    EXPECT_THROW(zoneFromText(u"/usr/share/zoneinfo/GMT"_s), UnknownZoneError);
+    EXPECT_THROW(zoneFromText(u"posix"_s), UnknownZoneError);
+}
+
 TEST(ZoneFromText, NamesTheTextItCannotRead) {
     EXPECT_EQ(zoneFromText(u" europe/oslo "_s).id(), "Europe/Oslo");
     const struct {

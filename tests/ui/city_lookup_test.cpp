@@ -1,16 +1,20 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "settings/city_database.h"
 #include "settings_window_fixture.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta::testing {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 using Rows = QList<QStringList>;
 
@@ -131,6 +135,24 @@ TEST_F(CityLookupTest, DoubleClickAdoptsTheShownCityAndCoordinatesAndDerivesTheT
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
 }
 
+// Right-to-left locales show a western longitude with a direction mark
+// before the minus; the double click's zone reads past it.
+TEST_F(CityLookupTest, DoubleClickDerivesTheZoneOfAWesternPlaceInRightToLeftLocales) {
+    const QLocale before;
+    for (const char* name : {"ar_SA", "fa_IR", "he_IL"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale{QString::fromLatin1(name)};
+        QLocale::setDefault(locale);
+        ModalAnswerer answerer;
+        loadLocation("Atlantis", "");
+        doubleClickRow(1);
+        EXPECT_EQ(s().longitudeText(), coordinateText(-25.0, locale));
+        EXPECT_EQ(s().timeZoneText(), QStringLiteral("-1"));
+        EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
     ModalAnswerer answerer;
     loadLocation("Kuwait", "");
@@ -149,7 +171,7 @@ TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
 }
 
-TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorAloneAndEmptiesGridAndList) {
+TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorWithFileAndReasonAndEmptiesGridAndList) {
     const struct {
         const char* what;
         QString path;  // empty: found nowhere, so the login asks and is cancelled
@@ -172,7 +194,17 @@ TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorAloneAndEmptiesGridAndLi
 
         s().setDatabasePath(c.path);
         QTest::mouseClick(s().bLoadCity, Qt::LeftButton);
-        EXPECT_EQ(answerer.messages, QStringList{ui_texts::cityDbError}) << c.what;
+        // The kept text, then the file and SQLite's reason; without a file
+        // (the login cancelled) the text alone.
+        ASSERT_EQ(answerer.messages.size(), 1) << c.what;
+        if (c.path.isEmpty()) {
+            EXPECT_EQ(answerer.messages[0], ui_texts::cityDbError);
+        } else {
+            const QString cause = QDir::toNativeSeparators(c.path) + u": "_s;
+            EXPECT_TRUE(answerer.messages[0].startsWith(ui_texts::cityDbError + cause) &&
+                        answerer.messages[0].size() > ui_texts::cityDbError.size() + cause.size())
+                << answerer.messages[0].toStdString();
+        }
         EXPECT_EQ(answerer.busyAtMessage, QList<bool>{false}) << c.what;
         EXPECT_EQ(answerer.loginsShown, c.path.isEmpty() ? 1 : 0) << c.what;
         EXPECT_EQ(s().sgCity->rowCount(), 1) << c.what;
@@ -189,7 +221,10 @@ TEST_F(CityLookupTest, TheDbLoginPathServesTheRestOfTheRunOnceItWorks) {
 
     loadLocation("Kuwait", "");  // cancelled
     QTest::mouseClick(s().bLoadCity, Qt::LeftButton);  // a file that is not there
-    EXPECT_EQ(answerer.messages, QStringList(2, ui_texts::cityDbError));
+    EXPECT_EQ(answerer.messages,
+              (QStringList{ui_texts::cityDbError,
+                           ui_texts::cityDbError + QDir::toNativeSeparators(world.missing()) +
+                               u": unable to open database file"_s}));
     EXPECT_TRUE(resultRows().isEmpty());
 
     QTest::mouseClick(s().bLoadCity, Qt::LeftButton);

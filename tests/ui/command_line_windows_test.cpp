@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
+#include "settings/texts.h"
 #include "settings_window_fixture.h"
 
 namespace orvanta::testing {
@@ -144,6 +146,9 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
         for (const QString& text : answerer.messages) {
             boxes += text.endsWith('\n') ? text : text + '\n';
         }
+        // The command line has no list to choose from; it names --list-zones.
+        boxes.replace(texts::zoneUnknown.arg("Europe/Atlantis"),
+                      cli_texts::zoneUnknown.arg("Europe/Atlantis"));
 
         QString out;
         QString err;

@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QDateEdit>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +45,43 @@ TEST_F(WindowsTest, ACountOfSevenWritesASevenRowTimetableAndGoesBackToTheStartDa
     EXPECT_EQ(fMPT->deDate->date(), start);
     EXPECT_TRUE(fMPT->mPTimes->isVisible());
     EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("7"));
+}
+
+// A parameter out of its range is refused when the values are used (the
+// report, the timetable), never while the user types; a text that is no
+// number stays the edits' silent stop.
+TEST_F(WindowsTest, AParameterOutOfRangeIsRefusedAtCalculateNotWhileTyping) {
+    QStringList texts;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start(5);
+    fPrayerSettings->cbCalcMethod->setCurrentIndex(6);  // Custom Setting
+    retype(fPrayerSettings->eFA, QStringLiteral("45"));
+    QTest::qWait(50);
+    EXPECT_EQ(texts, QStringList()) << "typing shows nothing";
+
+    calculate();
+    EXPECT_EQ(texts, QStringList{QStringLiteral(
+                         "The value 45 in Fajr-Angle is out of range: enter a value from 0 to 30.")});
+    EXPECT_FALSE(memoLines().join('\n').contains(QStringLiteral("Dhuhr")));
+
+    texts.clear();
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("3"));
+    calculate();
+    EXPECT_EQ(texts.size(), 1);
+
+    texts.clear();
+    retype(fPrayerSettings->eFA, QStringLiteral("18"));
+    retype(fPrayerSettings->eDM, QStringLiteral("-"));  // half-typed: a silent stop
+    fMPT->eDayCount->clear();
+    calculate();
+    EXPECT_EQ(texts, QStringList());
+    EXPECT_EQ(memoLines().size(), 35);
 }
 
 TEST_F(WindowsTest, AYearAtSixtyFiveNorthShowsOneMessageOverTheFinishedTable) {

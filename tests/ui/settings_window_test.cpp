@@ -310,7 +310,9 @@ TEST_F(SettingsWindowTest, AnEmptyLatitudeFailsTheCalculationWithAMessage) {
     retype(s().eLatitude, QString());
     calculate();
     EXPECT_EQ(boxes.texts, QStringList(texts::calcError +
-                                       QStringLiteral("'' is not a valid floating point value")));
+                                       QStringLiteral("'' is not a valid floating point value\n"
+                                                      "The text in Latitude is not a number: "
+                                                      "enter a value from -90 to 90.")));
 }
 
 TEST_F(SettingsWindowTest, TheYellowShapeDerivesTheTimeZoneFromTheLongitude) {
