@@ -18,9 +18,13 @@ const QLocale german(QLocale::German, QLocale::Germany);
 class SettingsStore : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-    QString path() const { return dir.filePath(u"Orvanta.conf"_s); }
+    // QSettings keeps what it read of a file until the file's size or
+    // modification time changes, so two writes of the same length within
+    // one second would read back the first: each write gets a file of its own.
+    QString path() const { return dir.filePath(u"Orvanta-%1.conf"_s.arg(writes)); }
     QSettings file() const { return QSettings(path(), QSettings::IniFormat); }
-    void write(const QByteArray& content) const {
+    void write(const QByteArray& content) {
+        ++writes;
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -31,6 +35,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    int writes = 0;
 };
 
 testing::FakeSettings oslo() {
