@@ -23,6 +23,7 @@
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/options_window.h"
+#include "ui/screen_fit.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
 
@@ -308,6 +309,9 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
         connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+
+    // Only a screen too low for the window makes it scroll.
+    scrollWhenTooLarge(this, fMPT ? fMPT->screen() : nullptr);
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -377,7 +381,7 @@ void SettingsWindow::showEvent(QShowEvent* event) {
         return;
     }
     if (!placed_ && fMPT) {
-        move(fMPT->geometry().center() - rect().center());
+        placeCentred(this, fMPT->screen(), fMPT->geometry().center());
         placed_ = true;
     }
     FormShow();
