@@ -297,6 +297,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     connect(sgCity, &QTableWidget::cellDoubleClicked, this, &SettingsWindow::sgCityDblClick);
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::cbSummerTimeClick);
     connect(ceZone, &QComboBox::editTextChanged, this, &SettingsWindow::ceZoneChange);
+    // Typing the clocks' offset into the edit answers the zone hint.
+    connect(eTimeZone, &QLineEdit::textChanged, this, [this] { showZoneHint(); });
 
     // After the handlers above, so that whoever listens reads the engine as
     // they left it.

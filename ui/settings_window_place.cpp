@@ -251,11 +251,14 @@ void SettingsWindow::sgCityDblClick() {
     if (!zone.isEmpty()) {
         ceZone->setEditText(zone);
     }
+    hintCity_ = cityCellText(row, 2);
+    hintZone_ = zone;
     // With summer time the zone gives the offset; the longitude has no say.
     if (!cbSummerTime->isChecked()) {
         eTimeZone->setText(timeZoneFromLongitude(eLongitude->text(), cbRoundTZ->isChecked(),
                                                  messages_, QLocale()));
     }
+    showZoneHint();
 }
 
 void SettingsWindow::setupCityGrid() {

@@ -2,14 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "settings/locale_text.h"
 #include "settings/time_zone_rule.h"
+#include "settings/zone_hint.h"
 #include "ui/shape_button.h"
 
 // The time zone: the longitude rule's button, and "Summer Time" with its zone,
-// which shows the offset of the main window's date in the time zone edit.
+// which shows the offset of the main window's date in the time zone edit,
+// and the hint that tells a user without it what the place's clocks show.
 
 namespace orvanta {
 
@@ -31,13 +34,15 @@ void SettingsWindow::cbSummerTimeClick() {
     cbRoundTZ->setEnabled(!on);
     ccManCalc->setEnabled(!on);
     showZoneOffset();
+    showZoneHint();
 }
 
 void SettingsWindow::ceZoneChange() { showZoneOffset(); }
 
 void SettingsWindow::setReportDate(QDate date) {
     reportDate_ = date;
-    if (!cbSummerTime->isChecked() || zoneOffsetPending_) {
+    // Without summer time or a picked place's zone there is nothing to show.
+    if ((!cbSummerTime->isChecked() && hintZone_.isEmpty()) || zoneOffsetPending_) {
         return;
     }
     zoneOffsetPending_ = true;
@@ -46,6 +51,7 @@ void SettingsWindow::setReportDate(QDate date) {
         [this] {
             zoneOffsetPending_ = false;
             showZoneOffset();
+            showZoneHint();
         },
         Qt::QueuedConnection);
 }
@@ -61,6 +67,14 @@ void SettingsWindow::showZoneOffset() {
         // Half-typed zones are normal while the user types; the calculation
         // names a zone that stays unknown.
     }
+}
+
+void SettingsWindow::showZoneHint() {
+    // Plain text: the city's name comes from a file and is shown as written.
+    lZoneHint->setTextFormat(Qt::PlainText);
+    lZoneHint->setText(zoneHintText(
+        {hintCity_, hintZone_, cbSummerTime->isChecked(), eTimeZone->text(), reportDate_},
+        QLocale()));
 }
 
 }  // namespace orvanta
