@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/cli_texts.h"
+#include "cli/places_command.h"
 #include "cli/stream_views.h"
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
@@ -176,15 +177,21 @@ Outcome applyPlace(Setup& s, const QString& value) {
         return failed();
     }
     std::vector<CityRecord> places;
+    CityDatabase db(path);
+    PlaceFinder finder(db);
+    QString nearest;
     try {
-        places = CityDatabase(path).findByCountryAndCity(country, city);
+        places = finder.find(city, country);
+        if (places.empty()) {
+            nearest = didYouMean(finder, city, country);
+        }
     } catch (const DbError&) {
         s.messages.show(texts::cityDbError);
         return failed();
     }
     const QString shownPath = QDir::toNativeSeparators(path);
     if (places.empty()) {
-        return usage(cli_texts::unknownPlace.arg(value, shownPath));
+        return usage(cli_texts::unknownPlace.arg(value, shownPath) + nearest);
     }
     if (places.size() > 1) {
         QString error = cli_texts::severalPlaces.arg(value).arg(places.size()).arg(shownPath);
@@ -372,6 +379,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return wrong(cli_texts::noCommand + cli_texts::seeHelp);
     }
     const QString& command = positional.constFirst();
+    if (command == cli_texts::places) {
+        return runPlacesCommand(positional.mid(1), out, err, context);
+    }
     const bool timetable = command == cli_texts::timetable;
     if (!timetable && command != cli_texts::report) {
         return wrong(cli_texts::unknownCommand.arg(command));

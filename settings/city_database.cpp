@@ -191,6 +191,8 @@ std::vector<CityRecord> CityDatabase::findByCountryAndCity(const QString& countr
     return select(byCountryAndCitySql, {country, city});
 }
 
+std::vector<CityRecord> CityDatabase::allPlaces() { return select("SELECT * FROM World", {}); }
+
 QString CityDatabase::nearestTimeZone(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90.0) {
         return {};

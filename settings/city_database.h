@@ -61,6 +61,9 @@ public:
     // wildcards. No match is an empty result, not an error. Throw DbError.
     std::vector<CityRecord> findByCountry(const QString& country);
     std::vector<CityRecord> findByCountryAndCity(const QString& country, const QString& city);
+    // Every place of the file, for the searches that no index serves (the
+    // nearest names to a typing slip). Throws DbError.
+    std::vector<CityRecord> allPlaces();
 
     // The zone of the place nearest to a point (degrees, north and east
     // positive) among those within nearbyDegrees that have one. Empty when
