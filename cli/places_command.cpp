@@ -1,9 +1,9 @@
 #include "cli/places_command.h"
 
-#include <QDir>
-
 #include "cli/cli_texts.h"
 #include "settings/texts.h"
+
+#include <QDir>
 
 namespace orvanta {
 
@@ -57,4 +57,4 @@ int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream
     }
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextStream>
-
 #include "cli/command_line.h"
 #include "settings/place_finder.h"
+
+#include <QStringList>
+#include <QTextStream>
 
 namespace orvanta {
 
@@ -19,4 +19,4 @@ int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream
 // when no name comes near.
 QString didYouMean(PlaceFinder& finder, const QString& city, const QString& country);
 
-}  // namespace orvanta
+} // namespace orvanta

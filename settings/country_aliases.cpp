@@ -7,7 +7,7 @@ namespace orvanta {
 namespace {
 
 struct Alias {
-    const char* name;  // lower case, single blanks
+    const char* name; // lower case, single blanks
     const char* code;
 };
 
@@ -89,7 +89,7 @@ constexpr Alias aliases[] = {
     {"cocos islands", "CC"},
 };
 
-}  // namespace
+} // namespace
 
 QString countryCodeForAlias(const QString& name) {
     static const QHash<QString, QString> table = [] {
@@ -102,4 +102,4 @@ QString countryCodeForAlias(const QString& name) {
     return table.value(name.simplified().toLower());
 }
 
-}  // namespace orvanta
+} // namespace orvanta

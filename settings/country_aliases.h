@@ -11,4 +11,4 @@ namespace orvanta {
 // entry: the lookups match them already.
 QString countryCodeForAlias(const QString& name);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,9 +1,10 @@
 #include "settings/place_finder.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "settings/country_aliases.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
 
 namespace orvanta {
 
@@ -44,7 +45,9 @@ int editDistance(const QString& a, const QString& b, int most) {
     return previous[static_cast<std::size_t>(m)];
 }
 
-QString folded(const QString& text) { return text.simplified().toCaseFolded(); }
+QString folded(const QString& text) {
+    return text.simplified().toCaseFolded();
+}
 
 // The letters of a text in order: equal for two names that differ only by
 // letters swapped, the commonest slip.
@@ -54,7 +57,7 @@ QString lettersOf(const QString& text) {
     return letters;
 }
 
-}  // namespace
+} // namespace
 
 QString placeText(const CityRecord& place) {
     return place.city + QStringLiteral(", ") + place.country;
@@ -131,8 +134,8 @@ QStringList PlaceFinder::nearestNames(const QString& city, const QString& countr
             continue;
         }
         seen.insert(text);
-        ranked.emplace_back(edits + (named ? 0 : 1), other, lettersOf(city) == wantedLetters ? 0 : 1,
-                            text);
+        ranked.emplace_back(edits + (named ? 0 : 1), other,
+                            lettersOf(city) == wantedLetters ? 0 : 1, text);
     }
     const auto count = std::min<std::size_t>(ranked.size(), static_cast<std::size_t>(limit));
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
@@ -167,9 +170,9 @@ QStringList PlaceFinder::namesContaining(const QString& cityPart, const QString&
     // that hold it further in ("Acton (Greater London, England)").
     const auto order = [&part](const QString& name) {
         const QString city = name.left(name.lastIndexOf(QLatin1Char(',')));
-        return city.compare(part, Qt::CaseInsensitive) == 0      ? 0
+        return city.compare(part, Qt::CaseInsensitive) == 0 ? 0
                : city.startsWith(part, Qt::CaseInsensitive) ? 1
-                                                                : 2;
+                                                            : 2;
     };
     std::sort(names.begin(), names.end(), [&order](const QString& a, const QString& b) {
         const int oa = order(a);
@@ -183,4 +186,4 @@ QStringList PlaceFinder::namesContaining(const QString& cityPart, const QString&
     return names;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

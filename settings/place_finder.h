@@ -1,12 +1,12 @@
 #pragma once
 
+#include "settings/city_database.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
-
-#include "settings/city_database.h"
 
 namespace orvanta {
 
@@ -46,4 +46,4 @@ private:
 // "City, Country" as the command line writes a place.
 QString placeText(const CityRecord& place);
 
-}  // namespace orvanta
+} // namespace orvanta

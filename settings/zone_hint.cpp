@@ -1,11 +1,11 @@
 #include "settings/zone_hint.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "settings/zone_offset.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace orvanta {
 
@@ -45,4 +45,4 @@ QString zoneHintText(const ZoneHintInput& input, const QLocale& locale) {
                                input.zone);
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -30,4 +30,4 @@ QString zoneHintText(const ZoneHintInput& input, const QLocale& locale = QLocale
 // "UTC+5:30", "UTC+0".
 QString utcOffsetText(double hours);
 
-}  // namespace orvanta
+} // namespace orvanta

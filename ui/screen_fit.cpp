@@ -34,7 +34,9 @@ QRect screenRoom(const QScreen* screen) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QSize clientRoom(QRect room) { return room.size().shrunkBy(frameAllowance); }
+QSize clientRoom(QRect room) {
+    return room.size().shrunkBy(frameAllowance);
+}
 
 void fitResizableWindow(QWidget* window, QSize wanted, QSize minimum) {
     const QRect room = screenRoom(window->screen());
@@ -100,4 +102,4 @@ void placeCentred(QWidget* window, const QScreen* screen, QPoint centre) {
     window->move(centredInside(room, window->size().grownBy(frameAllowance), centre));
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -49,4 +49,4 @@ bool scrollWhenTooLarge(QWidget* window, const QScreen* screen);
 // on `screen` as far as it can.
 void placeCentred(QWidget* window, const QScreen* screen, QPoint centre);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "cli/command_line.h"
 #include "support/qt_printers.h"
 #include "support/world_db.h"
+
+#include <gtest/gtest.h>
 
 // --place as people write places, and "orvanta places TEXT".
 namespace orvanta {
@@ -55,9 +55,9 @@ protected:
     }
 
     testing::WorldDb world;
-    CommandLineContext context{QDate(2026, 12, 16), QLocale(QLocale::English, QLocale::UnitedKingdom),
-                               world.database(QStringLiteral("londons.db"), londonsSql),
-                               QStringLiteral("1.3.1.97")};
+    CommandLineContext context{
+        QDate(2026, 12, 16), QLocale(QLocale::English, QLocale::UnitedKingdom),
+        world.database(QStringLiteral("londons.db"), londonsSql), QStringLiteral("1.3.1.97")};
 };
 
 TEST_F(PlacesTest, ACountryByItsNameItsCodeOrItsCommonEnglishName) {
@@ -66,7 +66,7 @@ TEST_F(PlacesTest, ACountryByItsNameItsCodeOrItsCommonEnglishName) {
     const QString america = "Latitude 37.129 and Longitude -84.083 for the city of London in the "
                             "country of United States of America";
     const std::pair<const char*, QString> cases[] = {
-        {"London, Great Britain (UK)", britain},  // the database's own name, as before
+        {"London, Great Britain (UK)", britain}, // the database's own name, as before
         {"london, great britain (uk)", britain},
         {"London, GB", britain},
         {"London, gb", britain},
@@ -89,7 +89,7 @@ TEST_F(PlacesTest, ACountryByItsNameItsCodeOrItsCommonEnglishName) {
 TEST_F(PlacesTest, NothingFoundNamesTheNearestPlacesOnOneLine) {
     const struct {
         const char* place;
-        const char* suggestions;  // null: nothing comes near
+        const char* suggestions; // null: nothing comes near
     } cases[] = {
         // A slip in the country named: the same city in that country first,
         // and letters swapped before a letter changed (Loddon).
@@ -145,8 +145,8 @@ TEST_F(PlacesTest, PlacesListsTheSpellingsThatHoldAPartOfAName) {
     EXPECT_TRUE(r.err.startsWith("orvanta: places 'Olso' matches no place in "));
     EXPECT_TRUE(r.err.endsWith("; did you mean: Oslo, Norway\n")) << r.err.toStdString();
 
-    for (const QStringList& wrong : {QStringList{"places"}, QStringList{"places", "  "},
-                                     QStringList{"places", "a", "b"}}) {
+    for (const QStringList& wrong :
+         {QStringList{"places"}, QStringList{"places", "  "}, QStringList{"places", "a", "b"}}) {
         r = run(wrong);
         EXPECT_EQ(r.status, exitUsage) << wrong.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
@@ -159,5 +159,5 @@ TEST_F(PlacesTest, PlacesListsTheSpellingsThatHoldAPartOfAName) {
     EXPECT_TRUE(r.err.startsWith("orvanta: places needs world.db")) << r.err.toStdString();
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "ui/screen_fit.h"
+#include "ui/windows_fixture.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
-
-#include "ui/windows_fixture.h"
-#include "ui/screen_fit.h"
+#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
@@ -18,11 +17,11 @@ TEST(FittedSize, TheDesignWhereItFitsElseTheLargestThatDoes) {
     const struct {
         QSize wanted, minimum, room, fitted;
     } cases[] = {
-        {{826, 858}, {400, 400}, {1912, 1004}, {826, 858}},  // fits
-        {{826, 858}, {400, 400}, {826, 858}, {826, 858}},    // just
-        {{826, 858}, {400, 400}, {1358, 700}, {826, 700}},   // too high only
-        {{826, 858}, {400, 400}, {792, 444}, {792, 444}},    // too small both ways
-        {{826, 858}, {400, 400}, {300, 250}, {400, 400}},    // never below the minimum
+        {{826, 858}, {400, 400}, {1912, 1004}, {826, 858}}, // fits
+        {{826, 858}, {400, 400}, {826, 858}, {826, 858}},   // just
+        {{826, 858}, {400, 400}, {1358, 700}, {826, 700}},  // too high only
+        {{826, 858}, {400, 400}, {792, 444}, {792, 444}},   // too small both ways
+        {{826, 858}, {400, 400}, {300, 250}, {400, 400}},   // never below the minimum
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fittedSize(c.wanted, c.minimum, c.room), c.fitted) << c.room.width();
@@ -58,9 +57,7 @@ protected:
     }
     void TearDown() override { app_.reset(); }
 
-    static std::vector<QWidget*> windows() {
-        return {fMPT, fPrayerSettings, fLC, fAboutBox};
-    }
+    static std::vector<QWidget*> windows() { return {fMPT, fPrayerSettings, fLC, fAboutBox}; }
 
     // Where the whole of a design size fits with a frame around it.
     bool fitsWithFrame(QSize design) const {
@@ -96,8 +93,10 @@ TEST_F(WindowsOnScreen, EveryButtonLiesOnTheScreen) {
             << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
             << window->frameGeometry().width() << "x" << window->frameGeometry().height();
         QList<QWidget*> buttons;
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) buttons << b;
-        for (ShapeButton* b : window->findChildren<ShapeButton*>()) buttons << b;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            buttons << b;
+        for (ShapeButton* b : window->findChildren<ShapeButton*>())
+            buttons << b;
         int checked = 0;
         for (QWidget* button : buttons) {
             // Buttons of another window (More Settings) and those hidden on
@@ -122,8 +121,8 @@ TEST_F(WindowsOnScreen, EveryButtonLiesOnTheScreen) {
     }
     // The main window's two buttons by name, so that a rename cannot empty
     // the check above unnoticed.
-    for (QWidget* button : {static_cast<QWidget*>(fMPT->bCalcPTimes),
-                            static_cast<QWidget*>(fMPT->bPrayerSettings)}) {
+    for (QWidget* button :
+         {static_cast<QWidget*>(fMPT->bCalcPTimes), static_cast<QWidget*>(fMPT->bPrayerSettings)}) {
         EXPECT_TRUE(screen_.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
     }
 }
@@ -147,5 +146,5 @@ TEST_F(WindowsOnScreen, TheDesignSizeWhereItFitsElseTheLargestThatDoes) {
     }
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

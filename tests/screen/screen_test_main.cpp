@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "ui/orvanta_app.h"
 
 #include <QLocale>
-
-#include "ui/orvanta_app.h"
+#include <gtest/gtest.h>
 
 // Run by CTest under xvfb-run with QT_QPA_PLATFORM=xcb; started by hand
 // without a display, it runs on the offscreen platform's one screen.

@@ -1,8 +1,7 @@
 #include "settings/zone_hint.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
-
-#include "support/qt_printers.h"
 
 namespace orvanta {
 namespace {
@@ -71,13 +70,13 @@ TEST(ZoneHint, WritesOffsetsAsClocksDo) {
     const struct {
         double hours;
         const char* text;
-    } cases[] = {{1, "UTC+1"},     {-5, "UTC-5"},      {5.5, "UTC+5:30"}, {5.75, "UTC+5:45"},
-                 {-3.5, "UTC-3:30"}, {0, "UTC+0"},     {14, "UTC+14"},    {-0.5, "UTC-0:30"},
-                 {1.0000000001, "UTC+1"}};
+    } cases[] = {{1, "UTC+1"},       {-5, "UTC-5"},      {5.5, "UTC+5:30"},
+                 {5.75, "UTC+5:45"}, {-3.5, "UTC-3:30"}, {0, "UTC+0"},
+                 {14, "UTC+14"},     {-0.5, "UTC-0:30"}, {1.0000000001, "UTC+1"}};
     for (const auto& c : cases) {
         EXPECT_EQ(utcOffsetText(c.hours), QString::fromLatin1(c.text)) << c.hours;
     }
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

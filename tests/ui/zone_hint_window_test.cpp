@@ -81,5 +81,5 @@ TEST_F(ZoneHintWindowTest, GoesWithAPlaceWithoutAZoneOrWhoseClocksAgree) {
     EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
 }
 
-}  // namespace
-}  // namespace orvanta::testing
+} // namespace
+} // namespace orvanta::testing
