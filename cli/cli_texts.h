@@ -19,7 +19,9 @@ inline const QString description = QStringLiteral(
     "before it stays printed); 2 a wrong option or value, with nothing printed.");
 inline const QString commandName = QStringLiteral("command");
 inline const QString commandHelp =
-    QStringLiteral("report: the single-day report. timetable N: N days from --date.");
+    QStringLiteral("report: the single-day report. timetable N: N days from --date. places TEXT: "
+                   "the places of world.db whose city holds TEXT (\"City, Country\" also "
+                   "narrows the country), one a line, as --place takes them.");
 inline const QString commandSyntax = QStringLiteral("report|timetable N");
 
 inline const QString report = QStringLiteral("report");
@@ -77,7 +79,8 @@ inline const QString zoneHelp = QStringLiteral(
 inline const QString placeValue = QStringLiteral("City, Country");
 inline const QString placeHelp = QStringLiteral(
     "A place of world.db, split at its last comma into city and country (a city may hold "
-    "commas, a country does not). Sets the city, country, latitude and longitude as the settings "
+    "commas, a country does not); the country also by its ISO code (GB) or common English "
+    "name (United Kingdom). Sets the city, country, latitude and longitude as the settings "
     "window's city grid shows them, the place's zone for --summer-time and, without --tz, the "
     "time zone from the longitude, as a double click on the grid does. --city, --country, --lat, "
     "--lon and --zone given as well win.");
@@ -99,7 +102,7 @@ inline const QString errorPrefix = QStringLiteral("orvanta: ");
 inline const QString seeHelp = QStringLiteral(" (orvanta --help lists the options)");
 inline const QString noCommand = QStringLiteral("give a command: report or timetable N");
 inline const QString unknownCommand =
-    QStringLiteral("unknown command '%1': the commands are report and timetable N");
+    QStringLiteral("unknown command '%1': the commands are report, timetable N and places TEXT");
 inline const QString noDayCount =
     QStringLiteral("timetable needs a number of days, as in: orvanta timetable 30");
 // %1 the text given, %2 the most days a timetable can cover.
@@ -123,6 +126,16 @@ inline const QString severalPlaces = QStringLiteral(
     "--place '%1' matches %2 places in %3; give --city, --lat and --lon of one of them:");
 // %1 city, %2 country, %3 latitude, %4 longitude, as the city grid shows them.
 inline const QString placeLine = QStringLiteral("  %1, %2\t%3\t%4");
+// After a place that matched nothing: %1 the nearest names, "; " between.
+inline const QString didYouMean = QStringLiteral("; did you mean: %1");
+inline const QString places = QStringLiteral("places");
+inline const QString noPlacesText =
+    QStringLiteral("places needs a part of a name, as in: orvanta places london");
+// %1 the text, %2 the database.
+inline const QString noPlaces = QStringLiteral("places '%1' matches no place in %2");
+inline const QString placesNoWorldDb = QStringLiteral(
+    "places needs world.db, which is neither in the working folder, nor beside the program, nor "
+    "in its data folder (share/orvanta).");
 
 // %1 the option, %2 the value: a parameter option whose value is no number.
 inline const QString badNumber =

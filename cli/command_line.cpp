@@ -10,6 +10,7 @@
 
 #include "cli/argument_rules.h"
 #include "cli/cli_texts.h"
+#include "cli/places_command.h"
 #include "cli/stream_views.h"
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
@@ -171,12 +172,6 @@ OptionEntry parameterOption(const QString& name, const QString& help, CustomPara
             }};
 }
 
-// The database's message: its fixed text, then the file and SQLite's reason.
-QString cityDbErrorText(const QString& path, const DbError& e) {
-    return texts::cityDbError +
-           texts::cityDbCause.arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
-}
-
 Outcome applyPlace(Setup& s, const QString& value) {
     // The last comma: generated city names hold commas of their own
     // ("Warton (England, 54.147, -2.764)"), the country names hold none.
@@ -193,17 +188,23 @@ Outcome applyPlace(Setup& s, const QString& value) {
     }
     std::vector<CityRecord> places;
     int skipped = 0;
+    QString nearest;
     try {
+        CityDatabase db(path);
+        PlaceFinder finder(db);
         // A row without usable coordinates would only fail at the
         // calculation, with a message about a time zone or a number.
-        places = usablePlaces(CityDatabase(path).findByCountryAndCity(country, city), skipped);
+        places = usablePlaces(finder.find(city, country), skipped);
+        if (places.empty() && skipped == 0) {
+            nearest = didYouMean(finder, city, country);
+        }
     } catch (const DbError& e) {
         s.messages.show(cityDbErrorText(path, e));
         return failed();
     }
     const QString shownPath = QDir::toNativeSeparators(path);
     if (places.empty()) {
-        return usage(cli_texts::unknownPlace.arg(value, shownPath) +
+        return usage(cli_texts::unknownPlace.arg(value, shownPath) + nearest +
                      (skipped > 0 ? cli_texts::placesSkipped.arg(skipped) : QString()));
     }
     if (places.size() > 1) {
@@ -418,6 +419,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return wrong(cli_texts::noCommand + cli_texts::seeHelp);
     }
     const QString& command = positional.constFirst();
+    if (command == cli_texts::places) {
+        return runPlacesCommand(positional.mid(1), out, err, context);
+    }
     const bool timetable = command == cli_texts::timetable;
     if (!timetable && command != cli_texts::report) {
         return wrong(cli_texts::unknownCommand.arg(command));

@@ -2,8 +2,20 @@
 # Installs what building, testing and running Orvanta needs on Debian, then
 # makes sure the city database is built and current. Safe to run again: it
 # installs only what is missing.
+#   scripts/setup.sh run    what building and running the program needs
+#   scripts/setup.sh test   that and what the tests, benchmarks, fuzzers, the
+#                           package check and CI need
+#   scripts/setup.sh        the same as test
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-test}
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: scripts/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 packages=(
   build-essential cmake pkg-config dpkg-dev file
@@ -19,8 +31,22 @@ packages=(
   help2man lintian
 )
 
+# Of the packages above, those that only testing needs: the test libraries,
+# clang for the fuzzers, the tray tests' desktop, the fonts the tests compare,
+# and the Debian package check. scripts/run.sh does without them.
+test_only=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  dbus-daemon trayer
+  fonts-noto-core fonts-noto-color-emoji
+  dpkg-dev file
+)
+
 missing=()
 for p in "${packages[@]}"; do
+  if [ "$mode" = run ] && [[ " ${test_only[*]} " == *" $p "* ]]; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

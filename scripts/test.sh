@@ -3,7 +3,7 @@
 # configure step (CI passes -DORVANTA_WERROR=ON, for one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 build_dir=${ORVANTA_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build_dir" -j"$(nproc)"

@@ -14,6 +14,11 @@
 
 namespace orvanta {
 
+QString cityDbErrorText(const QString& path, const DbError& e) {
+    return texts::cityDbError +
+           texts::cityDbCause.arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what()));
+}
+
 namespace {
 
 struct StatementFinalizer {
@@ -237,6 +242,8 @@ std::vector<CityRecord> CityDatabase::findByCountryAndCity(const QString& countr
                                                            const QString& city) {
     return select(byCountryAndCitySql, {country, city});
 }
+
+std::vector<CityRecord> CityDatabase::allPlaces() { return select("SELECT * FROM World", {}); }
 
 QString CityDatabase::nearestTimeZone(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90.0) {

@@ -36,6 +36,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The database's message for the user: its fixed text, then the file and
+// SQLite's reason.
+QString cityDbErrorText(const QString& path, const DbError& e);
+
 // The place lookup over world.db. The file is opened read-only at the first
 // lookup and the connection is kept for the rest of the run; a failed open
 // leaves it closed, so the next lookup tries again (the user may have put the
@@ -67,6 +71,9 @@ public:
     // wildcards. No match is an empty result, not an error. Throw DbError.
     std::vector<CityRecord> findByCountry(const QString& country);
     std::vector<CityRecord> findByCountryAndCity(const QString& country, const QString& city);
+    // Every place of the file, for the searches that no index serves (the
+    // nearest names to a typing slip). Throws DbError.
+    std::vector<CityRecord> allPlaces();
 
     // The zone of the place nearest to a point (degrees, north and east
     // positive) among those within nearbyDegrees that have one. Empty when

@@ -56,6 +56,14 @@ inline const QString zoneUnknown =
 inline const QString zoneMissing =
     QStringLiteral("Summer Time needs a time zone. Choose one from the list.");
 
+// The settings window's line under the place when the place's clocks differ
+// from the time zone the longitude gave: %1 the city, %2 the offset
+// (zoneHintOffset), %3 the date, %4 the zone id.
+inline const QString zoneHint =
+    QStringLiteral("%1's clocks show %2 on %3 (%4); tick Summer Time to use them.");
+// %1 the sign, %2 whole hours, then ":" and the minutes when there are some.
+inline const QString zoneHintOffset = QStringLiteral("UTC%1%2");
+
 // The settings window's item lists and start values. The command line starts
 // from the same values, so both give the same times for the same settings.
 inline const QStringList calcMethodItems{

@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/resources.h"
+#include "ui/screen_fit.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
 
@@ -124,8 +125,10 @@ AboutBox::AboutBox(QWidget* parent)
     bOK->setFocus();
     connect(bOK, &QPushButton::clicked, this, &AboutBox::bOKClick);
 
-    if (const QScreen* s = fMPT ? fMPT->screen() : screen()) {
-        move(s->availableGeometry().center() - rect().center());
+    const QScreen* s = fMPT ? fMPT->screen() : screen();
+    scrollWhenTooLarge(this, s);
+    if (s) {
+        placeCentred(this, s, s->availableGeometry().center());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "settings/messages.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/screen_fit.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {
@@ -181,6 +182,9 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
     iCountryFlag->setScaledContents(true);
     iCountryFlag->setAccessibleName(ui_texts::countryFlagHint);
     iCountryFlag->setAccessibleDescription(ui_texts::countryFlagHint);
+
+    // Only a screen too low for the card makes it scroll.
+    scrollWhenTooLarge(this, fMPT ? fMPT->screen() : nullptr);
 }
 
 void LocationCard::showEvent(QShowEvent* event) {
@@ -201,7 +205,7 @@ void LocationCard::hideEvent(QHideEvent* event) {
 
 void LocationCard::FormShow() {
     if (fMPT) {
-        move(fMPT->geometry().center() - rect().center());
+        placeCentred(this, fMPT->screen(), fMPT->geometry().center());
     }
     fillLocationCard();
 }

@@ -24,6 +24,7 @@
 #include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
+#include "ui/screen_fit.h"
 #include "ui/settings_window.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
@@ -154,10 +155,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     connect(bCalcPTimes, &QPushButton::clicked, this, &MainWindow::bCalcPTimesClick);
     connect(bPrayerSettings, &QPushButton::clicked, this, &MainWindow::bPrayerSettingsClick);
 
-    resize(826, 858);
-    if (const QScreen* s = screen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    fitResizableWindow(this, {826, 858}, minimumSize());
 
     versionText = readFileVersion(QCoreApplication::applicationFilePath());
     setWindowTitle(ui_texts::mainCaption + ui_texts::versionPrefix + versionText);

@@ -5,43 +5,33 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QGroupBox>
-#include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShowEvent>
-#include <QSignalBlocker>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTimeZone>
-#include <algorithm>
-#include <array>
-#include <cmath>
 
-#include "geolocation/geo_config.h"
-#include "geolocation/geo_detection.h"
-#include "geolocation/http_client.h"
-#include "settings/calc_settings.h"
 #include "settings/country_names.h"
 #include "settings/locale_text.h"
-#include "settings/messages.h"
 #include "settings/texts.h"
-#include "settings/time_zone_rule.h"
 #include "ui/column_sizing.h"
 #include "ui/combo_box.h"
-#include "ui/db_login_dialog.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
-#include "ui/location_card.h"
 #include "ui/main_window.h"
 #include "ui/options_window.h"
+#include "ui/screen_fit.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
+
+// The window itself: its controls, their places and order, and their wiring.
+// What the controls do lives in the rooms beside this file: the values that
+// calculations read and that are remembered (settings_window_values), the
+// place and the city grid (settings_window_place), the zone and summer time
+// (settings_window_zone), and detection (settings_window_detection).
 
 namespace orvanta {
 
@@ -65,13 +55,6 @@ constexpr int hintTop = qiblaRowTop + rowHeight + 3;
 constexpr int hintHeight = 36;
 constexpr int groupBox1Height = hintTop + hintHeight + 6;
 constexpr int windowHeight = groupBox1Height + 157;
-// Where a grid row keeps its place's zone, beside the code in column 0.
-constexpr int zoneRole = Qt::UserRole;
-
-QString selectedItem(const QComboBox* combo) {
-    const int i = combo->currentIndex();
-    return i < 0 ? QString() : combo->itemText(i);
-}
 
 QGroupBox* frameless(const char* name, QWidget* parent) {
     auto* box = new QGroupBox(parent);
@@ -79,52 +62,6 @@ QGroupBox* frameless(const char* name, QWidget* parent) {
     box->setFlat(true);
     box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     return box;
-}
-
-// The wait cursor of one piece of blocking work, gone on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Column widths that fill the grid's width: the code and the coordinates as
-// wide as their widest texts need, the country and the city sharing the rest.
-// Room is kept for the vertical scroll bar that a long result brings, so that
-// the columns still fit beside it and no horizontal scroll bar appears.
-std::array<int, 5> fittedColumnWidths(const QTableWidget* grid) {
-    const QStyle* style = grid->style();
-    const QFontMetricsF metrics(grid->font());
-    // A cell's text margins on both sides, as the item delegate draws them,
-    // and the grid line that the cell gives up on its right.
-    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const int cellExtra = 2 * textMargin + 1;
-    // The grid makes no column narrower than its header's smallest section.
-    const int narrowest = grid->horizontalHeader()->minimumSectionSize();
-    const auto widthFor = [&](std::initializer_list<QString> texts) {
-        qreal widest = 0;
-        for (const QString& text : texts) {
-            widest = std::max(widest, metrics.horizontalAdvance(text));
-        }
-        return std::max(narrowest, static_cast<int>(std::ceil(widest)) + cellExtra);
-    };
-    const QStringList& headers = ui_texts::cityGridHeaders;
-    const QLocale locale;
-    const int code = widthFor({headers.value(0), QStringLiteral("WW")});
-    const int coordinate = widthFor({headers.value(3), headers.value(4),
-                                     coordinateText(-180.0, locale),
-                                     coordinateText(-90.0, locale)});
-
-    int room = grid->contentsRect().width();
-    const QScrollBar* bar = grid->verticalScrollBar();
-    if (!style->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, bar)) {
-        room -= bar->sizeHint().width();
-    }
-    const int names = std::max(2 * code, room - code - 2 * coordinate);
-    const int country = names / 2;
-    return {code, country, names - country, coordinate, coordinate};
 }
 
 // The accessible name of a control without a caption of its own.
@@ -360,6 +297,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     connect(sgCity, &QTableWidget::cellDoubleClicked, this, &SettingsWindow::sgCityDblClick);
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::cbSummerTimeClick);
     connect(ceZone, &QComboBox::editTextChanged, this, &SettingsWindow::ceZoneChange);
+    // Typing the clocks' offset into the edit answers the zone hint.
+    connect(eTimeZone, &QLineEdit::textChanged, this, [this] { showZoneHint(); });
 
     // After the handlers above, so that whoever listens reads the engine as
     // they left it.
@@ -372,6 +311,9 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
         connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+
+    // Only a screen too low for the window makes it scroll.
+    scrollWhenTooLarge(this, fMPT ? fMPT->screen() : nullptr);
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -432,437 +374,6 @@ QComboBox* SettingsWindow::combo(const char* name, QRect place, const QString& h
     return box;
 }
 
-QString SettingsWindow::latitudeText() const { return eLatitude->text(); }
-QString SettingsWindow::longitudeText() const { return eLongitude->text(); }
-QString SettingsWindow::timeZoneText() const { return eTimeZone->text(); }
-QString SettingsWindow::calcMethodItem() const { return selectedItem(cbCalcMethod); }
-QString SettingsWindow::asrJuristicItem() const { return selectedItem(cbAsrJuristicMethod); }
-QString SettingsWindow::highLatItem() const { return selectedItem(cbHighLatsMethod); }
-QString SettingsWindow::cityText() const { return ceCity->currentText(); }
-QString SettingsWindow::countryText() const { return ceCountry->currentText(); }
-bool SettingsWindow::roundTimeZone() const { return cbRoundTZ->isChecked(); }
-bool SettingsWindow::summerTime() const { return cbSummerTime->isChecked(); }
-QString SettingsWindow::zoneText() const { return ceZone->currentText(); }
-bool SettingsWindow::rememberSettings() const { return cbRememberSettings->isChecked(); }
-bool SettingsWindow::showInTray() const { return cbShowInTray->isChecked(); }
-
-QString SettingsWindow::parameterText(CustomParameter which) const {
-    switch (which) {
-    case CustomParameter::DhuhrMinutes:
-        return eDM->text();
-    case CustomParameter::MaghribMinutes:
-        return eMM->text();
-    case CustomParameter::IshaMinutes:
-        return eIM->text();
-    case CustomParameter::FajrAngle:
-        return eFA->text();
-    case CustomParameter::MaghribAngle:
-        return eMA->text();
-    case CustomParameter::IshaAngle:
-        return eIA->text();
-    }
-    return {};
-}
-
-void SettingsWindow::setIshaMinutesText(const QString& text) { eIM->setText(text); }
-
-void SettingsWindow::setParameterText(CustomParameter which, const QString& text) {
-    QLineEdit* const edits[] = {eDM, eMM, eIM, eFA, eMA, eIA};
-    edits[static_cast<std::size_t>(which)]->setText(text);
-}
-
-void SettingsWindow::setTimeZoneText(const QString& text) { eTimeZone->setText(text); }
-void SettingsWindow::setLatitudeText(const QString& text) { eLatitude->setText(text); }
-void SettingsWindow::setLongitudeText(const QString& text) { eLongitude->setText(text); }
-
-void SettingsWindow::setCountryText(const QString& text) {
-    ceCountry->setCurrentIndex(
-        ceCountry->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    ceCountry->setEditText(text);
-}
-
-void SettingsWindow::setCityText(const QString& text) { ceCity->setEditText(text); }
-
-bool SettingsWindow::selectItem(Choice choice, const QString& item) {
-    QComboBox* box = choice == Choice::CalcMethod    ? cbCalcMethod
-                     : choice == Choice::AsrJuristic ? cbAsrJuristicMethod
-                                                     : cbHighLatsMethod;
-    const int index = box->findText(item, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        return false;
-    }
-    box->setCurrentIndex(index);
-    return true;
-}
-
-void SettingsWindow::setRoundTimeZone(bool on) { cbRoundTZ->setChecked(on); }
-void SettingsWindow::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
-void SettingsWindow::setZoneText(const QString& text) { ceZone->setEditText(text); }
-void SettingsWindow::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
-void SettingsWindow::setShowInTray(bool on) { cbShowInTray->setChecked(on); }
-
-void SettingsWindow::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
-
-void SettingsWindow::eDMChange() { applyParameters(); }
-void SettingsWindow::eMMChange() { applyParameters(); }
-void SettingsWindow::eIMChange() { applyParameters(); }
-void SettingsWindow::eFAChange() { applyParameters(); }
-void SettingsWindow::eMAChange() { applyParameters(); }
-void SettingsWindow::eIAChange() { applyParameters(); }
-void SettingsWindow::cbCalcMethodChange() { applyParameters(); }
-
-void SettingsWindow::cbAsrJuristicMethodChange() { asrFromView(*this, calc_); }
-
-void SettingsWindow::cbHighLatsMethodChange() { highLatFromView(*this, calc_); }
-
-void SettingsWindow::ccManCalcMouseDown() {
-    const QString longitude = eLongitude->text();
-    // With summer time the zone gives the offset; the longitude has no say.
-    if (longitude.isEmpty() || cbSummerTime->isChecked()) {
-        return;
-    }
-    eTimeZone->setText(
-        timeZoneFromLongitude(longitude, cbRoundTZ->isChecked(), messages_, QLocale()));
-}
-
-void SettingsWindow::cbCCMouseDown() {
-    if (!fLC) {
-        return;
-    }
-    if (fLC->isVisible()) {
-        fLC->hide();
-    } else {
-        fLC->show();
-    }
-}
-
-void SettingsWindow::bMoreSettingsClick() {
-    options_->show();
-    options_->raise();
-    options_->activateWindow();
-}
-
-void SettingsWindow::bDetectClick() {
-    GeoDetection& detection = geoDetection();
-    // The button is disabled while a request runs, but a click may already
-    // be queued.
-    if (detection.running()) {
-        return;
-    }
-    detection.setDeadline(detectionDeadline_);
-    // The configuration is read at every click, so that a key the user has
-    // just added to the settings file counts without a restart.
-    detection.start(readGeoConfig(), QLocale());
-}
-
-GeoDetection& SettingsWindow::geoDetection() {
-    if (!detection_) {
-        detection_ = std::make_unique<GeoDetection>(http_, *this, messages_, geoLocation_);
-        detection_->busyChanged = [this](bool busy) { showDetecting(busy); };
-    }
-    return *detection_;
-}
-
-void SettingsWindow::showDetecting(bool busy) {
-    bDetect->setEnabled(!busy);
-    QProgressDialog* progress = detectionProgress();
-    if (busy) {
-        // This window's cursor only: the main window stays free to use.
-        setCursor(Qt::BusyCursor);
-        progress->show();
-    } else {
-        unsetCursor();
-        progress->reset();
-    }
-}
-
-QProgressDialog* SettingsWindow::detectionProgress() {
-    if (detectionProgress_) {
-        return detectionProgress_;
-    }
-    auto* progress = new QProgressDialog(this);
-    progress->setObjectName(QStringLiteral("detectionProgress"));
-    progress->setWindowTitle(ui_texts::detectCaption);
-    progress->setAccessibleName(ui_texts::detectingName);
-    progress->setLabelText(ui_texts::detectingLabel);
-    auto* bar = new QProgressBar(progress);
-    bar->setAccessibleName(ui_texts::detectingName);
-    progress->setBar(bar);
-    // The dialog's own button: a replacement would leave the first one's
-    // Escape shortcut behind, and two of them cancel each other out.
-    progress->setCancelButtonText(ui_texts::cancelCaption);
-    if (auto* cancelButton = progress->findChild<QPushButton*>()) {
-        cancelButton->setObjectName(QStringLiteral("detectionCancel"));
-        cancelButton->setAccessibleName(ui_texts::cancelCaption);
-    }
-    // How long the service takes is unknown: a busy bar, no percentage.
-    progress->setRange(0, 0);
-    progress->setWindowModality(Qt::WindowModal);
-    // Shown and hidden by the detection alone: reset() hides it and stops the
-    // timer with which it would otherwise show itself after a few seconds.
-    progress->setAutoClose(true);
-    progress->reset();
-    // The Cancel button, the close button and Escape each end the request;
-    // Escape arrives as a rejection that hides the dialog without cancelling.
-    const auto cancel = [this] {
-        if (detection_) {
-            detection_->cancel();
-        }
-    };
-    connect(progress, &QProgressDialog::canceled, this, cancel);
-    connect(progress, &QDialog::rejected, this, cancel);
-    detectionProgress_ = progress;
-    return progress;
-}
-
-void SettingsWindow::hideLocationCardSwitch() { cbCC->hide(); }
-
-void SettingsWindow::showLocationCardSwitch(const QString& hint) {
-    cbCC->setToolTip(hint);
-    cbCC->show();
-}
-
-void SettingsWindow::setCityGridRowCount(int rows) { sgCity->setRowCount(rows); }
-
-void SettingsWindow::setCityGridZone(int row, const QString& zone) {
-    QTableWidgetItem* item = sgCity->item(row, 0);
-    if (!item) {
-        if (zone.isEmpty()) {
-            return;
-        }
-        item = new QTableWidgetItem;
-        sgCity->setItem(row, 0, item);
-    }
-    item->setData(zoneRole, zone.isEmpty() ? QVariant() : QVariant(zone));
-}
-
-QString SettingsWindow::nearestTimeZone(double latitude, double longitude) {
-    // Without a world.db of its own the program asks for one only when the
-    // user looks a place up, never for this.
-    if (dbLogin_) {
-        return {};
-    }
-    try {
-        return cityDatabase()->nearestTimeZone(latitude, longitude);
-    } catch (const DbError&) {
-        // The zone is a help; a broken file is reported by the next lookup.
-        return {};
-    }
-}
-
-void SettingsWindow::setCityGridCell(int row, int column, const QString& text) {
-    if (QTableWidgetItem* item = sgCity->item(row, column)) {
-        item->setText(text);
-    } else {
-        sgCity->setItem(row, column, new QTableWidgetItem(text));
-    }
-}
-
-void SettingsWindow::bLoadCityClick() {
-    hideLocationCardSwitch();
-    const QString country = ceCountry->currentText();
-    if (country.isEmpty()) {
-        messages_.show(ui_texts::noCountrySelected);
-        return;
-    }
-    const QString city = ceCity->currentText();
-    if (city.isEmpty()) {
-        findByCountry(country);
-    } else {
-        findByCountryAndCity(country, city);
-    }
-}
-
-void SettingsWindow::setDatabasePath(const QString& path) {
-    dbPath_ = path;
-    dbLogin_ = path.isEmpty();
-    loginPath_.clear();
-    cityDb_.reset();
-}
-
-void SettingsWindow::findByCountry(const QString& country) {
-    lookUp([&country](CityDatabase& db) { return db.findByCountry(country); });
-}
-
-void SettingsWindow::findByCountryAndCity(const QString& country, const QString& city) {
-    lookUp([&country, &city](CityDatabase& db) { return db.findByCountryAndCity(country, city); });
-}
-
-CityDatabase* SettingsWindow::cityDatabase() {
-    if (dbLogin_) {
-        const std::optional<QString> given = DbLoginDialog::ask(loginPath_, this);
-        if (!given) {
-            return nullptr;
-        }
-        loginPath_ = *given;
-        cityDb_.emplace(*given);
-    } else if (!cityDb_) {
-        cityDb_.emplace(dbPath_);
-    }
-    return &*cityDb_;
-}
-
-void SettingsWindow::lookUp(const CityQuery& query) {
-    clearCityResult();
-    CityDatabase* db = cityDatabase();
-    bool failed = db == nullptr;
-    QString cause;
-    if (db) {
-        // The fill of a large country takes a moment too, so the cursor stays
-        // until the rows are in; it is gone before any message shows.
-        const WaitCursor wait;
-        try {
-            showCityResult(query(*db));
-            // The connection is open now and kept; no more asking.
-            dbLogin_ = false;
-        } catch (const DbError& e) {
-            failed = true;
-            cause = texts::cityDbCause.arg(QDir::toNativeSeparators(db->path()),
-                                           QString::fromUtf8(e.what()));
-        }
-    }
-    if (failed) {
-        messages_.show(ui_texts::cityDbError + cause);
-    }
-}
-
-void SettingsWindow::clearCityResult() {
-    sgCity->setRowCount(1);
-    const QSignalBlocker block(ceCity);
-    const QString typed = ceCity->currentText();
-    ceCity->clear();
-    ceCity->setEditText(typed);
-}
-
-void SettingsWindow::showCityResult(const std::vector<CityRecord>& records) {
-    const QLocale locale;
-    const int rows = static_cast<int>(records.size());
-    QStringList cities;
-    cities.reserve(rows);
-
-    // A large country has tens of thousands of cells: one row count, no
-    // sorting and no repaint until all of them are in.
-    const bool sorting = sgCity->isSortingEnabled();
-    sgCity->setSortingEnabled(false);
-    sgCity->setUpdatesEnabled(false);
-    sgCity->setRowCount(rows + 1);
-    for (int i = 0; i < rows; ++i) {
-        const CityRecord& record = records[static_cast<std::size_t>(i)];
-        const int row = i + 1;
-        auto* code = new QTableWidgetItem(record.code);
-        if (!record.timeZone.isEmpty()) {
-            code->setData(zoneRole, record.timeZone);
-        }
-        sgCity->setItem(row, 0, code);
-        sgCity->setItem(row, 1, new QTableWidgetItem(record.country));
-        sgCity->setItem(row, 2, new QTableWidgetItem(record.city));
-        sgCity->setItem(row, 3, new QTableWidgetItem(coordinateText(record.latitude, locale)));
-        sgCity->setItem(row, 4, new QTableWidgetItem(coordinateText(record.longitude, locale)));
-        cities << record.city;
-    }
-    sgCity->setSortingEnabled(sorting);
-    sgCity->setUpdatesEnabled(true);
-
-    // The list offers the places found; the edit keeps what the user typed,
-    // so that an empty city still lists the whole country at the next click
-    // rather than only the first place of this result.
-    const QSignalBlocker block(ceCity);
-    const QString typed = ceCity->currentText();
-    ceCity->addItems(cities);
-    ceCity->setCurrentIndex(-1);
-    ceCity->setEditText(typed);
-}
-
-QString SettingsWindow::cityCellText(int row, int column) const {
-    const QTableWidgetItem* item = sgCity->item(row, column);
-    return item ? item->text() : QString();
-}
-
-void SettingsWindow::sgCityDblClick() {
-    const QList<QTableWidgetSelectionRange> selected = sgCity->selectedRanges();
-    if (selected.isEmpty()) {
-        return;
-    }
-    const int row = selected.first().topRow();
-    // Row 0 holds the headers: copying "Latitude" into the settings would
-    // only break the next calculation.
-    if (row < 1 || cityCellText(row, 0).isEmpty()) {
-        return;
-    }
-    // The texts as shown, three decimals; the country stays as the user set it.
-    ceCity->setEditText(cityCellText(row, 2));
-    eLatitude->setText(cityCellText(row, 3));
-    eLongitude->setText(cityCellText(row, 4));
-    const QString zone = sgCity->item(row, 0)->data(zoneRole).toString();
-    if (!zone.isEmpty()) {
-        ceZone->setEditText(zone);
-    }
-    // With summer time the zone gives the offset; the longitude has no say.
-    if (!cbSummerTime->isChecked()) {
-        eTimeZone->setText(timeZoneFromLongitude(eLongitude->text(), cbRoundTZ->isChecked(),
-                                                 messages_, QLocale()));
-    }
-}
-
-void SettingsWindow::cbSummerTimeClick() {
-    const bool on = cbSummerTime->isChecked();
-    // The edit shows the derived offset; rounding and the longitude rule
-    // have nothing to do meanwhile.
-    eTimeZone->setReadOnly(on);
-    cbRoundTZ->setEnabled(!on);
-    ccManCalc->setEnabled(!on);
-    showZoneOffset();
-}
-
-void SettingsWindow::ceZoneChange() { showZoneOffset(); }
-
-void SettingsWindow::setReportDate(QDate date) {
-    reportDate_ = date;
-    if (!cbSummerTime->isChecked() || zoneOffsetPending_) {
-        return;
-    }
-    zoneOffsetPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            zoneOffsetPending_ = false;
-            showZoneOffset();
-        },
-        Qt::QueuedConnection);
-}
-
-void SettingsWindow::showZoneOffset() {
-    if (!cbSummerTime->isChecked() || !reportDate_.isValid()) {
-        return;
-    }
-    try {
-        eTimeZone->setText(
-            formatNumber(zoneOffsets_.offsetOn(ceZone->currentText(), reportDate_), QLocale()));
-    } catch (const UnknownZoneError&) {
-        // Half-typed zones are normal while the user types; the calculation
-        // names a zone that stays unknown.
-    }
-}
-
-void SettingsWindow::setupCityGrid() {
-    // Items are emptied in place: a large result would otherwise be rebuilt
-    // cell by cell at every showing of the window.
-    const std::array<int, 5> widths = fittedColumnWidths(sgCity);
-    sgCity->setUpdatesEnabled(false);
-    for (int c = 0; c < sgCity->columnCount(); ++c) {
-        for (int r = 1; r < sgCity->rowCount(); ++r) {
-            if (QTableWidgetItem* item = sgCity->item(r, c)) {
-                item->setText(QString());
-            }
-        }
-        if (sgCity->rowCount() > 0) {
-            setCityGridCell(0, c, ui_texts::cityGridHeaders.value(c));
-        }
-        sgCity->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-    }
-    sgCity->setUpdatesEnabled(true);
-}
-
 void SettingsWindow::FormShow() { setupCityGrid(); }
 
 void SettingsWindow::showEvent(QShowEvent* event) {
@@ -872,7 +383,7 @@ void SettingsWindow::showEvent(QShowEvent* event) {
         return;
     }
     if (!placed_ && fMPT) {
-        move(fMPT->geometry().center() - rect().center());
+        placeCentred(this, fMPT->screen(), fMPT->geometry().center());
         placed_ = true;
     }
     FormShow();

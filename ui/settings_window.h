@@ -173,6 +173,7 @@ private:
     QComboBox* combo(const char* name, QRect place, const QString& hint, const QString& purpose);
     QCheckBox* checkBox(const char* name, QRect place, const QString& caption);
     void showZoneOffset();
+    void showZoneHint();
     void applyParameters();
     using CityQuery = std::function<std::vector<CityRecord>(CityDatabase&)>;
     void lookUp(const CityQuery& query);
@@ -208,6 +209,10 @@ private:
     // between: the offset is shown once, when the events run again.
     bool zoneOffsetPending_ = false;
     ZoneOffsets zoneOffsets_;
+    // The place last picked from the grid and its zone (empty when it came
+    // without one): what the zone hint speaks of.
+    QString hintCity_;
+    QString hintZone_;
 };
 
 // The program's one settings window, set at start-up.

@@ -58,6 +58,7 @@ TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
     EXPECT_TRUE(fMPT->eDayCount->text().isEmpty());
     EXPECT_EQ(fMPT->eDayCount->placeholderText(), QStringLiteral("Calculate this many days"));
     EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    // On a screen that holds it (tests/screen tries the smaller ones).
     EXPECT_EQ(fMPT->size(), QSize(826, 858));
     EXPECT_EQ(fMPT->minimumSize(), QSize(400, 400));
 }

@@ -1,0 +1,60 @@
+#include "cli/places_command.h"
+
+#include "cli/cli_texts.h"
+#include "settings/texts.h"
+
+#include <QDir>
+
+namespace orvanta {
+
+QString didYouMean(PlaceFinder& finder, const QString& city, const QString& country) {
+    const QStringList names = finder.nearestNames(city, country);
+    return names.isEmpty() ? QString()
+                           : cli_texts::didYouMean.arg(names.join(QStringLiteral("; ")));
+}
+
+int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                     const CommandLineContext& context) {
+    const auto wrong = [&err](const QString& error) {
+        err << cli_texts::errorPrefix << error << '\n';
+        err.flush();
+        return exitUsage;
+    };
+    if (arguments.isEmpty() || arguments.constFirst().trimmed().isEmpty()) {
+        return wrong(cli_texts::noPlacesText);
+    }
+    if (arguments.size() > 1) {
+        return wrong(cli_texts::extraArgument.arg(arguments[1]));
+    }
+    const QString& text = arguments.constFirst();
+    if (context.worldDbPath.isEmpty()) {
+        err << cli_texts::errorPrefix << cli_texts::placesNoWorldDb << '\n';
+        err.flush();
+        return exitMessage;
+    }
+    // As --place splits it: at the last comma, since city names hold commas.
+    const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+    const QString city = comma < 0 ? text.trimmed() : text.left(comma).trimmed();
+    const QString country = comma < 0 ? QString() : text.mid(comma + 1).trimmed();
+
+    CityDatabase db(context.worldDbPath);
+    PlaceFinder finder(db);
+    try {
+        const QStringList names = finder.namesContaining(city, country);
+        if (names.isEmpty()) {
+            return wrong(cli_texts::noPlaces.arg(text, QDir::toNativeSeparators(db.path())) +
+                         didYouMean(finder, city, country));
+        }
+        for (const QString& name : names) {
+            out << name << '\n';
+        }
+        out.flush();
+        return exitDone;
+    } catch (const DbError& e) {
+        err << cityDbErrorText(context.worldDbPath, e);
+        err.flush();
+        return exitMessage;
+    }
+}
+
+} // namespace orvanta

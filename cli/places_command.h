@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cli/command_line.h"
+#include "settings/place_finder.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace orvanta {
+
+// "orvanta places TEXT": the places of world.db whose city holds TEXT (or,
+// written "City, Country", whose city holds City in the country named), one
+// "City, Country" a line, so that a user finds the spelling --place takes.
+// `arguments` are those after the command. Returns the exit status.
+int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                     const CommandLineContext& context);
+
+// "; did you mean: A; B" for a place that matched nothing, or the empty text
+// when no name comes near.
+QString didYouMean(PlaceFinder& finder, const QString& city, const QString& country);
+
+} // namespace orvanta
