@@ -12,8 +12,11 @@
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
 #include "report/timetable_data.h"
+#include "settings/calc_settings.h"
 #include "settings/city_database.h"
+#include "settings/hijri_date.h"
 #include "settings/locale_text.h"
+#include "settings/qibla.h"
 #include "settings/texts.h"
 #include "settings/time_zone_rule.h"
 
@@ -261,6 +264,28 @@ std::vector<OptionEntry> settingsOptions() {
              }
              return applied();
          }},
+        {QCommandLineOption(QStringLiteral("hijri"), t::hijriHelp),
+         [](Setup& s, const std::optional<QString>& value) {
+             if (value) {
+                 s.settings.setShowHijriDate(true);
+             }
+             return applied();
+         }},
+        {QCommandLineOption(QStringLiteral("hijri-correction"), t::hijriCorrectionHelp,
+                            t::hijriCorrectionValue),
+         [](Setup& s, const std::optional<QString>& value) {
+             if (!value) {
+                 return applied();
+             }
+             const std::optional<int> days = parseInteger(*value, s.locale);
+             if (!days || *days < minHijriCorrection || *days > maxHijriCorrection) {
+                 return usage(t::badHijriCorrection.arg(*value)
+                                  .arg(minHijriCorrection)
+                                  .arg(maxHijriCorrection));
+             }
+             s.settings.setHijriCorrection(*days);
+             return applied();
+         }},
         textOption(QStringLiteral("city"), t::cityHelp, t::textValue, &S::setCityText),
         textOption(QStringLiteral("country"), t::countryHelp, t::textValue, &S::setCountryText),
         textOption(QStringLiteral("lat"), t::latHelp, t::numberValue, &S::setLatitudeText),
@@ -373,7 +398,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     const QString& command = positional.constFirst();
     const bool timetable = command == cli_texts::timetable;
-    if (!timetable && command != cli_texts::report) {
+    const bool qibla = command == cli_texts::qibla;
+    if (!timetable && !qibla && command != cli_texts::report) {
         return wrong(cli_texts::unknownCommand.arg(command));
     }
     if (timetable && positional.size() < 2) {
@@ -407,6 +433,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         form = *chosen == QStringLiteral("csv")    ? OutputForm::Csv
                : *chosen == QStringLiteral("json") ? OutputForm::Json
                                                   : OutputForm::Text;
+        if (qibla && form != OutputForm::Text) {
+            return wrong(cli_texts::qiblaTextOnly);
+        }
     }
 
     QDate date = context.today;
@@ -449,6 +478,18 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         if (outcome.kind == Outcome::Failed) {
             return exitMessage;
         }
+    }
+
+    if (qibla) {
+        try {
+            out << qiblaText(readQibla(settings.latitudeText(), settings.longitudeText(), locale),
+                             locale)
+                << '\n';
+        } catch (const std::exception& e) {
+            messages.show(QString::fromStdString(e.what()));
+        }
+        out.flush();
+        return messages.shown() == 0 ? exitDone : exitMessage;
     }
 
     std::optional<TimetableDataWriter> writer;

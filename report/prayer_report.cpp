@@ -65,6 +65,12 @@ QString PrayerReport::clock(int minutes) {
 QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightText) const {
     QString row = dateText(day.date);
     row.reserve(row.size() + 80);
+    if (timetableHijri_) {
+        row += QLatin1Char('\t');
+        if (day.hijri) {
+            row += hijriText(*day.hijri);
+        }
+    }
     for (const QString& time : day.times) {
         row += QLatin1Char('\t');
         row += time;
@@ -74,6 +80,20 @@ QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightTe
         row += midnightText;
     }
     return row;
+}
+
+std::optional<HijriDate> PrayerReport::correctedHijri(QDate date) const {
+    const int correction =
+        std::clamp(settings_.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
+    return hijriDate(date, correction);
+}
+
+QString PrayerReport::titleHijri(QDate date) const {
+    if (!settings_.showHijriDate()) {
+        return {};
+    }
+    const std::optional<HijriDate> hijri = correctedHijri(date);
+    return hijri ? texts::titleHijri.arg(hijriText(*hijri)) : QString();
 }
 
 QString PrayerReport::title(const QString& dates, const QString& zone, const QString& city,
@@ -126,7 +146,7 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         named_[midnightRow].name = texts::midnight;
 
         if (reportMode) {
-            main_.appendReportLine(title(texts::titleDay + dateText(date),
+            main_.appendReportLine(title(texts::titleDay + dateText(date) + titleHijri(date),
                                          zoneTitle({formatNumber(timeZone_, locale_)}),
                                          s.cityName, s.countryName));
             main_.appendReportLine(texts::rule143);
@@ -163,9 +183,17 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         const QString& sunrise = named_[SunriseSlot].text;
         const QString& nt = named_[NauticalTwilightSlot].text;
         const QString& ct = named_[CivilTwilightSlot].text;
+        main_.appendReportLine(texts::midnight + texts::nameSeparator + named_[midnightRow].text);
+        main_.appendReportLine(texts::rule82);
+        if (settings_.showHijriDate()) {
+            // Beside the night's lines, which the report writes in both languages.
+            if (const std::optional<HijriDate> hijri = correctedHijri(date)) {
+                main_.appendReportLine(texts::hijriLine + hijriText(*hijri));
+                main_.appendReportLine(texts::hijriLineAr + hijriTextArabic(*hijri));
+                main_.appendReportLine(texts::rule82);
+            }
+        }
         const QString lines[] = {
-            texts::midnight + texts::nameSeparator + named_[midnightRow].text,
-            texts::rule82,
             texts::nightLength + clock(night.length) + texts::nightLengthAr,
             texts::firstThird + clock(night.firstThirdEnd) + texts::firstThirdAr,
             texts::secondThird + clock(night.secondThirdEnd) + texts::secondThirdAr,
@@ -295,8 +323,11 @@ void PrayerReport::writeTimetable() {
         heading.longitude = longitude_;
         heading.city = settings_.cityText();
         heading.country = settings_.countryText();
-        main_.appendReportLine(title(texts::titleDates + dateText(start) +
-                                         texts::titleTo + dateText(heading.last),
+        heading.showHijri = settings_.showHijriDate();
+        timetableHijri_ = heading.showHijri;
+        main_.appendReportLine(title(texts::titleDates + dateText(start) + titleHijri(start) +
+                                         texts::titleTo + dateText(heading.last) +
+                                         titleHijri(heading.last),
                                      timetableZoneText(start, heading.last), heading.city,
                                      heading.country));
         main_.appendReportLine(texts::rule143);
@@ -305,7 +336,9 @@ void PrayerReport::writeTimetable() {
         heading.calcMethod = settings_.calcMethodItem();
         appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod);
         main_.appendReportLine(texts::rule143);
-        main_.appendReportLine(texts::timetableHeaderStart +
+        main_.appendReportLine((heading.showHijri ? texts::timetableHeaderStart + texts::hijriColumn +
+                                                        QLatin1Char('\t')
+                                                  : texts::timetableHeaderStart) +
                                timetableColumnNames().join(QLatin1Char('\t')));
         main_.appendReportLine(texts::rule143);
         if (observer_) {
@@ -324,6 +357,10 @@ void PrayerReport::writeTimetable() {
             TimetableDay day;
             day.date = date;
             day.timeZone = timeZone_;
+            // The data forms always carry it; the memo with the option.
+            if (observer_ || heading.showHijri) {
+                day.hijri = correctedHijri(date);
+            }
             // A cell shows only what was computed for this very day.
             if (outcome.settingsRead) {
                 for (std::size_t i = 0; i < timetableTimeCount; ++i) {

@@ -42,6 +42,8 @@ constexpr const char* zoneKey = "zone";
 constexpr const char* rememberKey = "remember";
 constexpr const char* trayKey = "showInTray";
 constexpr const char* notificationsKey = "notifications";
+constexpr const char* showHijriKey = "showHijriDate";
+constexpr const char* hijriCorrectionKey = "hijriCorrection";
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -119,6 +121,20 @@ std::optional<bool> storedBox(const QSettings& store, const char* name) {
     return std::nullopt;
 }
 
+// A whole number as written ("-1"); nothing for any other text.
+std::optional<int> storedInteger(const QSettings& store, const char* name) {
+    const QVariant value = store.value(key(name));
+    if (value.typeId() == QMetaType::Int) {
+        return value.toInt();
+    }
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
 bool written(const QSettings& store) {
     return store.status() != QSettings::AccessError;
 }
@@ -148,6 +164,8 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(zoneKey), form.zoneText());
     store.setValue(key(summerKey), form.summerTime());
     store.setValue(key(trayKey), form.showInTray());
+    store.setValue(key(showHijriKey), form.showHijriDate());
+    store.setValue(key(hijriCorrectionKey), form.hijriCorrection());
     store.setValue(key(rememberKey), form.rememberSettings());
     store.sync();
     return written(store);
@@ -206,6 +224,13 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     }
     if (const std::optional<bool> on = storedBox(store, trayKey)) {
         form.setShowInTray(*on);
+    }
+    if (const std::optional<bool> on = storedBox(store, showHijriKey)) {
+        form.setShowHijriDate(*on);
+    }
+    // The form refuses a correction out of its range.
+    if (const std::optional<int> days = storedInteger(store, hijriCorrectionKey)) {
+        form.setHijriCorrection(*days);
     }
     form.setRememberSettings(true);
     return true;

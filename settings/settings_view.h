@@ -30,6 +30,11 @@ public:
     virtual QString parameterText(CustomParameter which) const = 0;
     // Writes eIM; in the window its change event applies the parameters again.
     virtual void setIshaMinutesText(const QString& text) = 0;
+
+    // "Show Hijri Date" and "Hijri Date Correction" (days, minHijriCorrection
+    // to maxHijriCorrection) of the More Settings window.
+    virtual bool showHijriDate() const = 0;
+    virtual int hijriCorrection() const = 0;
 };
 
 }  // namespace orvanta

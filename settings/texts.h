@@ -64,4 +64,30 @@ inline const QString& parameterStart(CustomParameter which) {
     return parameterStarts[static_cast<std::size_t>(which)];
 }
 
+// The Hijri months, Muharram to Dhu al-Hijjah, in English transliteration and
+// in Arabic.
+inline const QStringList hijriMonths{
+    QStringLiteral("Muharram"),      QStringLiteral("Safar"),
+    QStringLiteral("Rabi al-Awwal"), QStringLiteral("Rabi al-Thani"),
+    QStringLiteral("Jumada al-Ula"), QStringLiteral("Jumada al-Akhirah"),
+    QStringLiteral("Rajab"),         QStringLiteral("Shaban"),
+    QStringLiteral("Ramadan"),       QStringLiteral("Shawwal"),
+    QStringLiteral("Dhu al-Qadah"),  QStringLiteral("Dhu al-Hijjah"),
+};
+inline const QStringList hijriMonthsArabic{
+    QStringLiteral("محرم"),        QStringLiteral("صفر"),
+    QStringLiteral("ربيع الأول"),  QStringLiteral("ربيع الآخر"),
+    QStringLiteral("جمادى الأولى"), QStringLiteral("جمادى الآخرة"),
+    QStringLiteral("رجب"),         QStringLiteral("شعبان"),
+    QStringLiteral("رمضان"),       QStringLiteral("شوال"),
+    QStringLiteral("ذو القعدة"),   QStringLiteral("ذو الحجة"),
+};
+
+// The Qibla line: %1 the bearing in degrees, %2 the distance in km.
+inline const QString qiblaBearing = QStringLiteral("Qibla %1° from north, %2 km");
+inline const QString qiblaAtKaaba = QStringLiteral("Qibla: this place is the Kaaba itself");
+// %1 the distance in km.
+inline const QString qiblaAntipode =
+    QStringLiteral("Qibla: any direction, the Kaaba is %1 km away on every side (its antipode)");
+
 }  // namespace orvanta::texts

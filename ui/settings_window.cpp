@@ -30,6 +30,7 @@
 #include "settings/country_names.h"
 #include "settings/locale_text.h"
 #include "settings/messages.h"
+#include "settings/qibla.h"
 #include "settings/texts.h"
 #include "settings/time_zone_rule.h"
 #include "ui/column_sizing.h"
@@ -39,6 +40,7 @@
 #include "ui/fonts.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/hijri_page.h"
 #include "ui/options_window.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
@@ -248,6 +250,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     cbShowInTray->setToolTip(ui_texts::showInTrayHint);
 
     options_ = new OptionsWindow(this);
+    hijriPage_ = new HijriPage(options_);
+    options_->addPage(hijriPage_, ui_texts::hijriPageCaption);
     bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
                            ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
 
@@ -372,6 +376,15 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
         connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+    connect(hijriPage_, &HijriPage::changed, this, &SettingsWindow::settingsChanged);
+
+    // The Qibla follows every keystroke in the place's coordinates.
+    const auto showQibla = [this] {
+        lQibla->setText(qiblaLine(eLatitude->text(), eLongitude->text(), QLocale()));
+    };
+    connect(eLatitude, &QLineEdit::textChanged, this, showQibla);
+    connect(eLongitude, &QLineEdit::textChanged, this, showQibla);
+    showQibla();
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -500,6 +513,10 @@ void SettingsWindow::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
 void SettingsWindow::setZoneText(const QString& text) { ceZone->setEditText(text); }
 void SettingsWindow::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
 void SettingsWindow::setShowInTray(bool on) { cbShowInTray->setChecked(on); }
+bool SettingsWindow::showHijriDate() const { return hijriPage_->showHijriDate(); }
+int SettingsWindow::hijriCorrection() const { return hijriPage_->hijriCorrection(); }
+void SettingsWindow::setShowHijriDate(bool on) { hijriPage_->setShowHijriDate(on); }
+void SettingsWindow::setHijriCorrection(int days) { hijriPage_->setHijriCorrection(days); }
 
 void SettingsWindow::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
 
