@@ -48,7 +48,7 @@ protected:
 
 TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "give a command: report or timetable N"},
+        {{}, "give a command: report, timetable N or qibla"},
         {{"timetabel", "3"}, "unknown command 'timetabel'"},
         {{"report", "--bogus"}, "Unknown option 'bogus'."},
         {{"report", "--lat"}, "Missing value after '--lat'."},
@@ -68,6 +68,12 @@ TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
         {{"report", "--high-lat", "polar"},
          "--high-lat 'polar' is none of: none, midnight, seventh, angle"},
         {{"report", "--format", "xml"}, "--format 'xml' is none of: text, csv, json"},
+        {{"report", "--hijri-correction", "3"},
+         "--hijri-correction '3' is not a whole number from -2 to 2"},
+        {{"report", "--hijri-correction", "1.5"}, "--hijri-correction '1.5' is not"},
+        {{"report", "--hijri-correction", "one"}, "--hijri-correction 'one' is not"},
+        {{"qibla", "--format", "csv"}, "qibla is written as text only"},
+        {{"qibla", "north"}, "unexpected argument 'north'"},
         {{"report", "--locale", "xx_YY"}, "--locale 'xx_YY' is not the name of a locale"},
         {{"report", "--place", "Kuwait City"}, "--place 'Kuwait City' is not written"},
         {{"report", "--place", ", Kuwait"}, "--place ', Kuwait' is not written"},
@@ -89,10 +95,10 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         const Result r = run({QString::fromLatin1(help)});
         EXPECT_EQ(r.status, exitDone);
-        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N\n"))
+        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N|qibla\n"))
             << r.out.toStdString();
         for (const char* option : {"--date", "--method", "--place", "--no-round-tz", "--format",
-                                   "--isha-angle", "--locale"}) {
+                                   "--isha-angle", "--locale", "--hijri", "--hijri-correction"}) {
             EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
         }
         EXPECT_TRUE(r.err.isEmpty());
@@ -282,12 +288,13 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     EXPECT_TRUE(csv.err.startsWith("3 days of this timetable have no time")) << csv.err.toStdString();
     const QStringList rows = csv.lines();
     ASSERT_EQ(rows.size(), 1 + 3);
-    EXPECT_TRUE(rows[0].startsWith("Date,N.T.,C.T.,Fajr,"));
-    EXPECT_TRUE(rows[1].startsWith("2024-06-20,")) << rows[1].toStdString();
+    // The Hijri date is always the second field.
+    EXPECT_TRUE(rows[0].startsWith("Date,Hijri,N.T.,C.T.,Fajr,"));
+    EXPECT_TRUE(rows[1].startsWith("2024-06-20,1445-12-14,")) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].endsWith(",\"Warton (England, 54.147, -2.764)\",Great Britain (UK),"
                                  "54.147,-2.764,0"))
         << rows[1].toStdString();
-    const QString isha = rows[1].section(',', 9, 9);
+    const QString isha = rows[1].section(',', 10, 10);
     EXPECT_TRUE(isha.isEmpty()) << rows[1].toStdString();
 
     const Result text = run(QStringList{"timetable", "3"} + place);
@@ -299,6 +306,7 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
         const QStringList cells = text.lines()[8 + i].split('\t');
         const QJsonObject day = days[i].toObject();
         EXPECT_EQ(day["date"].toString(), QDate(2024, 6, 20 + i).toString(Qt::ISODate));
+        EXPECT_EQ(day["hijri"].toString(), QStringLiteral("1445-12-%1").arg(14 + i));
         EXPECT_EQ(day["sunrise"].toString(), cells[4]);
         EXPECT_EQ(day["dhuhr"].toString(), cells[5]);
         EXPECT_TRUE(day["isha"].isNull());
@@ -317,6 +325,66 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     const Result failed = run({"timetable", "3", "--format", "json", "--lat", "x"});
     EXPECT_EQ(failed.status, exitMessage);
     EXPECT_TRUE(failed.out.isEmpty());
+}
+
+// "orvanta qibla" reads the place as the reports do and writes the settings
+// window's line in the locale's number forms.
+TEST_F(CommandLineTest, QiblaFromThePlaceOptions) {
+    const struct {
+        QStringList arguments;
+        QString line;
+    } cases[] = {
+        {{"qibla"}, "Qibla 226.3° from north, 1,192 km"},
+        {{"qibla", "--lat", "40.7128", "--lon", "-74.006"}, "Qibla 58.5° from north, 10,306 km"},
+        {{"qibla", "--locale", "de_DE", "--lat", "40,7128", "--lon", "-74,006"},
+         "Qibla 58,5° from north, 10.306 km"},
+        {{"qibla", "--place", "Kuwait City, Kuwait"}, "Qibla 224.6° from north, 1,204 km"},
+        {{"qibla", "--lat", "21.4225", "--lon", "39.8262"}, texts::qiblaAtKaaba},
+        {{"qibla", "--lat", "-21.4225", "--lon", "-140.1738"},
+         texts::qiblaAntipode.arg("20,015")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = run(c.arguments);
+        EXPECT_EQ(r.status, exitDone) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.line + "\n");
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    const Result off = run({"qibla", "--lat", "95"});
+    EXPECT_EQ(off.status, exitMessage);
+    EXPECT_TRUE(off.out.isEmpty());
+    EXPECT_EQ(off.err, texts::latitudeOutOfRange.arg("95", "-90", "90") + "\n");
+    const Result unreadable = run({"qibla", "--lon", "east"});
+    EXPECT_EQ(unreadable.status, exitMessage);
+    EXPECT_TRUE(unreadable.err.contains("'east'")) << unreadable.err.toStdString();
+}
+
+// --hijri and --hijri-correction do for the text what the window's options
+// do; the data forms carry the corrected date with or without --hijri.
+TEST_F(CommandLineTest, HijriOptionsForTheTextAndTheDataForms) {
+    const Result plain = run({"report", "--date", "2026-02-18"});
+    const Result day = run({"report", "--date", "2026-02-18", "--hijri"});
+    EXPECT_EQ(day.status, exitDone) << day.err.toStdString();
+    EXPECT_FALSE(plain.out.contains("Ramadan"));
+    EXPECT_EQ(day.lines()[0], QString(plain.lines()[0])
+                                  .replace("18/02/2026", "18/02/2026 (1 Ramadan 1447)"));
+    EXPECT_EQ(day.lines().size(), plain.lines().size() + 3);
+
+    const Result table = run({"timetable", "2", "--date", "2026-02-18", "--hijri",
+                              "--hijri-correction", "-1"});
+    EXPECT_EQ(table.status, exitDone) << table.err.toStdString();
+    EXPECT_TRUE(table.lines()[8].startsWith("18/02/2026\t29 Shaban 1447\t")) << table.out.toStdString();
+    EXPECT_TRUE(table.lines()[9].startsWith("19/02/2026\t1 Ramadan 1447\t"));
+
+    const Result csv = run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
+                            "--hijri-correction", "+1"});
+    EXPECT_EQ(csv.status, exitDone) << csv.err.toStdString();
+    EXPECT_TRUE(csv.lines()[1].startsWith("2026-02-18,1447-09-02,")) << csv.out.toStdString();
+    // --hijri changes nothing in a data form.
+    EXPECT_EQ(run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
+                   "--hijri-correction", "1", "--hijri"})
+                  .out,
+              csv.out);
 }
 
 TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
