@@ -36,6 +36,8 @@ public:
     QString zoneText() const override { return zone_; }
     QString parameterText(CustomParameter which) const override;
     void setIshaMinutesText(const QString& text) override;
+    Adjustments adjustments() const override { return adjustments_; }
+    void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
 
     void setLatitudeText(const QString& text);
     void setLongitudeText(const QString& text) { longitude_ = text; }
@@ -68,6 +70,7 @@ private:
     // As the window's zone list starts: at the computer's own zone.
     QString zone_;
     std::array<QString, 6> parameters_;
+    Adjustments adjustments_{};
 };
 
 // The main window for the command line: the memo is a stream, or nothing

@@ -112,6 +112,9 @@ struct FakeSettings : SettingsForm {
     void setZoneText(const QString& text) override { zone = text; }
     void setRememberSettings(bool on) override { remember = on; }
     void setShowInTray(bool on) override { tray = on; }
+    Adjustments adjust{};
+    Adjustments adjustments() const override { return adjust; }
+    void setAdjustments(const Adjustments& minutes) override { adjust = minutes; }
 
 private:
     QString log(const char* what, const QString& value) const {
