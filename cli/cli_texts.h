@@ -43,7 +43,18 @@ inline const QString tzHelp = QStringLiteral(
 inline const QString methodValue = QStringLiteral("method");
 inline const QString methodHelp = QStringLiteral(
     "Calculation method: karachi, isna, mwl, makkah (Umm al-Qura), egypt, kuwait or custom (the "
-    "six parameter options), or an item of the settings window's list. Default: kuwait.");
+    "six parameter options); an authority's: gulf (Gulf Region), dubai, qatar, moonsighting "
+    "(Moonsighting Committee), singapore (MUIS), jakim (Malaysia), kemenag (Indonesia), diyanet "
+    "(Turkey), tehran (Institute of Geophysics), jafari (Shia Ithna Ashari, Qum), uoif (France), "
+    "russia, tunisia, algeria, morocco or jordan; or an item of the settings window's list. "
+    "Default: kuwait.");
+inline const QString adjustValue = QStringLiteral("time=minutes,...");
+inline const QString adjustHelp = QStringLiteral(
+    "Whole minutes added to times on top of the method's, from -59 to 59: fajr, sunrise, dhuhr, "
+    "asr, maghrib and isha, e.g. fajr=2,isha=-1. Default: none.");
+inline const QString badAdjust = QStringLiteral(
+    "--adjust: \"%1\" is not a list of time=minutes (fajr, sunrise, dhuhr, asr, maghrib, isha; "
+    "each once; whole minutes from -59 to 59), e.g. fajr=2,isha=-1.");
 inline const QString asrValue = QStringLiteral("rule");
 inline const QString asrHelp =
     QStringLiteral("Juristic method for Asr: shafii (Shafii (standard)) or hanafi. Default: "

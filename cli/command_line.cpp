@@ -94,7 +94,12 @@ const QList<Choice>& methodChoices() {
     static const QList<Choice> choices = itemChoices(
         {QStringLiteral("karachi"), QStringLiteral("isna"), QStringLiteral("mwl"),
          QStringLiteral("makkah"), QStringLiteral("egypt"), QStringLiteral("kuwait"),
-         QStringLiteral("custom")},
+         QStringLiteral("custom"), QStringLiteral("gulf"), QStringLiteral("dubai"),
+         QStringLiteral("qatar"), QStringLiteral("moonsighting"), QStringLiteral("singapore"),
+         QStringLiteral("jakim"), QStringLiteral("kemenag"), QStringLiteral("diyanet"),
+         QStringLiteral("tehran"), QStringLiteral("jafari"), QStringLiteral("uoif"),
+         QStringLiteral("russia"), QStringLiteral("tunisia"), QStringLiteral("algeria"),
+         QStringLiteral("morocco"), QStringLiteral("jordan")},
         texts::calcMethodItems);
     return choices;
 }
@@ -162,6 +167,32 @@ OptionEntry parameterOption(const QString& name, const QString& help, CustomPara
                 }
                 return applied();
             }};
+}
+
+// "fajr=2,isha=-1": whole minutes by time name, any case, each name once at
+// most; the times not named stay at zero.
+Outcome applyAdjust(Setup& s, const QString& value) {
+    static const QStringList names{QStringLiteral("fajr"),  QStringLiteral("sunrise"),
+                                   QStringLiteral("dhuhr"), QStringLiteral("asr"),
+                                   QStringLiteral("maghrib"), QStringLiteral("isha")};
+    Adjustments minutes{};
+    std::array<bool, prayerCount> named{};
+    for (const QString& part : value.split(QLatin1Char(','))) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        const qsizetype which = eq < 0 ? -1 : names.indexOf(part.left(eq).trimmed().toLower());
+        bool ok = false;
+        const QString number = eq < 0 ? QString() : part.mid(eq + 1).trimmed();
+        // Digits and a sign only: "+2", "-1", "2", never "2.5" or "0x2".
+        const int n = number.toInt(&ok, 10);
+        if (which < 0 || !ok || named[static_cast<std::size_t>(which)] ||
+            n < -adjustmentLimit || n > adjustmentLimit) {
+            return usage(cli_texts::badAdjust.arg(value));
+        }
+        named[static_cast<std::size_t>(which)] = true;
+        minutes[static_cast<std::size_t>(which)] = n;
+    }
+    s.settings.setAdjustments(minutes);
+    return applied();
 }
 
 Outcome applyPlace(Setup& s, const QString& value) {
@@ -239,6 +270,10 @@ std::vector<OptionEntry> settingsOptions() {
                         CustomParameter::MaghribAngle),
         parameterOption(QStringLiteral("isha-angle"), t::ishaAngleHelp,
                         CustomParameter::IshaAngle),
+        {QCommandLineOption(QStringLiteral("adjust"), t::adjustHelp, t::adjustValue),
+         [](Setup& s, const std::optional<QString>& value) {
+             return value ? applyAdjust(s, *value) : applied();
+         }},
         {QCommandLineOption(QStringLiteral("no-round-tz"), t::noRoundTzHelp),
          [](Setup& s, const std::optional<QString>& value) {
              s.settings.setRoundTimeZone(!value);

@@ -38,6 +38,8 @@ public:
     void setIshaMinutesText(const QString& text) override;
     bool showHijriDate() const override { return showHijri_; }
     int hijriCorrection() const override { return hijriCorrection_; }
+    Adjustments adjustments() const override { return adjustments_; }
+    void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
 
     void setLatitudeText(const QString& text);
     void setLongitudeText(const QString& text) { longitude_ = text; }
@@ -74,6 +76,7 @@ private:
     std::array<QString, 6> parameters_;
     bool showHijri_ = false;
     int hijriCorrection_ = 0;
+    Adjustments adjustments_{};
 };
 
 // The main window for the command line: the memo is a stream, or nothing

@@ -13,6 +13,7 @@
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
+#include "settings/texts.h"
 #include "settings/zone_offset.h"
 
 namespace orvanta {
@@ -105,10 +106,21 @@ QString PrayerReport::title(const QString& dates, const QString& zone, const QSt
 }
 
 void PrayerReport::appendMethodLines(const QString& highLat, const QString& asr,
-                                     const QString& method) {
+                                     const QString& method, const Adjustments& adjustments) {
     main_.appendReportLine(texts::highLatLine + highLat);
     main_.appendReportLine(texts::asrLine + asr);
     main_.appendReportLine(texts::methodLine + method);
+    QStringList moved;
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        if (adjustments[i] != 0) {
+            moved << texts::adjustmentLabels[i] + QLatin1Char(' ') +
+                         (adjustments[i] > 0 ? QStringLiteral("+") : QString()) +
+                         QString::number(adjustments[i]);
+        }
+    }
+    if (!moved.isEmpty()) {
+        main_.appendReportLine(texts::adjustmentsLine.arg(moved.join(texts::adjustmentsSeparator)));
+    }
 }
 
 PrayerReport::DayOutcome PrayerReport::calculateDay() {
@@ -150,7 +162,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
                                          zoneTitle({formatNumber(timeZone_, locale_)}),
                                          s.cityName, s.countryName));
             main_.appendReportLine(texts::rule143);
-            appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText);
+            appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText,
+                              s.adjustments);
             main_.appendReportLine(texts::rule143);
             main_.setReportVisible(true);
         }
@@ -334,7 +347,8 @@ void PrayerReport::writeTimetable() {
         heading.highLatAdjust = settings_.highLatItem();
         heading.asrJuristic = settings_.asrJuristicItem();
         heading.calcMethod = settings_.calcMethodItem();
-        appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod);
+        appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod,
+                          boundedAdjustments(settings_.adjustments()));
         main_.appendReportLine(texts::rule143);
         main_.appendReportLine((heading.showHijri ? texts::timetableHeaderStart + texts::hijriColumn +
                                                         QLatin1Char('\t')

@@ -9,6 +9,7 @@
 
 #include "report/named_times.h"
 #include "settings/hijri_date.h"
+#include "settings/settings_view.h"
 #include "settings/zone_offset.h"
 
 namespace orvanta {
@@ -115,7 +116,8 @@ public:
     static constexpr int maxTimetableDays = 100000;
 
 private:
-    void appendMethodLines(const QString& highLat, const QString& asr, const QString& method);
+    void appendMethodLines(const QString& highLat, const QString& asr, const QString& method,
+                           const Adjustments& adjustments);
     QString title(const QString& dates, const QString& zone, const QString& city,
                   const QString& country) const;
     QString timetableZoneText(QDate start, QDate last);

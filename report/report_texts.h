@@ -16,6 +16,10 @@ inline const QString rule82(82, QLatin1Char('-'));
 inline const QString highLatLine = QStringLiteral("High Lat. method: ");
 inline const QString asrLine = QStringLiteral("Asr method: ");
 inline const QString methodLine = QStringLiteral("Calculation method: ");
+// Under the method line, only when some adjustment is set: "Adjustments:
+// Fajr +2, Isha -1 minutes".
+inline const QString adjustmentsLine = QStringLiteral("Adjustments: %1 minutes");
+inline const QString adjustmentsSeparator = QStringLiteral(", ");
 
 // Title: "Prayer times for date <d> using timezone <tz> and Latitude <lat> and
 // Longitude <lon> for the city of <city> in the country of <country>".

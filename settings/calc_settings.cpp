@@ -1,6 +1,7 @@
 #include "settings/calc_settings.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <string_view>
 
 #include "engine/prayer_calculator.h"
@@ -75,6 +76,18 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
     s.calcMethodText = methodItem;
     s.cityName = view.cityText();
     s.countryName = view.countryText();
+    s.adjustments = boundedAdjustments(view.adjustments());
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        calc.adjustMinutes[i] = s.adjustments[i];
+    }
+}
+
+Adjustments boundedAdjustments(const Adjustments& minutes) {
+    Adjustments out{};
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        out[i] = std::clamp(minutes[i], -adjustmentLimit, adjustmentLimit);
+    }
+    return out;
 }
 
 void applyCustomParameters(SettingsView& view, PrayerCalculator& calc, const QLocale& locale) {

@@ -35,6 +35,8 @@ public:
     virtual void setShowHijriDate(bool on) = 0;
     // Outside the correction's range, nothing changes.
     virtual void setHijriCorrection(int days) = 0;
+    // Each value is kept within -59..59.
+    virtual void setAdjustments(const Adjustments&) {}
 };
 
 } // namespace orvanta

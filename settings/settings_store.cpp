@@ -44,6 +44,9 @@ constexpr const char* trayKey = "showInTray";
 constexpr const char* notificationsKey = "notifications";
 constexpr const char* showHijriKey = "showHijriDate";
 constexpr const char* hijriCorrectionKey = "hijriCorrection";
+// The page "Adjustments", in Prayer order; a zero is not written.
+constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
+                                          "adjustAsr",    "adjustMaghrib", "adjustIsha"};
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -167,6 +170,12 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(showHijriKey), form.showHijriDate());
     store.setValue(key(hijriCorrectionKey), form.hijriCorrection());
     store.setValue(key(rememberKey), form.rememberSettings());
+    const Adjustments adjustments = form.adjustments();
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        if (adjustments[i] != 0) {
+            store.setValue(key(adjustmentKeys[i]), adjustments[i]);
+        }
+    }
     store.sync();
     return written(store);
 }
@@ -232,6 +241,22 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     if (const std::optional<int> days = storedInteger(store, hijriCorrectionKey)) {
         form.setHijriCorrection(*days);
     }
+    // A kept value is a zero when not written; one that does not read or lies
+    // beyond the range is skipped like any other.
+    Adjustments adjustments = form.adjustments();
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        const QVariant value = store.value(key(adjustmentKeys[i]));
+        if (!value.isValid()) {
+            adjustments[i] = 0;
+            continue;
+        }
+        bool ok = false;
+        const int minutes = value.toString().trimmed().toInt(&ok);
+        if (ok && minutes >= -adjustmentLimit && minutes <= adjustmentLimit) {
+            adjustments[i] = minutes;
+        }
+    }
+    form.setAdjustments(adjustments);
     form.setRememberSettings(true);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,8 @@
 
 namespace orvanta {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
@@ -62,8 +65,15 @@ TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
         {{"report", "--date", "31/07/2022"}, "--date '31/07/2022' is not a date"},
         {{"report", "--date", "2022-02-30"}, "--date '2022-02-30' is not a date"},
         {{"report", "--date", "1700-01-01"}, "--date '1700-01-01' is not a date"},
-        {{"report", "--method", "jafari"},
-         "--method 'jafari' is none of: karachi, isna, mwl, makkah, egypt, kuwait, custom"},
+        {{"report", "--method", "hanbali"},
+         "--method 'hanbali' is none of: karachi, isna, mwl, makkah, egypt, kuwait, custom, gulf, "
+         "dubai, qatar, moonsighting, singapore, jakim, kemenag, diyanet, tehran, jafari, uoif, "
+         "russia, tunisia, algeria, morocco, jordan"},
+        {{"report", "--adjust", "isha"}, "--adjust: \"isha\" is not a list"},
+        {{"report", "--adjust", "isha=60"}, "--adjust: \"isha=60\" is not a list"},
+        {{"report", "--adjust", "isha=1.5"}, "--adjust: \"isha=1.5\" is not a list"},
+        {{"report", "--adjust", "isha=1,isha=2"}, "--adjust: \"isha=1,isha=2\" is not a list"},
+        {{"report", "--adjust", "witr=1"}, "--adjust: \"witr=1\" is not a list"},
         {{"report", "--asr", "maliki"}, "--asr 'maliki' is none of: shafii, hanafi"},
         {{"report", "--high-lat", "polar"},
          "--high-lat 'polar' is none of: none, midnight, seventh, angle"},
@@ -402,6 +412,85 @@ TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
     const Result american = run({"timetable", "1", "--locale", "en_US"});
     EXPECT_TRUE(american.lines().value(8).startsWith("7/31/2022\t"));
     EXPECT_TRUE(american.lines().value(8).endsWith("11:26:00 PM")) << american.out.toStdString();
+}
+
+// The seven methods with no adjustment print what the program printed before
+// the authorities' methods and the adjustments came: the report, the
+// timetable and their data forms, byte for byte.
+TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
+    QFile file(QStringLiteral(ORVANTA_GOLDEN "/seven_methods.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList sections =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("### "), Qt::SkipEmptyParts);
+    ASSERT_EQ(sections.size(), 56);
+    for (const QString& section : sections) {
+        const qsizetype headEnd = section.indexOf(QLatin1Char('\n'));
+        const QStringList head = section.left(headEnd).split(QLatin1Char(' '));
+        const QString expected = section.mid(headEnd + 1).chopped(QStringLiteral("status 0\n").size());
+        SCOPED_TRACE(section.left(headEnd).toStdString());
+        QStringList arguments = head.mid(2);
+        arguments << QStringLiteral("--method") << head[0] << QStringLiteral("--high-lat") << head[1]
+                  << QStringLiteral("--date") << QStringLiteral("2022-12-30")
+                  << QStringLiteral("--locale") << QStringLiteral("en_GB")
+                  << QStringLiteral("--city") << QStringLiteral("Oslo")
+                  << QStringLiteral("--country") << QStringLiteral("Norway")
+                  << QStringLiteral("--lat") << QStringLiteral("59.913")
+                  << QStringLiteral("--lon") << QStringLiteral("10.746")
+                  << QStringLiteral("--zone") << QStringLiteral("Europe/Oslo");
+        const Result r = run(arguments);
+        EXPECT_EQ(r.status, exitDone);
+        EXPECT_EQ(r.out, expected);
+    }
+}
+
+TEST_F(CommandLineTest, AnAuthoritysMethodAndAdjustmentsReachEveryForm) {
+    const QStringList place{QStringLiteral("--date"), QStringLiteral("2019-03-15"),
+                            QStringLiteral("--lat"), QStringLiteral("39.939382"),
+                            QStringLiteral("--lon"), QStringLiteral("32.819713"),
+                            QStringLiteral("--tz"), QStringLiteral("3"),
+                            QStringLiteral("--method"), QStringLiteral("diyanet")};
+    // The Diyanet's own page for Ankara, 15 March 2019, has these four and
+    // Maghrib 19:01, Isha 20:19: the program gives a minute later, within the
+    // page's rounding (the published-timetable test counts them all).
+    const Result plain = run(QStringList{QStringLiteral("report")} + place);
+    ASSERT_EQ(plain.status, exitDone) << plain.err.toStdString();
+    const QStringList lines = plain.lines();
+    EXPECT_TRUE(lines.contains(u"Calculation method: Turkey (Diyanet)"_s));
+    for (const char* line : {"Fajr\t: \t05:31", "Sunrise\t: \t06:54", "Dhuhr\t: \t13:03",
+                             "Asr\t: \t16:23", "Maghrib\t: \t19:02", "Isha\t: \t20:20"}) {
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    }
+    EXPECT_FALSE(plain.out.contains(u"Adjustments:"_s));
+
+    const QStringList adjust{QStringLiteral("--adjust"), QStringLiteral("ISHA=+2, fajr=-1")};
+    const Result moved = run(QStringList{QStringLiteral("report")} + place + adjust);
+    ASSERT_EQ(moved.status, exitDone) << moved.err.toStdString();
+    const QStringList movedLines = moved.lines();
+    const qsizetype method = movedLines.indexOf(u"Calculation method: Turkey (Diyanet)"_s);
+    ASSERT_GE(method, 0);
+    EXPECT_EQ(movedLines.value(method + 1), u"Adjustments: Fajr -1, Isha +2 minutes"_s);
+    EXPECT_TRUE(movedLines.contains(u"Isha\t: \t20:22"_s));
+    EXPECT_TRUE(movedLines.contains(u"Fajr\t: \t05:30"_s));
+    // The astronomical values and the night stay where they were.
+    for (const QString& line : lines) {
+        if (line.startsWith(u"N.T."_s) || line.startsWith(u"C.T."_s) ||
+            line.startsWith(u"Sunset"_s) || line.startsWith(u"Midnight"_s) ||
+            line.startsWith(u"Length of"_s)) {
+            EXPECT_TRUE(movedLines.contains(line)) << line.toStdString();
+        }
+    }
+
+    // The timetable's rows and its CSV carry the moved Isha too.
+    const Result table = run(QStringList{QStringLiteral("timetable"), QStringLiteral("2")} +
+                             place + adjust);
+    EXPECT_TRUE(table.out.contains(u"Adjustments: Fajr -1, Isha +2 minutes"_s));
+    EXPECT_TRUE(table.out.contains(u"\t20:22\t"_s));
+    const Result csv = run(QStringList{QStringLiteral("timetable"), QStringLiteral("1"),
+                                       QStringLiteral("--format"), QStringLiteral("csv")} +
+                           place + adjust);
+    EXPECT_TRUE(csv.out.contains(u"05:30"_s)) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(u"20:22"_s));
+    EXPECT_FALSE(csv.out.contains(u"20:20"_s));
 }
 
 TEST(IsCommandLine, WordsAndHelpRunItTheToolkitsOptionsOpenTheWindows) {

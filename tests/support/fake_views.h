@@ -124,6 +124,9 @@ struct FakeSettings : SettingsForm {
             hijriDays = days;
         }
     }
+    Adjustments adjust{};
+    Adjustments adjustments() const override { return adjust; }
+    void setAdjustments(const Adjustments& minutes) override { adjust = minutes; }
 
 private:
     QString log(const char* what, const QString& value) const {
