@@ -46,7 +46,9 @@ inline const QString methodHelp = QStringLiteral(
     "six parameter options); an authority's: gulf (Gulf Region), dubai, qatar, moonsighting "
     "(Moonsighting Committee), singapore (MUIS), jakim (Malaysia), kemenag (Indonesia), diyanet "
     "(Turkey), tehran (Institute of Geophysics), jafari (Shia Ithna Ashari, Qum), uoif (France), "
-    "russia, tunisia, algeria, morocco or jordan; or an item of the settings window's list. "
+    "russia, tunisia, algeria, morocco or jordan; makkah-ramadan (Umm al-Qura with Isha 120 "
+    "minutes in Ramadan, by the Hijri date and --hijri-correction); or an item of the settings "
+    "window's list. "
     "Default: kuwait.");
 inline const QString adjustValue = QStringLiteral("time=minutes,...");
 inline const QString adjustHelp = QStringLiteral(

@@ -99,7 +99,7 @@ const QList<Choice>& methodChoices() {
          QStringLiteral("jakim"), QStringLiteral("kemenag"), QStringLiteral("diyanet"),
          QStringLiteral("tehran"), QStringLiteral("jafari"), QStringLiteral("uoif"),
          QStringLiteral("russia"), QStringLiteral("tunisia"), QStringLiteral("algeria"),
-         QStringLiteral("morocco"), QStringLiteral("jordan")},
+         QStringLiteral("morocco"), QStringLiteral("jordan"), QStringLiteral("makkah-ramadan")},
         texts::calcMethodItems);
     return choices;
 }

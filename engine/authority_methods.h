@@ -58,7 +58,7 @@ constexpr MethodParams maghribAngle(double fajr, double maghrib, double isha) {
 
 // In the order of the method combo after the seven. Published parameters,
 // checked against the authorities' own timetables (tests/support/official-times).
-inline constexpr std::array<AuthorityMethod, 16> authorityMethods{{
+inline constexpr std::array<AuthorityMethod, 17> authorityMethods{{
     {u"Gulf Region", authority_rows::minutes(19.5, 90), 0, {0, 0, 0, 0, 0, 0}},
     {u"Dubai (United Arab Emirates)", authority_rows::angles(18.2, 18.2), 0, {0, -3, 3, 3, 3, 0}},
     {u"Qatar", authority_rows::minutes(18, 90), 0, {0, 0, 0, 0, 0, 0}},
@@ -82,7 +82,16 @@ inline constexpr std::array<AuthorityMethod, 16> authorityMethods{{
     // Casablanca, Dakhla) show Sunrise -3, Dhuhr +5 and Maghrib +4 to +5.
     {u"Morocco", authority_rows::angles(19, 17), 0, {0, -3, 5, 0, 4, 0}},
     {u"Jordan", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 5, 0}},
+    // The Umm al-Qura row with the authority's Ramadan Isha: 120 minutes after
+    // Maghrib on the days of Ramadan by the (corrected) Hijri date, which the
+    // settings layer hands in through ishaMinutesOnDay. Dhuhr as the
+    // Dhuhr-Minutes edit starts, so that outside Ramadan its times are the
+    // Umm al-Qura item's.
+    {u"Umm al-Qura, Makkah (Ramadan: Isha 120 min)", authority_rows::minutes(18.5, 90), 1,
+     {0, 0, 0, 0, 0, 0}, TwilightRule::Angles, MidnightRule::SunsetToSunrise, true},
 }};
+// Its Isha in Ramadan.
+inline constexpr double ramadanIshaMinutes = 120.0;
 
 // The authority whose item text this is, compared as the word rule compares
 // (Unicode default case folding, never a locale's); null for any other text,

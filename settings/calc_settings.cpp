@@ -1,10 +1,13 @@
 #include "settings/calc_settings.h"
 
+#include <QDate>
 #include <QStringView>
+#include <algorithm>
 #include <algorithm>
 #include <string_view>
 
 #include "engine/prayer_calculator.h"
+#include "settings/hijri_date.h"
 #include "settings/locale_text.h"
 #include "settings/settings_view.h"
 #include "settings/texts.h"
@@ -71,6 +74,23 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
     s.highLatAdjust = calc.highLatAdjust;
     calc.methodFromText(utf16(methodItem));
     s.calcMethod = calc.method;
+    // An authority whose Isha follows the Hijri month reads it with the
+    // user's correction; every other method leaves the hook empty.
+    calc.ishaMinutesOnDay = nullptr;
+    if (calc.authority && calc.authority->ishaByDay) {
+        const int correction =
+            std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
+        calc.ishaMinutesOnDay = [correction](std::chrono::year_month_day ymd)
+            -> std::optional<double> {
+            const QDate date(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
+                             static_cast<int>(unsigned(ymd.day())));
+            const std::optional<HijriDate> hijri = hijriDate(date, correction);
+            if (hijri && hijri->month == ramadanMonth) {
+                return ramadanIshaMinutes;
+            }
+            return std::nullopt;
+        };
+    }
     s.asrJuristicText = asrItem;
     s.highLatAdjustText = highLatItem;
     s.calcMethodText = methodItem;

@@ -16,6 +16,8 @@ struct HijriDate {
     friend bool operator==(const HijriDate&, const HijriDate&) = default;
 };
 
+inline constexpr int ramadanMonth = 9;
+
 // "Hijri Date Correction": days added to the Umm al-Qura date, for countries
 // that begin their months by sighting the moon.
 inline constexpr int minHijriCorrection = -2;

@@ -68,6 +68,8 @@ inline const QStringList authorityMethodToolTips{
     QStringLiteral("Fajr 18 degrees, Isha 17 degrees"),
     QStringLiteral("Fajr 19 degrees, Isha 17 degrees; Sunrise -3, Dhuhr +5, Maghrib +4 minutes"),
     QStringLiteral("Fajr 18 degrees, Isha 18 degrees; Maghrib +5 minutes"),
+    QStringLiteral("Fajr 18.5 degrees, Isha 90 minutes after Maghrib, 120 minutes on the days of "
+                   "Ramadan by the Hijri date (with its correction); Dhuhr +1 minute"),
 };
 inline const QStringList calcMethodItems = tableMethodItems + authorityMethodItems;
 inline const QStringList asrJuristicItems{QStringLiteral("Shafii (standard)"),

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "report/report_texts.h"
 #include "settings/texts.h"
@@ -390,6 +391,22 @@ TEST_F(CommandLineTest, HijriOptionsForTheTextAndTheDataForms) {
                             "--hijri-correction", "+1"});
     EXPECT_EQ(csv.status, exitDone) << csv.err.toStdString();
     EXPECT_TRUE(csv.lines()[1].startsWith("2026-02-18,1447-09-02,")) << csv.out.toStdString();
+    // The Ramadan Isha follows the corrected Hijri date: with +1 Ramadan
+    // begins on the 17th.
+    const auto ishaGaps = [this](const QString& correction) {
+        const Result r = run({"timetable", "2", "--date", "2026-02-17", "--format", "json",
+                              "--method", "makkah-ramadan", "--hijri-correction", correction});
+        QList<int> gaps;
+        for (const QJsonValue& v : QJsonDocument::fromJson(r.out.toUtf8()).array()) {
+            const QTime maghrib = QTime::fromString(v["maghrib"].toString(), "HH:mm");
+            const QTime isha = QTime::fromString(v["isha"].toString(), "HH:mm");
+            gaps << maghrib.secsTo(isha) / 60;
+        }
+        return gaps;
+    };
+    EXPECT_EQ(ishaGaps("0"), (QList<int>{90, 120}));
+    EXPECT_EQ(ishaGaps("1"), (QList<int>{120, 120}));
+
     // --hijri changes nothing in a data form.
     EXPECT_EQ(run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
                    "--hijri-correction", "1", "--hijri"})
@@ -439,7 +456,30 @@ TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
                   << QStringLiteral("--zone") << QStringLiteral("Europe/Oslo");
         const Result r = run(arguments);
         EXPECT_EQ(r.status, exitDone);
-        EXPECT_EQ(r.out, expected);
+        // The data forms gained the Hijri field after the date on purpose;
+        // without it they are as before.
+        QString out = r.out;
+        if (arguments.contains(QStringLiteral("csv"))) {
+            QStringList lines = out.split(QLatin1Char('\n'));
+            for (QString& line : lines) {
+                if (!line.isEmpty()) {
+                    QStringList fields = line.split(QLatin1Char(','));
+                    EXPECT_TRUE(fields.value(1) == QStringLiteral("Hijri") ||
+                                QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"))
+                                    .match(fields.value(1))
+                                    .hasMatch())
+                        << line.toStdString();
+                    fields.removeAt(1);
+                    line = fields.join(QLatin1Char(','));
+                }
+            }
+            out = lines.join(QLatin1Char('\n'));
+        } else if (arguments.contains(QStringLiteral("json"))) {
+            const QRegularExpression hijri(QStringLiteral(",\"hijri\":\"\\d{4}-\\d{2}-\\d{2}\""));
+            EXPECT_TRUE(out.contains(hijri));
+            out.remove(hijri);
+        }
+        EXPECT_EQ(out, expected);
     }
 }
 

@@ -78,6 +78,8 @@ TEST(AuthorityMethods, PublishedParameters) {
         {u"Algeria", 18, false, 17, true, 0, 0, {0, 0, 0, 0, 0, 0}},
         {u"Morocco", 19, false, 17, true, 0, 0, {0, -3, 5, 0, 4, 0}},
         {u"Jordan", 18, false, 18, true, 0, 0, {0, 0, 0, 0, 5, 0}},
+        {u"Umm al-Qura, Makkah (Ramadan: Isha 120 min)", 18.5, true, 90, true, 0, 1,
+         {0, 0, 0, 0, 0, 0}},
     };
     ASSERT_EQ(std::size(rows), authorityMethods.size());
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -94,6 +96,7 @@ TEST(AuthorityMethods, PublishedParameters) {
         EXPECT_EQ(m.safetyMinutes, r.safety);
         const bool night = r.item.starts_with(u"Tehran") || r.item.starts_with(u"Shia");
         EXPECT_EQ(m.midnight == MidnightRule::SunsetToFajr, night);
+        EXPECT_EQ(m.ishaByDay, r.item.ends_with(u"(Ramadan: Isha 120 min)"));
     }
 }
 

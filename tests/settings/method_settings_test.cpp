@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
 TEST(MethodItems, TheSevenFirstThenTheAuthoritiesEachMappedByItsOwnText) {
-    ASSERT_EQ(texts::calcMethodItems.size(), 7 + 16);
+    ASSERT_EQ(texts::calcMethodItems.size(), 7 + 17);
     EXPECT_EQ(texts::calcMethodItems.mid(0, 7), texts::tableMethodItems);
     EXPECT_EQ(texts::authorityMethodToolTips.size(), texts::authorityMethodItems.size());
     // Under a Turkish locale too: lower-casing that locale's way would turn
