@@ -96,7 +96,7 @@ TEST(HijriReport, TimetableHasAHijriColumnRightAfterTheDate) {
         const QStringList on = run({2026, 2, 17}, u"3"_s, true, c.correction).memo;
         ASSERT_EQ(on.size(), off.size());
         EXPECT_TRUE(on[0].contains(QString::fromUtf8(c.title))) << on[0].toStdString();
-        EXPECT_EQ(on[6], u"Date \t\tHijri\tN.T.\tC.T.\tFajr\tSunrise\tDhuhr\tAsr\tSunset\t"
+        EXPECT_EQ(on[6], u"Date \t\tHijri\t\tN.T.\tC.T.\tFajr\tSunrise\tDhuhr\tAsr\tSunset\t"
                          u"Maghrib\tIsha\tMidnight"_s);
         for (int i = 0; i < 3; ++i) {
             QStringList cells = on[8 + i].split(u'\t');
