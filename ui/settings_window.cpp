@@ -39,6 +39,7 @@
 #include "ui/fonts.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/adjustments_page.h"
 #include "ui/options_window.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
@@ -187,6 +188,11 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
                          ui_texts::calcMethodName);
     cbCalcMethod->addItems(ui_texts::calcMethodItems);
     cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
+    // The authorities' items after the seven, each with its parameters.
+    for (qsizetype i = 0; i < texts::authorityMethodToolTips.size(); ++i) {
+        cbCalcMethod->setItemData(static_cast<int>(texts::tableMethodItems.size() + i),
+                                  texts::authorityMethodToolTips[i], Qt::ToolTipRole);
+    }
     cbAsrJuristicMethod = combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight},
                                 ui_texts::asrJuristicHint, ui_texts::asrJuristicName);
     cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
@@ -248,6 +254,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     cbShowInTray->setToolTip(ui_texts::showInTrayHint);
 
     options_ = new OptionsWindow(this);
+    adjustments_ = new AdjustmentsPage(options_);
+    options_->addPage(adjustments_, texts::adjustmentsCaption);
     bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
                            ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
 
@@ -372,6 +380,7 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
         connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+    connect(adjustments_, &AdjustmentsPage::changed, this, &SettingsWindow::settingsChanged);
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -874,5 +883,9 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     }
     FormShow();
 }
+
+Adjustments SettingsWindow::adjustments() const { return adjustments_->values(); }
+
+void SettingsWindow::setAdjustments(const Adjustments& minutes) { adjustments_->setValues(minutes); }
 
 }  // namespace orvanta
