@@ -40,6 +40,7 @@
 #include "ui/fonts.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/adjustments_page.h"
 #include "ui/hijri_page.h"
 #include "ui/options_window.h"
 #include "ui/shape_button.h"
@@ -189,6 +190,11 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
                          ui_texts::calcMethodName);
     cbCalcMethod->addItems(ui_texts::calcMethodItems);
     cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
+    // The authorities' items after the seven, each with its parameters.
+    for (qsizetype i = 0; i < texts::authorityMethodToolTips.size(); ++i) {
+        cbCalcMethod->setItemData(static_cast<int>(texts::tableMethodItems.size() + i),
+                                  texts::authorityMethodToolTips[i], Qt::ToolTipRole);
+    }
     cbAsrJuristicMethod = combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight},
                                 ui_texts::asrJuristicHint, ui_texts::asrJuristicName);
     cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
@@ -250,6 +256,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     cbShowInTray->setToolTip(ui_texts::showInTrayHint);
 
     options_ = new OptionsWindow(this);
+    adjustments_ = new AdjustmentsPage(options_);
+    options_->addPage(adjustments_, texts::adjustmentsCaption);
     hijriPage_ = new HijriPage(options_);
     options_->addPage(hijriPage_, ui_texts::hijriPageCaption);
     bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
@@ -376,6 +384,7 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
         connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+    connect(adjustments_, &AdjustmentsPage::changed, this, &SettingsWindow::settingsChanged);
     connect(hijriPage_, &HijriPage::changed, this, &SettingsWindow::settingsChanged);
 
     // The Qibla follows every keystroke in the place's coordinates.
@@ -891,5 +900,9 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     }
     FormShow();
 }
+
+Adjustments SettingsWindow::adjustments() const { return adjustments_->values(); }
+
+void SettingsWindow::setAdjustments(const Adjustments& minutes) { adjustments_->setValues(minutes); }
 
 }  // namespace orvanta

@@ -30,6 +30,7 @@ struct PrayerCalculator;
 class Messages;
 class HttpClient;
 class OptionsWindow;
+class AdjustmentsPage;
 class HijriPage;
 class ShapeButton;
 
@@ -75,6 +76,8 @@ public:
     void setZoneText(const QString& text) override;
     void setRememberSettings(bool on) override;
     void setShowInTray(bool on) override;
+    Adjustments adjustments() const override;
+    void setAdjustments(const Adjustments& minutes) override;
     bool showHijriDate() const override;
     int hijriCorrection() const override;
     void setShowHijriDate(bool on) override;
@@ -108,6 +111,8 @@ public:
     // "More Settings": a window of its own, owned by this one, whose pages
     // hold the options that did not fit here.
     OptionsWindow& optionsWindow() { return *options_; }
+    // The page "Adjustments" of More Settings.
+    AdjustmentsPage& adjustmentsPage() { return *adjustments_; }
     // Its page "Hijri Date".
     HijriPage& hijriPage() { return *hijriPage_; }
 
@@ -197,6 +202,7 @@ private:
     GeoLocation& geoLocation_;
     bool placed_ = false;
     OptionsWindow* options_ = nullptr;
+    AdjustmentsPage* adjustments_ = nullptr;
     HijriPage* hijriPage_ = nullptr;
 
     QString dbPath_;
