@@ -46,7 +46,10 @@ struct StartSettings : orvanta::SettingsView {
     QString zoneText() const override { return QStringLiteral("Europe/Oslo"); }
     QString parameterText(CustomParameter) const override { return QStringLiteral("1.0"); }
     void setIshaMinutesText(const QString&) override {}
+    bool showHijriDate() const override { return hijri; }
+    int hijriCorrection() const override { return 0; }
     bool summer = false;
+    bool hijri = false;
 };
 
 struct NoMessages : orvanta::Messages {
@@ -55,12 +58,13 @@ struct NoMessages : orvanta::Messages {
 
 // A hundred years of days through the views into one text buffer; the
 // second argument ticks "Summer Time", which takes each day's offset from the
-// zone.
+// zone, the third "Show Hijri Date" (a calendar conversion a row).
 void BM_Timetable100Years(benchmark::State& state) {
     orvanta::PrayerCalculator calc;
     BufferMain main;
     StartSettings settings;
     settings.summer = state.range(1) != 0;
+    settings.hijri = state.range(2) != 0;
     NoMessages messages;
     orvanta::PrayerReport report(calc, main, settings, messages,
                                  QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -72,8 +76,9 @@ void BM_Timetable100Years(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Timetable100Years)
-    ->Args({36525, 0})
-    ->Args({36525, 1})
+    ->Args({36525, 0, 0})
+    ->Args({36525, 1, 0})
+    ->Args({36525, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 struct NoNotifier : orvanta::Notifier {

@@ -12,7 +12,7 @@ inline const QString productName = QStringLiteral("Orvanta");
 inline const QString description = QStringLiteral(
     "Prayer times without the windows. \"orvanta report\" prints the single-day report and "
     "\"orvanta timetable N\" a timetable of N days, each exactly as the main window shows it for "
-    "the same settings. Every option holds the text its control in the settings window would "
+    "the same settings; \"orvanta qibla\" the direction of the Kaaba from the place. Every option holds the text its control in the settings window would "
     "hold, and starts from that control's start value. Numbers are read in the number form of "
     "--locale. Without arguments, orvanta opens its windows.\n\n"
     "Exit status: 0 done; 1 a message of the program on standard error (what was printed "
@@ -21,11 +21,13 @@ inline const QString commandName = QStringLiteral("command");
 inline const QString commandHelp =
     QStringLiteral("report: the single-day report. timetable N: N days from --date. places TEXT: "
                    "the places of world.db whose city holds TEXT (\"City, Country\" also "
-                   "narrows the country), one a line, as --place takes them.");
-inline const QString commandSyntax = QStringLiteral("report|timetable N");
+                   "narrows the country), one a line, as --place takes them. qibla: the "
+                   "Qibla's bearing and distance from the place.");
+inline const QString commandSyntax = QStringLiteral("report|timetable N|qibla");
 
 inline const QString report = QStringLiteral("report");
 inline const QString timetable = QStringLiteral("timetable");
+inline const QString qibla = QStringLiteral("qibla");
 
 // Option help: the value's name, then what it does.
 inline const QString dateValue = QStringLiteral("YYYY-MM-DD");
@@ -43,7 +45,20 @@ inline const QString tzHelp = QStringLiteral(
 inline const QString methodValue = QStringLiteral("method");
 inline const QString methodHelp = QStringLiteral(
     "Calculation method: karachi, isna, mwl, makkah (Umm al-Qura), egypt, kuwait or custom (the "
-    "six parameter options), or an item of the settings window's list. Default: kuwait.");
+    "six parameter options); an authority's: gulf (Gulf Region), dubai, qatar, moonsighting "
+    "(Moonsighting Committee), singapore (MUIS), jakim (Malaysia), kemenag (Indonesia), diyanet "
+    "(Turkey), tehran (Institute of Geophysics), jafari (Shia Ithna Ashari, Qum), uoif (France), "
+    "russia, tunisia, algeria, morocco or jordan; makkah-ramadan (Umm al-Qura with Isha 120 "
+    "minutes in Ramadan, by the Hijri date and --hijri-correction); or an item of the settings "
+    "window's list. "
+    "Default: kuwait.");
+inline const QString adjustValue = QStringLiteral("time=minutes,...");
+inline const QString adjustHelp = QStringLiteral(
+    "Whole minutes added to times on top of the method's, from -59 to 59: fajr, sunrise, dhuhr, "
+    "asr, maghrib and isha, e.g. fajr=2,isha=-1. Default: none.");
+inline const QString badAdjust = QStringLiteral(
+    "--adjust: \"%1\" is not a list of time=minutes (fajr, sunrise, dhuhr, asr, maghrib, isha; "
+    "each once; whole minutes from -59 to 59), e.g. fajr=2,isha=-1.");
 inline const QString asrValue = QStringLiteral("rule");
 inline const QString asrHelp =
     QStringLiteral("Juristic method for Asr: shafii (Shafii (standard)) or hanafi. Default: "
@@ -93,16 +108,23 @@ inline const QString formatHelp = QStringLiteral(
     "text: the memo's text. csv or json: a row (object) a day with the date (YYYY-MM-DD), N.T., "
     "C.T., Fajr, Sunrise, Dhuhr, Asr, Sunset, Maghrib, Isha and Midnight as HH:MM, empty (null) "
     "where a day has no such time, then the city, country, latitude, longitude and time zone. "
-    "Default: text.");
+    "The second field, Hijri, is the day's Hijri date as YYYY-MM-DD in Hijri numbers (with "
+    "--hijri-correction). Default: text.");
+inline const QString hijriHelp = QStringLiteral(
+    "Tick Show Hijri Date: the text's title names the Hijri date after the date, and a "
+    "timetable has a Hijri column after the date.");
+inline const QString hijriCorrectionValue = QStringLiteral("days");
+inline const QString hijriCorrectionHelp = QStringLiteral(
+    "Hijri Date Correction: days added to the Umm al-Qura date, from -2 to 2. Default: 0.");
 
 inline const QString versionLine = QStringLiteral("Orvanta %1");
 
 // Wrong options and values: one line each, after the program's name.
 inline const QString errorPrefix = QStringLiteral("orvanta: ");
 inline const QString seeHelp = QStringLiteral(" (orvanta --help lists the options)");
-inline const QString noCommand = QStringLiteral("give a command: report or timetable N");
+inline const QString noCommand = QStringLiteral("give a command: report, timetable N or qibla");
 inline const QString unknownCommand =
-    QStringLiteral("unknown command '%1': the commands are report, timetable N and places TEXT");
+    QStringLiteral("unknown command '%1': the commands are report, timetable N, places TEXT and qibla");
 inline const QString noDayCount =
     QStringLiteral("timetable needs a number of days, as in: orvanta timetable 30");
 // %1 the text given, %2 the most days a timetable can cover.
@@ -113,6 +135,10 @@ inline const QString badDate = QStringLiteral(
     "--date '%1' is not a date written YYYY-MM-DD from %2 to %3");
 // %1 the option, %2 the value, %3 the words it takes.
 inline const QString badChoice = QStringLiteral("%1 '%2' is none of: %3");
+// %1 the value, %2 and %3 the least and the greatest correction.
+inline const QString badHijriCorrection =
+    QStringLiteral("--hijri-correction '%1' is not a whole number from %2 to %3");
+inline const QString qiblaTextOnly = QStringLiteral("qibla is written as text only: drop --format");
 inline const QString badLocale =
     QStringLiteral("--locale '%1' is not the name of a locale, such as en_GB or de_DE");
 inline const QString badPlace =

@@ -15,8 +15,11 @@
 #include "engine/prayer_calculator.h"
 #include "report/prayer_report.h"
 #include "report/timetable_data.h"
+#include "settings/calc_settings.h"
 #include "settings/city_database.h"
+#include "settings/hijri_date.h"
 #include "settings/locale_text.h"
+#include "settings/qibla.h"
 #include "settings/texts.h"
 #include "settings/time_zone_rule.h"
 #include "settings/zone_offset.h"
@@ -95,7 +98,12 @@ const QList<Choice>& methodChoices() {
     static const QList<Choice> choices = itemChoices(
         {QStringLiteral("karachi"), QStringLiteral("isna"), QStringLiteral("mwl"),
          QStringLiteral("makkah"), QStringLiteral("egypt"), QStringLiteral("kuwait"),
-         QStringLiteral("custom")},
+         QStringLiteral("custom"), QStringLiteral("gulf"), QStringLiteral("dubai"),
+         QStringLiteral("qatar"), QStringLiteral("moonsighting"), QStringLiteral("singapore"),
+         QStringLiteral("jakim"), QStringLiteral("kemenag"), QStringLiteral("diyanet"),
+         QStringLiteral("tehran"), QStringLiteral("jafari"), QStringLiteral("uoif"),
+         QStringLiteral("russia"), QStringLiteral("tunisia"), QStringLiteral("algeria"),
+         QStringLiteral("morocco"), QStringLiteral("jordan"), QStringLiteral("makkah-ramadan")},
         texts::calcMethodItems);
     return choices;
 }
@@ -170,6 +178,32 @@ OptionEntry parameterOption(const QString& name, const QString& help, CustomPara
                 }
                 return applied();
             }};
+}
+
+// "fajr=2,isha=-1": whole minutes by time name, any case, each name once at
+// most; the times not named stay at zero.
+Outcome applyAdjust(Setup& s, const QString& value) {
+    static const QStringList names{QStringLiteral("fajr"),  QStringLiteral("sunrise"),
+                                   QStringLiteral("dhuhr"), QStringLiteral("asr"),
+                                   QStringLiteral("maghrib"), QStringLiteral("isha")};
+    Adjustments minutes{};
+    std::array<bool, prayerCount> named{};
+    for (const QString& part : value.split(QLatin1Char(','))) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        const qsizetype which = eq < 0 ? -1 : names.indexOf(part.left(eq).trimmed().toLower());
+        bool ok = false;
+        const QString number = eq < 0 ? QString() : part.mid(eq + 1).trimmed();
+        // Digits and a sign only: "+2", "-1", "2", never "2.5" or "0x2".
+        const int n = number.toInt(&ok, 10);
+        if (which < 0 || !ok || named[static_cast<std::size_t>(which)] ||
+            n < -adjustmentLimit || n > adjustmentLimit) {
+            return usage(cli_texts::badAdjust.arg(value));
+        }
+        named[static_cast<std::size_t>(which)] = true;
+        minutes[static_cast<std::size_t>(which)] = n;
+    }
+    s.settings.setAdjustments(minutes);
+    return applied();
 }
 
 Outcome applyPlace(Setup& s, const QString& value) {
@@ -257,6 +291,10 @@ std::vector<OptionEntry> settingsOptions() {
                         CustomParameter::MaghribAngle),
         parameterOption(QStringLiteral("isha-angle"), t::ishaAngleHelp,
                         CustomParameter::IshaAngle),
+        {QCommandLineOption(QStringLiteral("adjust"), t::adjustHelp, t::adjustValue),
+         [](Setup& s, const std::optional<QString>& value) {
+             return value ? applyAdjust(s, *value) : applied();
+         }},
         {QCommandLineOption(QStringLiteral("no-round-tz"), t::noRoundTzHelp),
          [](Setup& s, const std::optional<QString>& value) {
              s.settings.setRoundTimeZone(!value);
@@ -280,6 +318,28 @@ std::vector<OptionEntry> settingsOptions() {
                  s.settings.setZoneText(*value);
                  s.settings.setSummerTime(true);
              }
+             return applied();
+         }},
+        {QCommandLineOption(QStringLiteral("hijri"), t::hijriHelp),
+         [](Setup& s, const std::optional<QString>& value) {
+             if (value) {
+                 s.settings.setShowHijriDate(true);
+             }
+             return applied();
+         }},
+        {QCommandLineOption(QStringLiteral("hijri-correction"), t::hijriCorrectionHelp,
+                            t::hijriCorrectionValue),
+         [](Setup& s, const std::optional<QString>& value) {
+             if (!value) {
+                 return applied();
+             }
+             const std::optional<int> days = parseInteger(*value, s.locale);
+             if (!days || *days < minHijriCorrection || *days > maxHijriCorrection) {
+                 return usage(t::badHijriCorrection.arg(*value)
+                                  .arg(minHijriCorrection)
+                                  .arg(maxHijriCorrection));
+             }
+             s.settings.setHijriCorrection(*days);
              return applied();
          }},
         textOption(QStringLiteral("city"), t::cityHelp, t::textValue, &S::setCityText),
@@ -423,7 +483,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return runPlacesCommand(positional.mid(1), out, err, context);
     }
     const bool timetable = command == cli_texts::timetable;
-    if (!timetable && command != cli_texts::report) {
+    const bool qibla = command == cli_texts::qibla;
+    if (!timetable && !qibla && command != cli_texts::report) {
         return wrong(cli_texts::unknownCommand.arg(command));
     }
     if (timetable && positional.size() < 2) {
@@ -457,6 +518,9 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         form = *chosen == QStringLiteral("csv")    ? OutputForm::Csv
                : *chosen == QStringLiteral("json") ? OutputForm::Json
                                                   : OutputForm::Text;
+        if (qibla && form != OutputForm::Text) {
+            return wrong(cli_texts::qiblaTextOnly);
+        }
     }
 
     QDate date = context.today;
@@ -499,6 +563,18 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         if (outcome.kind == Outcome::Failed) {
             return exitMessage;
         }
+    }
+
+    if (qibla) {
+        try {
+            out << qiblaText(readQibla(settings.latitudeText(), settings.longitudeText(), locale),
+                             locale)
+                << '\n';
+        } catch (const std::exception& e) {
+            messages.show(QString::fromStdString(e.what()));
+        }
+        out.flush();
+        return messages.shown() == 0 ? exitDone : exitMessage;
     }
 
     // Said here in the command line's words: the window's "Choose one from

@@ -36,6 +36,10 @@ public:
     QString zoneText() const override { return zone_; }
     QString parameterText(CustomParameter which) const override;
     void setIshaMinutesText(const QString& text) override;
+    bool showHijriDate() const override { return showHijri_; }
+    int hijriCorrection() const override { return hijriCorrection_; }
+    Adjustments adjustments() const override { return adjustments_; }
+    void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
 
     void setLatitudeText(const QString& text);
     void setLongitudeText(const QString& text) { longitude_ = text; }
@@ -49,6 +53,8 @@ public:
     void setSummerTime(bool on) { summerTime_ = on; }
     void setZoneText(const QString& text) { zone_ = text; }
     void setParameterText(CustomParameter which, const QString& text);
+    void setShowHijriDate(bool on) { showHijri_ = on; }
+    void setHijriCorrection(int days) { hijriCorrection_ = days; }
 
 private:
     void applyParameters();
@@ -68,6 +74,9 @@ private:
     // As the window's zone list starts: at the computer's own zone.
     QString zone_;
     std::array<QString, 6> parameters_;
+    bool showHijri_ = false;
+    int hijriCorrection_ = 0;
+    Adjustments adjustments_{};
 };
 
 // The main window for the command line: the memo is a stream, or nothing

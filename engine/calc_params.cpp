@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/authority_methods.h"
+
 namespace orvanta {
 namespace {
 
@@ -96,6 +98,20 @@ AsrJuristic asrFromItemText(std::u16string_view itemText) {
 
 HighLatAdjust highLatFromItemText(std::u16string_view itemText) {
     return firstEqual(highLatWords, itemText);
+}
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+const AuthorityMethod* authorityFromItemText(std::u16string_view itemText) {
+    const std::u16string lower = foldCase(itemText);
+    for (const AuthorityMethod& m : authorityMethods) {
+        if (lower == foldCase(m.itemText)) {
+            return &m;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace orvanta

@@ -85,16 +85,73 @@ void PrayerCalculator::applyLocalCorrections(Slots& s) const {
     for (double& t : s) {
         t = t + shift;
     }
-    s[DhuhrSlot] = s[DhuhrSlot] + dhuhrMinutes / 60;
-    const MethodParams& p = params();
+    if (authority) {
+        applyAuthorityRules(s);
+    } else {
+        s[DhuhrSlot] = s[DhuhrSlot] + dhuhrMinutes / 60;
+        const MethodParams& p = params();
+        if (p.maghribInMinutes) {
+            s[MaghribSlot] = s[SunsetSlot] + p.maghribAmount / 60;
+        }
+        if (p.ishaInMinutes) {
+            s[IshaSlot] = s[MaghribSlot] + p.ishaAmount / 60;
+        }
+    }
+    if (highLatAdjust != HighLatAdjust::NoAdjustment) {
+        applyHighLatitudeRule(s);
+    }
+    applyMinuteOffsets(s);
+}
+
+void PrayerCalculator::applyAuthorityRules(Slots& s) const {
+    const AuthorityMethod& a = *authority;
+    // The authority's Dhuhr rule stands for the Dhuhr-Minutes edit: its
+    // published times carry their own, and a user's own goes in adjustments.
+    s[DhuhrSlot] = s[DhuhrSlot] + a.dhuhrMinutes / 60;
+    const MethodParams& p = a.params;
     if (p.maghribInMinutes) {
         s[MaghribSlot] = s[SunsetSlot] + p.maghribAmount / 60;
     }
     if (p.ishaInMinutes) {
-        s[IshaSlot] = s[MaghribSlot] + p.ishaAmount / 60;
+        double minutes = p.ishaAmount;
+        if (a.ishaByDay && ishaMinutesOnDay) {
+            minutes = ishaMinutesOnDay(std::chrono::year{year} / month / day).value_or(minutes);
+        }
+        s[IshaSlot] = s[MaghribSlot] + minutes / 60;
     }
-    if (highLatAdjust != HighLatAdjust::NoAdjustment) {
-        applyHighLatitudeRule(s);
+    if (a.twilight == TwilightRule::Moonsighting) {
+        // Above 55 degrees the seasons' curves no longer hold and the
+        // Committee takes a seventh of the night instead.
+        if (std::abs(latitude) > 55) {
+            const double seventh = wrapHours(s[SunriseSlot] - s[SunsetSlot]) / 7;
+            s[FajrSlot] = s[SunriseSlot] - seventh;
+            s[IshaSlot] = s[SunsetSlot] + seventh;
+        } else {
+            const TwilightMinutes m =
+                moonsightingMinutes(latitude, std::chrono::year{year} / month / day);
+            s[FajrSlot] = s[SunriseSlot] - m.fajr / 60;
+            s[IshaSlot] = s[SunsetSlot] + m.isha / 60;
+        }
+    }
+}
+
+void PrayerCalculator::applyMinuteOffsets(Slots& s) const {
+    constexpr std::array<Slot, prayerCount> slots{FajrSlot,  SunriseSlot, DhuhrSlot,
+                                                  AsrSlot,   MaghribSlot, IshaSlot};
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        const double minutes = (authority ? authority->safetyMinutes[i] : 0.0) + adjustMinutes[i];
+        // Skipped at zero: the seven methods' values stay exactly as computed.
+        if (minutes != 0.0) {
+            s[slots[i]] = s[slots[i]] + minutes / 60;
+        }
+    }
+    if (authority && authority->rounding == MinuteRounding::Cautious) {
+        // Whole minutes here, so that the nearest-minute text shows this very
+        // minute.
+        for (const Slot slot : slots) {
+            const double m = s[slot] * 60;
+            s[slot] = (slot == SunriseSlot ? std::floor(m) : std::ceil(m)) / 60;
+        }
     }
 }
 

@@ -3,8 +3,11 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 
+#include "engine/authority_methods.h"
 #include "engine/calc_params.h"
 #include "engine/solar.h"
 
@@ -60,12 +63,27 @@ struct PrayerCalculator {
     double longitude = 0.0;
     double timeZone = 0.0;
     double baseJulianDate = 0.0;
+    // The authority's method chosen by its item text, or null while one of
+    // the seven rows is (then `method` says which).
+    const AuthorityMethod* authority = nullptr;
+    // The user's own minutes on top of the method's, per prayer.
+    PrayerMinutes adjustMinutes{};
+    // For an authority whose Isha minutes depend on the day (ishaByDay): the
+    // minutes after Maghrib on a date, or nothing for the row's own.
+    std::function<std::optional<double>(std::chrono::year_month_day)> ishaMinutesOnDay;
 
     DayTimes computeDay(std::chrono::year_month_day date, double latitude, double longitude,
                         double timeZone);
 
     // Set the selections from the item texts of the settings window's combos.
-    void methodFromText(std::u16string_view itemText) { method = methodFromItemText(itemText); }
+    // An authority's exact item text first, so that no authority is ever
+    // taken for one of the seven by a word it contains.
+    void methodFromText(std::u16string_view itemText) {
+        authority = authorityFromItemText(itemText);
+        if (!authority) {
+            method = methodFromItemText(itemText);
+        }
+    }
     void asrFromText(std::u16string_view itemText) { asrJuristic = asrFromItemText(itemText); }
     void highLatFromText(std::u16string_view itemText) {
         highLatAdjust = highLatFromItemText(itemText);
@@ -74,7 +92,9 @@ struct PrayerCalculator {
     // Writes one value of the Dhuhr minutes or of the Custom row.
     void setCustomParameter(CustomParameter which, double value);
 
-    const MethodParams& params() const { return methodTable[indexOf(method)]; }
+    const MethodParams& params() const {
+        return authority ? authority->params : methodTable[indexOf(method)];
+    }
 
     double solarNoonAt(double t) const;
     double timeForSunAngle(double g, double t) const;
@@ -82,6 +102,10 @@ struct PrayerCalculator {
     void computePass(Slots& slots) const;
     void applyLocalCorrections(Slots& slots) const;
     void applyHighLatitudeRule(Slots& slots) const;
+    // The authority's own rules after the zone shift; nothing with the seven.
+    void applyAuthorityRules(Slots& slots) const;
+    // Safety minutes and the user's adjustments, last of all.
+    void applyMinuteOffsets(Slots& slots) const;
     double nightShare(double angle) const;
 
 private:

@@ -13,6 +13,7 @@
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
+#include "settings/texts.h"
 #include "settings/zone_offset.h"
 
 namespace orvanta {
@@ -65,6 +66,12 @@ QString PrayerReport::clock(int minutes) {
 QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightText) const {
     QString row = dateText(day.date);
     row.reserve(row.size() + 80);
+    if (timetableHijri_) {
+        row += QLatin1Char('\t');
+        if (day.hijri) {
+            row += hijriText(*day.hijri);
+        }
+    }
     for (const QString& time : day.times) {
         row += QLatin1Char('\t');
         row += time;
@@ -76,6 +83,20 @@ QString PrayerReport::rowText(const TimetableDay& day, const QString& midnightTe
     return row;
 }
 
+std::optional<HijriDate> PrayerReport::correctedHijri(QDate date) const {
+    const int correction =
+        std::clamp(settings_.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
+    return hijriDate(date, correction);
+}
+
+QString PrayerReport::titleHijri(QDate date) const {
+    if (!settings_.showHijriDate()) {
+        return {};
+    }
+    const std::optional<HijriDate> hijri = correctedHijri(date);
+    return hijri ? texts::titleHijri.arg(hijriText(*hijri)) : QString();
+}
+
 QString PrayerReport::title(const QString& dates, const QString& zone, const QString& city,
                             const QString& country) const {
     return dates + texts::titleZone + zone + texts::titleLatitude +
@@ -85,10 +106,21 @@ QString PrayerReport::title(const QString& dates, const QString& zone, const QSt
 }
 
 void PrayerReport::appendMethodLines(const QString& highLat, const QString& asr,
-                                     const QString& method) {
+                                     const QString& method, const Adjustments& adjustments) {
     main_.appendReportLine(texts::highLatLine + highLat);
     main_.appendReportLine(texts::asrLine + asr);
     main_.appendReportLine(texts::methodLine + method);
+    QStringList moved;
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        if (adjustments[i] != 0) {
+            moved << texts::adjustmentLabels[i] + QLatin1Char(' ') +
+                         (adjustments[i] > 0 ? QStringLiteral("+") : QString()) +
+                         QString::number(adjustments[i]);
+        }
+    }
+    if (!moved.isEmpty()) {
+        main_.appendReportLine(texts::adjustmentsLine.arg(moved.join(texts::adjustmentsSeparator)));
+    }
 }
 
 PrayerReport::DayOutcome PrayerReport::calculateDay() {
@@ -126,11 +158,12 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         named_[midnightRow].name = texts::midnight;
 
         if (reportMode) {
-            main_.appendReportLine(title(texts::titleDay + dateText(date),
+            main_.appendReportLine(title(texts::titleDay + dateText(date) + titleHijri(date),
                                          zoneTitle({formatNumber(timeZone_, locale_)}),
                                          s.cityName, s.countryName));
             main_.appendReportLine(texts::rule143);
-            appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText);
+            appendMethodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText,
+                              s.adjustments);
             main_.appendReportLine(texts::rule143);
             main_.setReportVisible(true);
         }
@@ -163,9 +196,17 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         const QString& sunrise = named_[SunriseSlot].text;
         const QString& nt = named_[NauticalTwilightSlot].text;
         const QString& ct = named_[CivilTwilightSlot].text;
+        main_.appendReportLine(texts::midnight + texts::nameSeparator + named_[midnightRow].text);
+        main_.appendReportLine(texts::rule82);
+        if (settings_.showHijriDate()) {
+            // Beside the night's lines, which the report writes in both languages.
+            if (const std::optional<HijriDate> hijri = correctedHijri(date)) {
+                main_.appendReportLine(texts::hijriLine + hijriText(*hijri));
+                main_.appendReportLine(texts::hijriLineAr + hijriTextArabic(*hijri));
+                main_.appendReportLine(texts::rule82);
+            }
+        }
         const QString lines[] = {
-            texts::midnight + texts::nameSeparator + named_[midnightRow].text,
-            texts::rule82,
             texts::nightLength + clock(night.length) + texts::nightLengthAr,
             texts::firstThird + clock(night.firstThirdEnd) + texts::firstThirdAr,
             texts::secondThird + clock(night.secondThirdEnd) + texts::secondThirdAr,
@@ -304,17 +345,23 @@ void PrayerReport::writeTimetable() {
         heading.longitude = longitude_;
         heading.city = settings_.cityText();
         heading.country = settings_.countryText();
-        main_.appendReportLine(title(texts::titleDates + dateText(start) +
-                                         texts::titleTo + dateText(heading.last),
+        heading.showHijri = settings_.showHijriDate();
+        timetableHijri_ = heading.showHijri;
+        main_.appendReportLine(title(texts::titleDates + dateText(start) + titleHijri(start) +
+                                         texts::titleTo + dateText(heading.last) +
+                                         titleHijri(heading.last),
                                      timetableZoneText(start, heading.last), heading.city,
                                      heading.country));
         main_.appendReportLine(texts::rule143);
         heading.highLatAdjust = settings_.highLatItem();
         heading.asrJuristic = settings_.asrJuristicItem();
         heading.calcMethod = settings_.calcMethodItem();
-        appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod);
+        appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod,
+                          boundedAdjustments(settings_.adjustments()));
         main_.appendReportLine(texts::rule143);
-        main_.appendReportLine(texts::timetableHeaderStart +
+        main_.appendReportLine((heading.showHijri ? texts::timetableHeaderStart + texts::hijriColumn +
+                                                        QLatin1Char('\t')
+                                                  : texts::timetableHeaderStart) +
                                timetableColumnNames().join(QLatin1Char('\t')));
         main_.appendReportLine(texts::rule143);
         if (observer_) {
@@ -333,6 +380,10 @@ void PrayerReport::writeTimetable() {
             TimetableDay day;
             day.date = date;
             day.timeZone = timeZone_;
+            // The data forms always carry it; the memo with the option.
+            if (observer_ || heading.showHijri) {
+                day.hijri = correctedHijri(date);
+            }
             // A cell shows only what was computed for this very day.
             if (outcome.settingsRead) {
                 for (std::size_t i = 0; i < timetableTimeCount; ++i) {

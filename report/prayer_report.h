@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "report/named_times.h"
+#include "settings/hijri_date.h"
+#include "settings/settings_view.h"
 #include "settings/zone_offset.h"
 
 namespace orvanta {
@@ -29,6 +31,8 @@ struct TimetableTitle {
     QString highLatAdjust;
     QString asrJuristic;
     QString calcMethod;
+    // "Show Hijri Date": the memo's rows have a Hijri column after the date.
+    bool showHijri = false;
 };
 
 // The columns of a timetable row after the date.
@@ -49,6 +53,9 @@ struct TimetableDay {
     // The time zone the day was computed with, in hours east of UTC: a row's
     // own, since a clock's offset may change within a timetable.
     double timeZone = 0.0;
+    // The day's Hijri date with the correction; set when a form of the
+    // timetable shows it.
+    std::optional<HijriDate> hijri;
 
     bool hasMidnight() const { return midnightMinutes >= 0; }
 };
@@ -109,7 +116,8 @@ public:
     static constexpr int maxTimetableDays = 100000;
 
 private:
-    void appendMethodLines(const QString& highLat, const QString& asr, const QString& method);
+    void appendMethodLines(const QString& highLat, const QString& asr, const QString& method,
+                           const Adjustments& adjustments);
     QString title(const QString& dates, const QString& zone, const QString& city,
                   const QString& country) const;
     QString timetableZoneText(QDate start, QDate last);
@@ -121,12 +129,19 @@ private:
     // A row as the memo shows it: the short date and the cells, tab-separated,
     // midnight in the long time format.
     QString rowText(const TimetableDay& day, const QString& midnightText) const;
+    // " (1 Ramadan 1447)" after a date of a title, or nothing with "Show
+    // Hijri Date" off.
+    QString titleHijri(QDate date) const;
+    // The Hijri date "Hijri Date Correction" makes of a civil date.
+    std::optional<HijriDate> correctedHijri(QDate date) const;
 
     PrayerCalculator& calc_;
     MainView& main_;
     SettingsView& settings_;
     Messages& messages_;
     TimetableObserver* observer_ = nullptr;
+    // Read at the start of each timetable.
+    bool timetableHijri_ = false;
     QLocale locale_;
     // Looked up once: the system locale answers each lookup with a query of
     // its own, which would otherwise be repeated for every row.

@@ -3,8 +3,11 @@
 #include "engine/time_text.h"
 #include "report/day_values.h"
 #include "settings/calc_settings.h"
+#include "settings/hijri_date.h"
+#include "settings/settings_view.h"
 
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 
 namespace orvanta {
@@ -61,6 +64,13 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
         schedule.today = utc.toTimeZone(zoneFromText(s.zoneText)).date();
     } else {
         schedule.today = utc.addSecs(std::llround(s.timeZone * 3600)).date();
+    }
+    if (settings_.showHijriDate()) {
+        const int correction =
+            std::clamp(settings_.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
+        if (const std::optional<HijriDate> hijri = hijriDate(schedule.today, correction)) {
+            schedule.hijri = hijriText(*hijri);
+        }
     }
     for (int dayOffset = -1; dayOffset <= 1; ++dayOffset) {
         const QDate date = schedule.today.addDays(dayOffset);

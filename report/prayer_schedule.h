@@ -42,6 +42,8 @@ struct PrayerSchedule {
     QDate today;                     // the place's date at the moment it was computed for
     QString place;                   // the city, or the country when no city is set
     std::vector<PrayerEvent> events; // by day, each day in the order of scheduleSlots
+    // With "Show Hijri Date", today's Hijri date ("1 Ramadan 1447"); else empty.
+    QString hijri;
 
     // The rows of `today`, in the order of scheduleSlots.
     std::vector<PrayerEvent> todays() const;

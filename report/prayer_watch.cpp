@@ -51,6 +51,9 @@ void PrayerWatch::tick(const QDateTime& now) {
     next_ = next ? std::optional<PrayerEvent>(*next) : std::nullopt;
     toolTip_ = next_ ? texts::trayNext.arg(next_->name, next_->text, timeLeft(now, next_->at))
                      : texts::trayNoNextPrayer;
+    if (!schedule_->hijri.isEmpty()) {
+        toolTip_ = texts::trayWithHijri.arg(schedule_->hijri, toolTip_);
+    }
 }
 
 void PrayerWatch::announceDue(const QDateTime& now) {

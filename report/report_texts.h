@@ -16,6 +16,10 @@ inline const QString rule82(82, QLatin1Char('-'));
 inline const QString highLatLine = QStringLiteral("High Lat. method: ");
 inline const QString asrLine = QStringLiteral("Asr method: ");
 inline const QString methodLine = QStringLiteral("Calculation method: ");
+// Under the method line, only when some adjustment is set: "Adjustments:
+// Fajr +2, Isha -1 minutes".
+inline const QString adjustmentsLine = QStringLiteral("Adjustments: %1 minutes");
+inline const QString adjustmentsSeparator = QStringLiteral(", ");
 
 // Title: "Prayer times for date <d> using timezone <tz> and Latitude <lat> and
 // Longitude <lon> for the city of <city> in the country of <country>".
@@ -31,6 +35,14 @@ inline const QString titleLatitude = QStringLiteral(" and Latitude ");
 inline const QString titleLongitude = QStringLiteral(" and Longitude ");
 inline const QString titleCity = QStringLiteral(" for the city of ");
 inline const QString titleCountry = QStringLiteral(" in the country of ");
+// "Show Hijri Date": after a date of the title, %1 its Hijri date.
+inline const QString titleHijri = QStringLiteral(" (%1)");
+// The single-day report's Hijri date, beside the night's lines.
+inline const QString hijriLine = QStringLiteral("Hijri date: ");
+inline const QString hijriLineAr = QStringLiteral("التاريخ الهجري: ");
+// The timetable's column after the date, two tab stops wide in the header as
+// "Date" is: most Hijri dates take two of the memo's stops.
+inline const QString hijriColumn = QStringLiteral("Hijri\t");
 
 inline const QString nightLength = QStringLiteral("Length of the night: ");
 inline const QString nightLengthAr = QStringLiteral(" مدة الليل");
@@ -104,6 +116,9 @@ inline const QStringList csvPlaceColumns{QStringLiteral("City"), QStringLiteral(
                                          QStringLiteral("Latitude"), QStringLiteral("Longitude"),
                                          QStringLiteral("Time zone")};
 inline const QString jsonDate = QStringLiteral("date");
+// The Hijri date after the date, "1447-09-01".
+inline const QString csvHijri = QStringLiteral("Hijri");
+inline const QString jsonHijri = QStringLiteral("hijri");
 // N.T. to Isha, then Midnight, in the order of the timetable's columns.
 inline const QStringList jsonTimeKeys{
     QStringLiteral("nauticalTwilight"), QStringLiteral("civilTwilight"), QStringLiteral("fajr"),
@@ -127,5 +142,7 @@ inline const QString trayCannotCompute =
     QStringLiteral("The prayer times cannot be computed with the current settings.\n%1");
 // The summary of an announcement: %1 the prayer, %2 its time.
 inline const QString announcementSummary = QStringLiteral("%1 %2");
+// "Show Hijri Date": %1 the day ("1 Ramadan 1447"), %2 the tool tip's line.
+inline const QString trayWithHijri = QStringLiteral("%1\n%2");
 
 }  // namespace orvanta::texts

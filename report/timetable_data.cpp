@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "report/report_texts.h"
+#include "settings/hijri_date.h"
 #include "settings/locale_text.h"
 
 namespace orvanta {
@@ -86,8 +87,12 @@ QString minutesText(int minutes) {
     return text;
 }
 
-TimetableDataWriter::TimetableDataWriter(QTextStream& out, DataFormat format)
-    : out_(out), format_(format) {}
+QString hijriField(const TimetableDay& day) {
+    return day.hijri ? hijriIsoText(*day.hijri) : QString();
+}
+
+TimetableDataWriter::TimetableDataWriter(QTextStream& out, DataFormat format, bool hijriField)
+    : out_(out), format_(format), hijriField_(hijriField) {}
 
 void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
     csvPlace_ = csvTextField(title.city) + QLatin1Char(',') + csvTextField(title.country) +
@@ -107,6 +112,9 @@ void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
     begun_ = true;
     if (format_ == DataFormat::Csv) {
         QStringList header{texts::csvDate};
+        if (hijriField_) {
+            header << texts::csvHijri;
+        }
         header << timetableColumnNames() << texts::csvPlaceColumns;
         for (QString& name : header) {
             name = csvField(name);
@@ -129,7 +137,12 @@ void TimetableDataWriter::timetableRow(const TimetableDay& day) {
 void TimetableDataWriter::writeCsvRow(const TimetableDay& day) {
     // The times are digits and a colon, never in need of quotes.
     QString row = day.date.toString(Qt::ISODate);
-    row.reserve(row.size() + 10 * 6 + csvPlace_.size() + 2);
+    row.reserve(row.size() + 10 * 6 + csvPlace_.size() + 13);
+    if (hijriField_) {
+        // Digits and dashes.
+        row += QLatin1Char(',');
+        row += hijriField(day);
+    }
     for (const QString& time : day.times) {
         row += QLatin1Char(',');
         row += time;
@@ -156,7 +169,7 @@ void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
         return prefixes;
     }();
     const auto time = [](const QString& text) {
-        // Digits and a colon: nothing to escape.
+        // Digits with a colon or dashes: nothing to escape.
         return text.isEmpty() ? QStringLiteral("null")
                               : QLatin1Char('"') + text + QLatin1Char('"');
     };
@@ -164,6 +177,12 @@ void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
     object.reserve(300 + jsonPlace_.size());
     object += datePrefix;
     object += QLatin1Char('"') + day.date.toString(Qt::ISODate) + QLatin1Char('"');
+    if (hijriField_) {
+        static const QString hijriPrefix =
+            QLatin1Char(',') + jsonString(texts::jsonHijri) + QLatin1Char(':');
+        object += hijriPrefix;
+        object += time(hijriField(day));
+    }
     for (std::size_t i = 0; i < timetableTimeCount; ++i) {
         object += timePrefixes[static_cast<qsizetype>(i)];
         object += time(day.times[i]);

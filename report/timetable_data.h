@@ -22,7 +22,10 @@ enum class DataFormat {
 // fed recorded days by hand.
 class TimetableDataWriter : public TimetableObserver {
 public:
-    TimetableDataWriter(QTextStream& out, DataFormat format);
+    // With `hijriField`, each row has the day's Hijri date after the date
+    // (the command line's forms always; a saved timetable with "Show Hijri
+    // Date").
+    TimetableDataWriter(QTextStream& out, DataFormat format, bool hijriField = true);
 
     void reportCleared() override {}
     // Writes the CSV header (once) or opens the JSON array, and keeps the
@@ -43,6 +46,7 @@ private:
 
     QTextStream& out_;
     DataFormat format_;
+    bool hijriField_;
     bool begun_ = false;
     bool finished_ = false;
     int rows_ = 0;
@@ -66,6 +70,9 @@ QString csvTextField(const QString& text);
 
 // A JSON string literal, with the escapes that RFC 8259 requires.
 QString jsonString(const QString& text);
+
+// "1447-09-01" of a day's Hijri date, empty when it has none.
+QString hijriField(const TimetableDay& day);
 
 // "HH:MM" of a time in minutes from the start of a day, wrapped into the day.
 QString minutesText(int minutes);

@@ -21,6 +21,8 @@ packages=(
   build-essential cmake pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev tzdata
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev ca-certificates
+  # The Hijri date's Umm al-Qura calendar.
+  libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3

@@ -1,9 +1,13 @@
 #include "settings/calc_settings.h"
 
+#include <QDate>
 #include <QStringView>
+#include <algorithm>
+#include <algorithm>
 #include <string_view>
 
 #include "engine/prayer_calculator.h"
+#include "settings/hijri_date.h"
 #include "settings/locale_text.h"
 #include "settings/settings_view.h"
 #include "settings/texts.h"
@@ -110,12 +114,41 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
     s.highLatAdjust = calc.highLatAdjust;
     calc.methodFromText(utf16(methodItem));
     s.calcMethod = calc.method;
+    // An authority whose Isha follows the Hijri month reads it with the
+    // user's correction; every other method leaves the hook empty.
+    calc.ishaMinutesOnDay = nullptr;
+    if (calc.authority && calc.authority->ishaByDay) {
+        const int correction =
+            std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
+        calc.ishaMinutesOnDay = [correction](std::chrono::year_month_day ymd)
+            -> std::optional<double> {
+            const QDate date(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
+                             static_cast<int>(unsigned(ymd.day())));
+            const std::optional<HijriDate> hijri = hijriDate(date, correction);
+            if (hijri && hijri->month == ramadanMonth) {
+                return ramadanIshaMinutes;
+            }
+            return std::nullopt;
+        };
+    }
     s.asrJuristicText = asrItem;
     s.highLatAdjustText = highLatItem;
     s.calcMethodText = methodItem;
     s.cityName = view.cityText();
     s.countryName = view.countryText();
     checkParameters(view, s.calcMethod, locale);
+    s.adjustments = boundedAdjustments(view.adjustments());
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        calc.adjustMinutes[i] = s.adjustments[i];
+    }
+}
+
+Adjustments boundedAdjustments(const Adjustments& minutes) {
+    Adjustments out{};
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        out[i] = std::clamp(minutes[i], -adjustmentLimit, adjustmentLimit);
+    }
+    return out;
 }
 
 void applyCustomParameters(SettingsView& view, PrayerCalculator& calc, const QLocale& locale) {

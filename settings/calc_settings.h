@@ -7,6 +7,7 @@
 
 #include "engine/calc_params.h"
 #include "settings/locale_text.h"
+#include "settings/settings_view.h"
 
 namespace orvanta {
 
@@ -87,6 +88,7 @@ struct CalcSettings {
     QString calcMethodText;
     QString cityName;
     QString countryName;
+    Adjustments adjustments{};  // within -59..59
 };
 
 // Reads the fields in order, storing the three conventions in the engine as it
@@ -105,6 +107,9 @@ CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
 // failing field keeps its old one).
 void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSettings& into,
                       const QLocale& locale = QLocale());
+
+// Each minute brought within -59..59.
+Adjustments boundedAdjustments(const Adjustments& minutes);
 
 // Pushes the six parameter edits into the engine's Dhuhr minutes and Custom
 // row, in order, stopping silently at the first text that does not convert.

@@ -32,6 +32,11 @@ public:
     virtual void setZoneText(const QString& text) = 0;
     virtual void setRememberSettings(bool on) = 0;
     virtual void setShowInTray(bool on) = 0;
+    virtual void setShowHijriDate(bool on) = 0;
+    // Outside the correction's range, nothing changes.
+    virtual void setHijriCorrection(int days) = 0;
+    // Each value is kept within -59..59.
+    virtual void setAdjustments(const Adjustments&) {}
 };
 
 } // namespace orvanta

@@ -43,6 +43,11 @@ constexpr const char* zoneKey = "zone";
 constexpr const char* rememberKey = "remember";
 constexpr const char* trayKey = "showInTray";
 constexpr const char* notificationsKey = "notifications";
+constexpr const char* showHijriKey = "showHijriDate";
+constexpr const char* hijriCorrectionKey = "hijriCorrection";
+// The page "Adjustments", in Prayer order; a zero is not written.
+constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
+                                          "adjustAsr",    "adjustMaghrib", "adjustIsha"};
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -144,6 +149,20 @@ std::optional<bool> storedBox(const QSettings& store, const char* name) {
     return std::nullopt;
 }
 
+// A whole number as written ("-1"); nothing for any other text.
+std::optional<int> storedInteger(const QSettings& store, const char* name) {
+    const QVariant value = store.value(key(name));
+    if (value.typeId() == QMetaType::Int) {
+        return value.toInt();
+    }
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? std::optional(number) : std::nullopt;
+}
+
 bool written(const QSettings& store) {
     return store.status() != QSettings::AccessError;
 }
@@ -173,7 +192,15 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(zoneKey), form.zoneText());
     store.setValue(key(summerKey), form.summerTime());
     store.setValue(key(trayKey), form.showInTray());
+    store.setValue(key(showHijriKey), form.showHijriDate());
+    store.setValue(key(hijriCorrectionKey), form.hijriCorrection());
     store.setValue(key(rememberKey), form.rememberSettings());
+    const Adjustments adjustments = form.adjustments();
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        if (adjustments[i] != 0) {
+            store.setValue(key(adjustmentKeys[i]), adjustments[i]);
+        }
+    }
     store.sync();
     return written(store);
 }
@@ -233,6 +260,29 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     if (const std::optional<bool> on = storedBox(store, trayKey)) {
         form.setShowInTray(*on);
     }
+    if (const std::optional<bool> on = storedBox(store, showHijriKey)) {
+        form.setShowHijriDate(*on);
+    }
+    // The form refuses a correction out of its range.
+    if (const std::optional<int> days = storedInteger(store, hijriCorrectionKey)) {
+        form.setHijriCorrection(*days);
+    }
+    // A kept value is a zero when not written; one that does not read or lies
+    // beyond the range is skipped like any other.
+    Adjustments adjustments = form.adjustments();
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        const QVariant value = store.value(key(adjustmentKeys[i]));
+        if (!value.isValid()) {
+            adjustments[i] = 0;
+            continue;
+        }
+        bool ok = false;
+        const int minutes = value.toString().trimmed().toInt(&ok);
+        if (ok && minutes >= -adjustmentLimit && minutes <= adjustmentLimit) {
+            adjustments[i] = minutes;
+        }
+    }
+    form.setAdjustments(adjustments);
     form.setRememberSettings(true);
     return true;
 }

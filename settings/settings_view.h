@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
+#include "engine/authority_methods.h"
 #include "engine/calc_params.h"
 
 namespace orvanta {
+
+// The user's whole minutes on top of the method's, for Fajr, Sunrise, Dhuhr,
+// Asr, Maghrib and Isha (Prayer order), each from -59 to 59.
+using Adjustments = std::array<int, prayerCount>;
+inline constexpr int adjustmentLimit = 59;
 
 // What the calculation and the time-zone rule read of the settings window.
 // An item text is the text of the selected item, "" when none is selected,
@@ -30,6 +37,13 @@ public:
     virtual QString parameterText(CustomParameter which) const = 0;
     // Writes eIM; in the window its change event applies the parameters again.
     virtual void setIshaMinutesText(const QString& text) = 0;
+
+    // "Show Hijri Date" and "Hijri Date Correction" (days, minHijriCorrection
+    // to maxHijriCorrection) of the More Settings window.
+    virtual bool showHijriDate() const = 0;
+    virtual int hijriCorrection() const = 0;
+    // The page "Adjustments" of More Settings; all zero where a view has none.
+    virtual Adjustments adjustments() const { return {}; }
 };
 
 }  // namespace orvanta

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+#include "engine/authority_methods.h"
 #include "engine/calc_params.h"
 
 // The settings layer's messages, shared by the code and its tests.
@@ -66,7 +67,7 @@ inline const QString zoneHintOffset = QStringLiteral("UTC%1%2");
 
 // The settings window's item lists and start values. The command line starts
 // from the same values, so both give the same times for the same settings.
-inline const QStringList calcMethodItems{
+inline const QStringList tableMethodItems{
     QStringLiteral("University of Islamic Sciences, Karachi"),
     QStringLiteral("Islamic Society of North America (ISNA)"),
     QStringLiteral("Muslim World League (MWL)"),
@@ -76,6 +77,36 @@ inline const QStringList calcMethodItems{
     QStringLiteral("Custom Setting"),
 };
 inline constexpr int calcMethodStart = 5;
+// The seven above are the method table's rows; the authorities' items follow
+// them, in the engine's order, with their parameters as tool tips.
+inline const QStringList authorityMethodItems = [] {
+    QStringList items;
+    for (const AuthorityMethod& m : authorityMethods) {
+        items << QString::fromUtf16(m.itemText.data(), static_cast<qsizetype>(m.itemText.size()));
+    }
+    return items;
+}();
+inline const QStringList authorityMethodToolTips{
+    QStringLiteral("Fajr 19.5 degrees, Isha 90 minutes after Maghrib"),
+    QStringLiteral("Fajr 18.2 degrees, Isha 18.2 degrees; Sunrise -3, Dhuhr +3, Asr +3, Maghrib +3 minutes"),
+    QStringLiteral("Fajr 18 degrees, Isha 90 minutes after Maghrib"),
+    QStringLiteral("Fajr and Isha by latitude and season; Dhuhr +5, Maghrib +3 minutes; above 55 degrees a seventh of the night"),
+    QStringLiteral("Fajr 20 degrees, Isha 18 degrees; Dhuhr +1 minute"),
+    QStringLiteral("Fajr 18 degrees, Isha 18 degrees; Dhuhr +1 minute; prayers rounded up, Sunrise down"),
+    QStringLiteral("Fajr 20 degrees, Isha 18 degrees; Fajr +2, Sunrise -2, Dhuhr +3, Asr +2, Maghrib +2, Isha +2 minutes; prayers rounded up, Sunrise down"),
+    QStringLiteral("Fajr 18 degrees, Isha 17 degrees; Sunrise -7, Dhuhr +5, Asr +4, Maghrib +7 minutes"),
+    QStringLiteral("Fajr 17.7 degrees, Maghrib 4.5 degrees, Isha 14 degrees; midnight from sunset to Fajr"),
+    QStringLiteral("Fajr 16 degrees, Maghrib 4 degrees, Isha 14 degrees; midnight from sunset to Fajr"),
+    QStringLiteral("Fajr 12 degrees, Isha 12 degrees"),
+    QStringLiteral("Fajr 16 degrees, Isha 15 degrees"),
+    QStringLiteral("Fajr 18 degrees, Isha 18 degrees"),
+    QStringLiteral("Fajr 18 degrees, Isha 17 degrees"),
+    QStringLiteral("Fajr 19 degrees, Isha 17 degrees; Sunrise -3, Dhuhr +5, Maghrib +4 minutes"),
+    QStringLiteral("Fajr 18 degrees, Isha 18 degrees; Maghrib +5 minutes"),
+    QStringLiteral("Fajr 18.5 degrees, Isha 90 minutes after Maghrib, 120 minutes on the days of "
+                   "Ramadan by the Hijri date (with its correction); Dhuhr +1 minute"),
+};
+inline const QStringList calcMethodItems = tableMethodItems + authorityMethodItems;
 inline const QStringList asrJuristicItems{QStringLiteral("Shafii (standard)"),
                                           QStringLiteral("Hanafi")};
 inline const QStringList highLatItems{
@@ -98,5 +129,42 @@ inline const std::array<QString, 6> parameterStarts{
 inline const QString& parameterStart(CustomParameter which) {
     return parameterStarts[static_cast<std::size_t>(which)];
 }
+
+// The Hijri months, Muharram to Dhu al-Hijjah, in English transliteration and
+// in Arabic.
+inline const QStringList hijriMonths{
+    QStringLiteral("Muharram"),      QStringLiteral("Safar"),
+    QStringLiteral("Rabi al-Awwal"), QStringLiteral("Rabi al-Thani"),
+    QStringLiteral("Jumada al-Ula"), QStringLiteral("Jumada al-Akhirah"),
+    QStringLiteral("Rajab"),         QStringLiteral("Shaban"),
+    QStringLiteral("Ramadan"),       QStringLiteral("Shawwal"),
+    QStringLiteral("Dhu al-Qadah"),  QStringLiteral("Dhu al-Hijjah"),
+};
+inline const QStringList hijriMonthsArabic{
+    QStringLiteral("محرم"),        QStringLiteral("صفر"),
+    QStringLiteral("ربيع الأول"),  QStringLiteral("ربيع الآخر"),
+    QStringLiteral("جمادى الأولى"), QStringLiteral("جمادى الآخرة"),
+    QStringLiteral("رجب"),         QStringLiteral("شعبان"),
+    QStringLiteral("رمضان"),       QStringLiteral("شوال"),
+    QStringLiteral("ذو القعدة"),   QStringLiteral("ذو الحجة"),
+};
+
+// The Qibla line: %1 the bearing in degrees, %2 the distance in km.
+inline const QString qiblaBearing = QStringLiteral("Qibla %1° from north, %2 km");
+inline const QString qiblaAtKaaba = QStringLiteral("Qibla: this place is the Kaaba itself");
+// %1 the distance in km.
+inline const QString qiblaAntipode =
+    QStringLiteral("Qibla: any direction, the Kaaba is %1 km away on every side (its antipode)");
+// The page "Adjustments" of More Settings: its caption and the six labels, in
+// Prayer order.
+inline const QString adjustmentsCaption = QStringLiteral("Adjustments");
+inline const std::array<QString, 6> adjustmentLabels{
+    QStringLiteral("Fajr"),    QStringLiteral("Sunrise"), QStringLiteral("Dhuhr"),
+    QStringLiteral("Asr"),     QStringLiteral("Maghrib"), QStringLiteral("Isha"),
+};
+inline const QString adjustmentsHint = QStringLiteral(
+    "Minutes added to each time on top of the calculation method's own, from -59 to 59 "
+    "(\"my mosque calls Isha two minutes later\"). N.T., C.T., Sunset and the night keep their "
+    "astronomical values.");
 
 }  // namespace orvanta::texts

@@ -76,7 +76,9 @@ bool ReportExport::saveTo(const QString& path, SaveForm form) {
     if (file.open(QIODevice::WriteOnly)) {
         QTextStream out(&file);
         if (form == SaveForm::Csv && title_) {
-            TimetableDataWriter writer(out, DataFormat::Csv);
+            // The Hijri field only as the memo shows it: with the option off
+            // the file stays as it always was.
+            TimetableDataWriter writer(out, DataFormat::Csv, title_->showHijri);
             writer.timetableBegun(*title_);
             for (const TimetableDay& day : days_) {
                 writer.timetableRow(day);

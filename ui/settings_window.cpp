@@ -16,12 +16,15 @@
 
 #include "settings/country_names.h"
 #include "settings/locale_text.h"
+#include "settings/qibla.h"
 #include "settings/texts.h"
 #include "ui/column_sizing.h"
 #include "ui/combo_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/adjustments_page.h"
+#include "ui/hijri_page.h"
 #include "ui/options_window.h"
 #include "ui/screen_fit.h"
 #include "ui/shape_button.h"
@@ -124,6 +127,11 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
                          ui_texts::calcMethodName);
     cbCalcMethod->addItems(ui_texts::calcMethodItems);
     cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
+    // The authorities' items after the seven, each with its parameters.
+    for (qsizetype i = 0; i < texts::authorityMethodToolTips.size(); ++i) {
+        cbCalcMethod->setItemData(static_cast<int>(texts::tableMethodItems.size() + i),
+                                  texts::authorityMethodToolTips[i], Qt::ToolTipRole);
+    }
     cbAsrJuristicMethod = combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight},
                                 ui_texts::asrJuristicHint, ui_texts::asrJuristicName);
     cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
@@ -185,6 +193,10 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     cbShowInTray->setToolTip(ui_texts::showInTrayHint);
 
     options_ = new OptionsWindow(this);
+    adjustments_ = new AdjustmentsPage(options_);
+    options_->addPage(adjustments_, texts::adjustmentsCaption);
+    hijriPage_ = new HijriPage(options_);
+    options_->addPage(hijriPage_, ui_texts::hijriPageCaption);
     bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
                            ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
 
@@ -311,6 +323,16 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
         connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
     }
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+    connect(adjustments_, &AdjustmentsPage::changed, this, &SettingsWindow::settingsChanged);
+    connect(hijriPage_, &HijriPage::changed, this, &SettingsWindow::settingsChanged);
+
+    // The Qibla follows every keystroke in the place's coordinates.
+    const auto showQibla = [this] {
+        lQibla->setText(qiblaLine(eLatitude->text(), eLongitude->text(), QLocale()));
+    };
+    connect(eLatitude, &QLineEdit::textChanged, this, showQibla);
+    connect(eLongitude, &QLineEdit::textChanged, this, showQibla);
+    showQibla();
 
     // Only a screen too low for the window makes it scroll.
     scrollWhenTooLarge(this, fMPT ? fMPT->screen() : nullptr);

@@ -30,6 +30,8 @@ struct PrayerCalculator;
 class Messages;
 class HttpClient;
 class OptionsWindow;
+class AdjustmentsPage;
+class HijriPage;
 class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
@@ -74,6 +76,12 @@ public:
     void setZoneText(const QString& text) override;
     void setRememberSettings(bool on) override;
     void setShowInTray(bool on) override;
+    Adjustments adjustments() const override;
+    void setAdjustments(const Adjustments& minutes) override;
+    bool showHijriDate() const override;
+    int hijriCorrection() const override;
+    void setShowHijriDate(bool on) override;
+    void setHijriCorrection(int days) override;
 
     void hideLocationCardSwitch() override;
     void showLocationCardSwitch(const QString& hint) override;
@@ -103,6 +111,10 @@ public:
     // "More Settings": a window of its own, owned by this one, whose pages
     // hold the options that did not fit here.
     OptionsWindow& optionsWindow() { return *options_; }
+    // The page "Adjustments" of More Settings.
+    AdjustmentsPage& adjustmentsPage() { return *adjustments_; }
+    // Its page "Hijri Date".
+    HijriPage& hijriPage() { return *hijriPage_; }
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
@@ -191,6 +203,8 @@ private:
     GeoLocation& geoLocation_;
     bool placed_ = false;
     OptionsWindow* options_ = nullptr;
+    AdjustmentsPage* adjustments_ = nullptr;
+    HijriPage* hijriPage_ = nullptr;
 
     QString dbPath_;
     // Set while no usable database has been given: each lookup asks for one.

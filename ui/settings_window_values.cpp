@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "settings/calc_settings.h"
+#include "ui/adjustments_page.h"
+#include "ui/hijri_page.h"
 #include "ui/options_window.h"
 
 // The values a calculation reads and "Remember Settings" keeps: the views
@@ -90,6 +92,12 @@ void SettingsWindow::setSummerTime(bool on) { cbSummerTime->setChecked(on); }
 void SettingsWindow::setZoneText(const QString& text) { ceZone->setEditText(text); }
 void SettingsWindow::setRememberSettings(bool on) { cbRememberSettings->setChecked(on); }
 void SettingsWindow::setShowInTray(bool on) { cbShowInTray->setChecked(on); }
+bool SettingsWindow::showHijriDate() const { return hijriPage_->showHijriDate(); }
+int SettingsWindow::hijriCorrection() const { return hijriPage_->hijriCorrection(); }
+void SettingsWindow::setShowHijriDate(bool on) { hijriPage_->setShowHijriDate(on); }
+void SettingsWindow::setHijriCorrection(int days) { hijriPage_->setHijriCorrection(days); }
+Adjustments SettingsWindow::adjustments() const { return adjustments_->values(); }
+void SettingsWindow::setAdjustments(const Adjustments& minutes) { adjustments_->setValues(minutes); }
 
 void SettingsWindow::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
 

@@ -166,6 +166,18 @@ inline const QString notificationIconName = QStringLiteral("orvanta");
 // Start-up and end.
 inline const QString unknownError = QStringLiteral("An unexpected error occurred.");
 // "Remember Settings" could not write: %1 the settings file.
+// The More Settings window's page of the Hijri date.
+inline const QString hijriPageCaption = QStringLiteral("Hijri Date");
+inline const QString showHijriCaption = QStringLiteral("Show Hijri Date");
+inline const QString showHijriHint = QStringLiteral(
+    "Name the Hijri date (Umm al-Qura) in the report's title, a timetable's Hijri column and "
+    "the tray");
+inline const QString hijriCorrectionCaption = QStringLiteral("Hijri Date Correction");
+inline const QString hijriCorrectionHint = QStringLiteral(
+    "Days added to the Umm al-Qura date, where the month begins by sighting the moon");
+// Under the correction: %1 today's Hijri date with the correction.
+inline const QString hijriToday = QStringLiteral("Today: %1");
+
 inline const QString settingsNotSaved = QStringLiteral(
     "The settings could not be saved in %1.\nCheck that the file can be written and is not "
     "damaged; the next start uses the values it can read there.");

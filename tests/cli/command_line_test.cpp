@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "cli/cli_texts.h"
 #include "report/report_texts.h"
@@ -15,6 +17,8 @@
 
 namespace orvanta {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
@@ -50,7 +54,7 @@ protected:
 
 TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "give a command: report or timetable N"},
+        {{}, "give a command: report, timetable N or qibla"},
         {{"timetabel", "3"}, "unknown command 'timetabel'"},
         {{"report", "--bogus"}, "Unknown option 'bogus'."},
         {{"report", "--lat"}, "Missing value after '--lat'."},
@@ -64,12 +68,25 @@ TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
         {{"report", "--date", "31/07/2022"}, "--date '31/07/2022' is not a date"},
         {{"report", "--date", "2022-02-30"}, "--date '2022-02-30' is not a date"},
         {{"report", "--date", "1700-01-01"}, "--date '1700-01-01' is not a date"},
-        {{"report", "--method", "jafari"},
-         "--method 'jafari' is none of: karachi, isna, mwl, makkah, egypt, kuwait, custom"},
+        {{"report", "--method", "hanbali"},
+         "--method 'hanbali' is none of: karachi, isna, mwl, makkah, egypt, kuwait, custom, gulf, "
+         "dubai, qatar, moonsighting, singapore, jakim, kemenag, diyanet, tehran, jafari, uoif, "
+         "russia, tunisia, algeria, morocco, jordan"},
+        {{"report", "--adjust", "isha"}, "--adjust: \"isha\" is not a list"},
+        {{"report", "--adjust", "isha=60"}, "--adjust: \"isha=60\" is not a list"},
+        {{"report", "--adjust", "isha=1.5"}, "--adjust: \"isha=1.5\" is not a list"},
+        {{"report", "--adjust", "isha=1,isha=2"}, "--adjust: \"isha=1,isha=2\" is not a list"},
+        {{"report", "--adjust", "witr=1"}, "--adjust: \"witr=1\" is not a list"},
         {{"report", "--asr", "maliki"}, "--asr 'maliki' is none of: shafii, hanafi"},
         {{"report", "--high-lat", "polar"},
          "--high-lat 'polar' is none of: none, midnight, seventh, angle"},
         {{"report", "--format", "xml"}, "--format 'xml' is none of: text, csv, json"},
+        {{"report", "--hijri-correction", "3"},
+         "--hijri-correction '3' is not a whole number from -2 to 2"},
+        {{"report", "--hijri-correction", "1.5"}, "--hijri-correction '1.5' is not"},
+        {{"report", "--hijri-correction", "one"}, "--hijri-correction 'one' is not"},
+        {{"qibla", "--format", "csv"}, "qibla is written as text only"},
+        {{"qibla", "north"}, "unexpected argument 'north'"},
         {{"report", "--locale", "xx_YY"}, "--locale 'xx_YY' is not the name of a locale"},
         {{"report", "--place", "Kuwait City"}, "--place 'Kuwait City' is not written"},
         {{"report", "--place", ", Kuwait"}, "--place ', Kuwait' is not written"},
@@ -91,10 +108,10 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         const Result r = run({QString::fromLatin1(help)});
         EXPECT_EQ(r.status, exitDone);
-        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N\n"))
+        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N|qibla\n"))
             << r.out.toStdString();
         for (const char* option : {"--date", "--method", "--place", "--no-round-tz", "--format",
-                                   "--isha-angle", "--locale"}) {
+                                   "--isha-angle", "--locale", "--hijri", "--hijri-correction"}) {
             EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
         }
         EXPECT_TRUE(r.err.isEmpty());
@@ -288,12 +305,13 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     EXPECT_TRUE(csv.err.startsWith("3 days of this timetable have no time")) << csv.err.toStdString();
     const QStringList rows = csv.lines();
     ASSERT_EQ(rows.size(), 1 + 3);
-    EXPECT_TRUE(rows[0].startsWith("Date,N.T.,C.T.,Fajr,"));
-    EXPECT_TRUE(rows[1].startsWith("2024-06-20,")) << rows[1].toStdString();
+    // The Hijri date is always the second field.
+    EXPECT_TRUE(rows[0].startsWith("Date,Hijri,N.T.,C.T.,Fajr,"));
+    EXPECT_TRUE(rows[1].startsWith("2024-06-20,1445-12-14,")) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].endsWith(",\"Warton (England, 54.147, -2.764)\",Great Britain (UK),"
                                  "54.147,-2.764,0"))
         << rows[1].toStdString();
-    const QString isha = rows[1].section(',', 9, 9);
+    const QString isha = rows[1].section(',', 10, 10);
     EXPECT_TRUE(isha.isEmpty()) << rows[1].toStdString();
 
     const Result text = run(QStringList{"timetable", "3"} + place);
@@ -305,6 +323,7 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
         const QStringList cells = text.lines()[8 + i].split('\t');
         const QJsonObject day = days[i].toObject();
         EXPECT_EQ(day["date"].toString(), QDate(2024, 6, 20 + i).toString(Qt::ISODate));
+        EXPECT_EQ(day["hijri"].toString(), QStringLiteral("1445-12-%1").arg(14 + i));
         EXPECT_EQ(day["sunrise"].toString(), cells[4]);
         EXPECT_EQ(day["dhuhr"].toString(), cells[5]);
         EXPECT_TRUE(day["isha"].isNull());
@@ -323,6 +342,82 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     const Result failed = run({"timetable", "3", "--format", "json", "--lat", "x"});
     EXPECT_EQ(failed.status, exitMessage);
     EXPECT_TRUE(failed.out.isEmpty());
+}
+
+// "orvanta qibla" reads the place as the reports do and writes the settings
+// window's line in the locale's number forms.
+TEST_F(CommandLineTest, QiblaFromThePlaceOptions) {
+    const struct {
+        QStringList arguments;
+        QString line;
+    } cases[] = {
+        {{"qibla"}, "Qibla 226.3° from north, 1,192 km"},
+        {{"qibla", "--lat", "40.7128", "--lon", "-74.006"}, "Qibla 58.5° from north, 10,306 km"},
+        {{"qibla", "--locale", "de_DE", "--lat", "40,7128", "--lon", "-74,006"},
+         "Qibla 58,5° from north, 10.306 km"},
+        {{"qibla", "--place", "Kuwait City, Kuwait"}, "Qibla 224.6° from north, 1,204 km"},
+        {{"qibla", "--lat", "21.4225", "--lon", "39.8262"}, texts::qiblaAtKaaba},
+        {{"qibla", "--lat", "-21.4225", "--lon", "-140.1738"},
+         texts::qiblaAntipode.arg("20,015")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Result r = run(c.arguments);
+        EXPECT_EQ(r.status, exitDone) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.line + "\n");
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    const Result off = run({"qibla", "--lat", "95"});
+    EXPECT_EQ(off.status, exitMessage);
+    EXPECT_TRUE(off.out.isEmpty());
+    EXPECT_EQ(off.err, texts::latitudeOutOfRange.arg("95", "-90", "90") + "\n");
+    const Result unreadable = run({"qibla", "--lon", "east"});
+    EXPECT_EQ(unreadable.status, exitMessage);
+    EXPECT_TRUE(unreadable.err.contains("'east'")) << unreadable.err.toStdString();
+}
+
+// --hijri and --hijri-correction do for the text what the window's options
+// do; the data forms carry the corrected date with or without --hijri.
+TEST_F(CommandLineTest, HijriOptionsForTheTextAndTheDataForms) {
+    const Result plain = run({"report", "--date", "2026-02-18"});
+    const Result day = run({"report", "--date", "2026-02-18", "--hijri"});
+    EXPECT_EQ(day.status, exitDone) << day.err.toStdString();
+    EXPECT_FALSE(plain.out.contains("Ramadan"));
+    EXPECT_EQ(day.lines()[0], QString(plain.lines()[0])
+                                  .replace("18/02/2026", "18/02/2026 (1 Ramadan 1447)"));
+    EXPECT_EQ(day.lines().size(), plain.lines().size() + 3);
+
+    const Result table = run({"timetable", "2", "--date", "2026-02-18", "--hijri",
+                              "--hijri-correction", "-1"});
+    EXPECT_EQ(table.status, exitDone) << table.err.toStdString();
+    EXPECT_TRUE(table.lines()[8].startsWith("18/02/2026\t29 Shaban 1447\t")) << table.out.toStdString();
+    EXPECT_TRUE(table.lines()[9].startsWith("19/02/2026\t1 Ramadan 1447\t"));
+
+    const Result csv = run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
+                            "--hijri-correction", "+1"});
+    EXPECT_EQ(csv.status, exitDone) << csv.err.toStdString();
+    EXPECT_TRUE(csv.lines()[1].startsWith("2026-02-18,1447-09-02,")) << csv.out.toStdString();
+    // The Ramadan Isha follows the corrected Hijri date: with +1 Ramadan
+    // begins on the 17th.
+    const auto ishaGaps = [this](const QString& correction) {
+        const Result r = run({"timetable", "2", "--date", "2026-02-17", "--format", "json",
+                              "--method", "makkah-ramadan", "--hijri-correction", correction});
+        QList<int> gaps;
+        for (const QJsonValue& v : QJsonDocument::fromJson(r.out.toUtf8()).array()) {
+            const QTime maghrib = QTime::fromString(v["maghrib"].toString(), "HH:mm");
+            const QTime isha = QTime::fromString(v["isha"].toString(), "HH:mm");
+            gaps << maghrib.secsTo(isha) / 60;
+        }
+        return gaps;
+    };
+    EXPECT_EQ(ishaGaps("0"), (QList<int>{90, 120}));
+    EXPECT_EQ(ishaGaps("1"), (QList<int>{120, 120}));
+
+    // --hijri changes nothing in a data form.
+    EXPECT_EQ(run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
+                   "--hijri-correction", "1", "--hijri"})
+                  .out,
+              csv.out);
 }
 
 TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
@@ -499,6 +594,108 @@ TEST_F(CommandLineTest, ControlCharactersAreNotWrittenRaw) {
     // The data forms escape them as they always have.
     const Result json = run({"report", "--city", city, "--format", "json"});
     EXPECT_TRUE(json.out.contains("\\u001b[31m\\u0007Red")) << json.out.toStdString();
+}
+
+// The seven methods with no adjustment print what the program printed before
+// the authorities' methods and the adjustments came: the report, the
+// timetable and their data forms, byte for byte.
+TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
+    QFile file(QStringLiteral(ORVANTA_GOLDEN "/seven_methods.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList sections =
+        QString::fromUtf8(file.readAll()).split(QStringLiteral("### "), Qt::SkipEmptyParts);
+    ASSERT_EQ(sections.size(), 56);
+    for (const QString& section : sections) {
+        const qsizetype headEnd = section.indexOf(QLatin1Char('\n'));
+        const QStringList head = section.left(headEnd).split(QLatin1Char(' '));
+        const QString expected = section.mid(headEnd + 1).chopped(QStringLiteral("status 0\n").size());
+        SCOPED_TRACE(section.left(headEnd).toStdString());
+        QStringList arguments = head.mid(2);
+        arguments << QStringLiteral("--method") << head[0] << QStringLiteral("--high-lat") << head[1]
+                  << QStringLiteral("--date") << QStringLiteral("2022-12-30")
+                  << QStringLiteral("--locale") << QStringLiteral("en_GB")
+                  << QStringLiteral("--city") << QStringLiteral("Oslo")
+                  << QStringLiteral("--country") << QStringLiteral("Norway")
+                  << QStringLiteral("--lat") << QStringLiteral("59.913")
+                  << QStringLiteral("--lon") << QStringLiteral("10.746")
+                  << QStringLiteral("--zone") << QStringLiteral("Europe/Oslo");
+        const Result r = run(arguments);
+        EXPECT_EQ(r.status, exitDone);
+        // The data forms gained the Hijri field after the date on purpose;
+        // without it they are as before.
+        QString out = r.out;
+        if (arguments.contains(QStringLiteral("csv"))) {
+            QStringList lines = out.split(QLatin1Char('\n'));
+            for (QString& line : lines) {
+                if (!line.isEmpty()) {
+                    QStringList fields = line.split(QLatin1Char(','));
+                    EXPECT_TRUE(fields.value(1) == QStringLiteral("Hijri") ||
+                                QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"))
+                                    .match(fields.value(1))
+                                    .hasMatch())
+                        << line.toStdString();
+                    fields.removeAt(1);
+                    line = fields.join(QLatin1Char(','));
+                }
+            }
+            out = lines.join(QLatin1Char('\n'));
+        } else if (arguments.contains(QStringLiteral("json"))) {
+            const QRegularExpression hijri(QStringLiteral(",\"hijri\":\"\\d{4}-\\d{2}-\\d{2}\""));
+            EXPECT_TRUE(out.contains(hijri));
+            out.remove(hijri);
+        }
+        EXPECT_EQ(out, expected);
+    }
+}
+
+TEST_F(CommandLineTest, AnAuthoritysMethodAndAdjustmentsReachEveryForm) {
+    const QStringList place{QStringLiteral("--date"), QStringLiteral("2019-03-15"),
+                            QStringLiteral("--lat"), QStringLiteral("39.939382"),
+                            QStringLiteral("--lon"), QStringLiteral("32.819713"),
+                            QStringLiteral("--tz"), QStringLiteral("3"),
+                            QStringLiteral("--method"), QStringLiteral("diyanet")};
+    // The Diyanet's own page for Ankara, 15 March 2019, has these four and
+    // Maghrib 19:01, Isha 20:19: the program gives a minute later, within the
+    // page's rounding (the published-timetable test counts them all).
+    const Result plain = run(QStringList{QStringLiteral("report")} + place);
+    ASSERT_EQ(plain.status, exitDone) << plain.err.toStdString();
+    const QStringList lines = plain.lines();
+    EXPECT_TRUE(lines.contains(u"Calculation method: Turkey (Diyanet)"_s));
+    for (const char* line : {"Fajr\t: \t05:31", "Sunrise\t: \t06:54", "Dhuhr\t: \t13:03",
+                             "Asr\t: \t16:23", "Maghrib\t: \t19:02", "Isha\t: \t20:20"}) {
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
+    }
+    EXPECT_FALSE(plain.out.contains(u"Adjustments:"_s));
+
+    const QStringList adjust{QStringLiteral("--adjust"), QStringLiteral("ISHA=+2, fajr=-1")};
+    const Result moved = run(QStringList{QStringLiteral("report")} + place + adjust);
+    ASSERT_EQ(moved.status, exitDone) << moved.err.toStdString();
+    const QStringList movedLines = moved.lines();
+    const qsizetype method = movedLines.indexOf(u"Calculation method: Turkey (Diyanet)"_s);
+    ASSERT_GE(method, 0);
+    EXPECT_EQ(movedLines.value(method + 1), u"Adjustments: Fajr -1, Isha +2 minutes"_s);
+    EXPECT_TRUE(movedLines.contains(u"Isha\t: \t20:22"_s));
+    EXPECT_TRUE(movedLines.contains(u"Fajr\t: \t05:30"_s));
+    // The astronomical values and the night stay where they were.
+    for (const QString& line : lines) {
+        if (line.startsWith(u"N.T."_s) || line.startsWith(u"C.T."_s) ||
+            line.startsWith(u"Sunset"_s) || line.startsWith(u"Midnight"_s) ||
+            line.startsWith(u"Length of"_s)) {
+            EXPECT_TRUE(movedLines.contains(line)) << line.toStdString();
+        }
+    }
+
+    // The timetable's rows and its CSV carry the moved Isha too.
+    const Result table = run(QStringList{QStringLiteral("timetable"), QStringLiteral("2")} +
+                             place + adjust);
+    EXPECT_TRUE(table.out.contains(u"Adjustments: Fajr -1, Isha +2 minutes"_s));
+    EXPECT_TRUE(table.out.contains(u"\t20:22\t"_s));
+    const Result csv = run(QStringList{QStringLiteral("timetable"), QStringLiteral("1"),
+                                       QStringLiteral("--format"), QStringLiteral("csv")} +
+                           place + adjust);
+    EXPECT_TRUE(csv.out.contains(u"05:30"_s)) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(u"20:22"_s));
+    EXPECT_FALSE(csv.out.contains(u"20:20"_s));
 }
 
 TEST(IsCommandLine, WordsAndHelpRunItTheToolkitsOptionsOpenTheWindows) {

@@ -398,5 +398,35 @@ TEST(PrayerWatch, SaysSoWhenNoPrayerTimeIsLeft) {
     EXPECT_FALSE(watch.nextPrayer());
 }
 
+// "Show Hijri Date": the tool tip names the place's Hijri day above the next
+// prayer; the place's date decides, not UTC's.
+TEST(PrayerWatch, TheToolTipNamesTheHijriDayOfThePlace) {
+    const struct {
+        QDateTime now;
+        int correction;
+        const char* day;
+    } cases[] = {
+        {placeTime({2026, 2, 17}, 23, 30), 0, "29 Shaban 1447"},
+        // 22:00 UTC of the 17th is already the 18th at the place.
+        {placeTime({2026, 2, 18}, 1, 0), 0, "1 Ramadan 1447"},
+        {placeTime({2026, 2, 17}, 12, 0), 1, "1 Ramadan 1447"},
+        {placeTime({2026, 3, 20}, 12, 0), -1, "30 Ramadan 1447"},
+    };
+    for (const auto& c : cases) {
+        WatchFixture f;
+        f.settings.hijri = true;
+        f.settings.hijriDays = c.correction;
+        f.watch.tick(c.now);
+        const QStringList lines = f.watch.toolTip().split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << f.watch.toolTip().toStdString();
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.day));
+        EXPECT_TRUE(lines[1].startsWith(u"Next: "_s)) << lines[1].toStdString();
+    }
+    WatchFixture off;
+    off.watch.tick(placeTime({2026, 2, 18}, 12, 0));
+    EXPECT_TRUE(off.watch.toolTip().startsWith(u"Next: "_s)) << off.watch.toolTip().toStdString();
+    EXPECT_FALSE(off.watch.toolTip().contains(u'\n'));
+}
+
 } // namespace
 } // namespace orvanta

@@ -160,7 +160,9 @@ TimetableDay day(QDate date, std::array<QString, 9> times, int midnight, double 
 TEST(TimetableCsv, OneRowADayWithThePlaceQuotedAsItMustBe) {
     QString text;
     QTextStream out(&text);
-    TimetableDataWriter writer(out, DataFormat::Csv);
+    // Without the Hijri field: a timetable saved with "Show Hijri Date" off,
+    // the columns as they always were.
+    TimetableDataWriter writer(out, DataFormat::Csv, false);
     writer.timetableBegun(place(QStringLiteral("Warton (England, 54.147, -2.764)"),
                                 QStringLiteral("The \"Kingdom\"")));
     // A midsummer day at 51.5 N: no Fajr and no Isha at 18 and 17 degrees,
@@ -216,7 +218,8 @@ TEST(TimetableCsv, FieldsQuotedOnlyWhenNeededAndFormulasDisarmed) {
 TEST(TimetableJson, AnArrayOfObjectsThatParses) {
     QString text;
     QTextStream out(&text);
-    TimetableDataWriter writer(out, DataFormat::Json);
+    // Without the Hijri field, as above.
+    TimetableDataWriter writer(out, DataFormat::Json, false);
     writer.timetableBegun(place(QStringLiteral("Back\\slash \"quoted\"\ttab"),
                                 QStringLiteral("مصر")));
     writer.timetableRow(day(QDate(2024, 6, 21),
@@ -248,6 +251,48 @@ TEST(TimetableJson, AnArrayOfObjectsThatParses) {
     for (const char* key : {"nauticalTwilight", "sunrise", "isha", "midnight"}) {
         EXPECT_TRUE(second[key].isNull()) << key;
     }
+}
+
+// The command line's forms, and a timetable saved with "Show Hijri Date": the
+// day's Hijri date right after the date, in Hijri numbers; empty (null) for a
+// day without one.
+TEST(TimetableData, TheHijriFieldFollowsTheDate) {
+    TimetableDay ramadan = day(QDate(2026, 2, 18), {}, -1, 3);
+    ramadan.hijri = HijriDate{1447, 9, 1};
+    const TimetableDay without = day(QDate(2026, 2, 19), {}, -1, 3);
+
+    QString csv;
+    QTextStream csvOut(&csv);
+    TimetableDataWriter csvWriter(csvOut, DataFormat::Csv);
+    csvWriter.timetableBegun(place(QStringLiteral("Makkah"), QStringLiteral("Saudi Arabia")));
+    csvWriter.timetableRow(ramadan);
+    csvWriter.timetableRow(without);
+    csvWriter.finish();
+    csvOut.flush();
+    const QList<QStringList> records = readCsv(csv);
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0].mid(0, 3), (QStringList{"Date", "Hijri", "N.T."}));
+    EXPECT_EQ(records[0].size(), 17);
+    EXPECT_EQ(records[1].mid(0, 2), (QStringList{"2026-02-18", "1447-09-01"}));
+    EXPECT_EQ(records[1].size(), 17);
+    EXPECT_EQ(records[2][1], "");
+
+    QString json;
+    QTextStream jsonOut(&json);
+    TimetableDataWriter jsonWriter(jsonOut, DataFormat::Json);
+    jsonWriter.timetableBegun(place(QStringLiteral("Makkah"), QStringLiteral("Saudi Arabia")));
+    jsonWriter.timetableRow(ramadan);
+    jsonWriter.timetableRow(without);
+    jsonWriter.finish();
+    jsonOut.flush();
+    const QJsonArray days = QJsonDocument::fromJson(json.toUtf8()).array();
+    ASSERT_EQ(days.size(), 2);
+    EXPECT_EQ(days[0].toObject().keys().size(), 17);
+    EXPECT_EQ(days[0].toObject()["hijri"].toString(), "1447-09-01");
+    EXPECT_TRUE(days[1].toObject()["hijri"].isNull());
+    // Right after the date in the text too, for a reader that keeps the order.
+    EXPECT_TRUE(json.contains(QStringLiteral("{\"date\":\"2026-02-18\",\"hijri\":\"1447-09-01\",")))
+        << json.toStdString();
 }
 
 TEST(TimetableJson, NothingBegunWritesNothing) {

@@ -51,6 +51,8 @@ testing::FakeSettings oslo() {
     form.zone = u"Europe/Oslo"_s;
     form.remember = true;
     form.tray = true;
+    form.hijri = true;
+    form.hijriDays = -1;
     form.parameters = {u"2"_s, u"1,5"_s, u"1,0"_s, u"18,25"_s, u"1,0"_s, u"17,5"_s};
     return form;
 }
@@ -85,6 +87,8 @@ TEST_F(SettingsStore, EveryValueComesBackUnderTheNextStartsLocale) {
     EXPECT_TRUE(next.summer);
     EXPECT_EQ(next.zone, u"Europe/Oslo"_s);
     EXPECT_TRUE(next.tray);
+    EXPECT_TRUE(next.hijri);
+    EXPECT_EQ(next.hijriDays, -1);
     EXPECT_TRUE(next.remember);
 
     // The same locale gets the very texts back.
@@ -240,6 +244,30 @@ TEST_F(SettingsStore, AValueOutOfItsFieldFallsBackToItsStartValue) {
     testing::FakeSettings form;
     ASSERT_TRUE(restoreSettings(file(), form, english));
     EXPECT_EQ(form.city, QString::fromLatin1(typed));
+}
+
+// A hand-edited correction out of its range or no whole number is skipped.
+TEST_F(SettingsStore, AHijriCorrectionOutOfItsRangeIsSkipped) {
+    const struct {
+        QByteArray stored;
+        bool show;
+        int days;
+    } cases[] = {
+        {"showHijriDate=true\nhijriCorrection=2\n", true, 2},
+        {"showHijriDate=false\nhijriCorrection=-2\n", false, -2},
+        {"showHijriDate=maybe\nhijriCorrection=3\n", false, 0},
+        {"hijriCorrection=-3\n", false, 0},
+        {"hijriCorrection=1.5\n", false, 0},
+        {"hijriCorrection=one\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        write("[settings]\nremember=true\n" + c.stored);
+        testing::FakeSettings form;
+        EXPECT_TRUE(restoreSettings(file(), form, english));
+        EXPECT_EQ(form.hijri, c.show);
+        EXPECT_EQ(form.hijriDays, c.days);
+    }
 }
 
 TEST_F(SettingsStore, ADamagedFileIsWrittenWholeAgainAndAnUnwritableOneSaysSo) {

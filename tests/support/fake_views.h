@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "settings/hijri_date.h"
 #include "settings/messages.h"
 #include "settings/settings_form.h"
 #include "support/qt_printers.h"
@@ -35,6 +36,8 @@ struct FakeSettings : SettingsForm {
     QString zone = QStringLiteral("Asia/Kuwait");
     bool remember = false;
     bool tray = false;
+    bool hijri = false;
+    int hijriDays = 0;
     // eDM, eMM, eIM, eFA, eMA, eIA
     std::array<QString, 6> parameters{QStringLiteral("1.0"),  QStringLiteral("1.0"),
                                       QStringLiteral("1.0"),  QStringLiteral("12.0"),
@@ -74,6 +77,9 @@ struct FakeSettings : SettingsForm {
         }
     }
 
+    bool showHijriDate() const override { return hijri; }
+    int hijriCorrection() const override { return hijriDays; }
+
     bool rememberSettings() const override { return remember; }
     bool showInTray() const override { return tray; }
     void setParameterText(CustomParameter which, const QString& text) override {
@@ -112,6 +118,15 @@ struct FakeSettings : SettingsForm {
     void setZoneText(const QString& text) override { zone = text; }
     void setRememberSettings(bool on) override { remember = on; }
     void setShowInTray(bool on) override { tray = on; }
+    void setShowHijriDate(bool on) override { hijri = on; }
+    void setHijriCorrection(int days) override {
+        if (days >= minHijriCorrection && days <= maxHijriCorrection) {
+            hijriDays = days;
+        }
+    }
+    Adjustments adjust{};
+    Adjustments adjustments() const override { return adjust; }
+    void setAdjustments(const Adjustments& minutes) override { adjust = minutes; }
 
 private:
     QString log(const char* what, const QString& value) const {

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -10,6 +12,7 @@
 
 #include "cli/command_line.h"
 #include "ui/report_export.h"
+#include "ui/hijri_page.h"
 #include "ui/report_print.h"
 #include "ui/ui_texts.h"
 #include "windows_fixture.h"
@@ -77,6 +80,21 @@ protected:
         EXPECT_TRUE(answered) << "no dialog came up";
     }
 
+    // The command line's CSV always has the Hijri date as its second field;
+    // a timetable saved with "Show Hijri Date" off has the columns it always
+    // had.
+    static QString withoutHijriField(const QString& csv) {
+        QStringList lines = csv.split('\n');
+        for (QString& line : lines) {
+            if (!line.isEmpty()) {
+                QStringList fields = line.split(',');
+                fields.removeAt(1);
+                line = fields.join(',');
+            }
+        }
+        return lines.join('\n');
+    }
+
     QTemporaryDir dir;
 };
 
@@ -121,7 +139,9 @@ TEST_F(ReportExportTest, SavesTheTextAsShownAndATimetableAsTheCommandLinesCsv) {
     ASSERT_TRUE(exporter().holdsTimetable());
     const QString csv = dir.filePath("timetable.csv");
     ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Csv));
-    EXPECT_EQ(contents(csv), commandLine({"timetable", "3", "--format", "csv"}).toUtf8());
+    EXPECT_EQ(contents(csv),
+              withoutHijriField(commandLine({"timetable", "3", "--format", "csv"})).toUtf8());
+    EXPECT_TRUE(contents(csv).startsWith("Date,N.T.,"));
     EXPECT_EQ(contents(csv).count('\n'), 1 + 3);
 
     // Saved again over itself: replaced, not appended to.
@@ -131,6 +151,37 @@ TEST_F(ReportExportTest, SavesTheTextAsShownAndATimetableAsTheCommandLinesCsv) {
     // A report after the timetable is no timetable to save as CSV.
     calculateDays(0);
     EXPECT_FALSE(exporter().holdsTimetable());
+}
+
+// "Show Hijri Date" on: the memo's Hijri column goes into the text, the CSV
+// and the printed table, as the command line writes them with the same options.
+TEST_F(ReportExportTest, WithShowHijriDateTheSavedAndPrintedTimetableCarriesIt) {
+    fMPT->deDate->setDate(QDate(2026, 2, 17));
+    fPrayerSettings->hijriPage().cbShowHijriDate->setChecked(true);
+    fPrayerSettings->hijriPage().seHijriCorrection->setValue(1);
+    calculateDays(3);
+    const QString csv = dir.filePath("timetable.csv");
+    ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Csv));
+    EXPECT_EQ(contents(csv), commandLine({"timetable", "3", "--format", "csv",
+                                          "--hijri-correction", "1"})
+                                 .toUtf8());
+    EXPECT_TRUE(contents(csv).contains("\n2026-02-17,1447-09-01,"));
+    const QString text = dir.filePath("timetable.txt");
+    ASSERT_TRUE(exporter().saveTo(text, ReportExport::SaveForm::Text));
+    EXPECT_EQ(contents(text), commandLine({"timetable", "3", "--hijri", "--hijri-correction", "1"})
+                                  .toUtf8());
+    EXPECT_TRUE(contents(text).contains("17/02/2026\t1 Ramadan 1447\t"));
+
+    // The printed table lines the Hijri column up under its header.
+    const QStringList lines = fMPT->mPTimes->toPlainText().split('\n');
+    const QStringList table = alignedTable(lines[6], lines.mid(8, 3));
+    ASSERT_EQ(table.size(), 4);
+    EXPECT_TRUE(table[0].startsWith("Date")) << table[0].toStdString();
+    const qsizetype column = table[0].indexOf("Hijri");
+    ASSERT_GT(column, 0);
+    EXPECT_EQ(table[1].mid(column, 14), "1 Ramadan 1447");
+    EXPECT_EQ(table[3].mid(column, 14), "3 Ramadan 1447");
+    EXPECT_EQ(table[0].indexOf("N.T."), table[1].indexOf(lines[8].split('\t')[2]));
 }
 
 // As root a folder's write bits stop nobody, so there the folder is one of
@@ -187,7 +238,7 @@ TEST_F(ReportExportTest, CtrlSOffersCsvForATimetableAndTextForADay) {
                                 static_cast<QDialog*>(dialog)->accept();
                             });
     EXPECT_EQ(contents(dir.filePath("prayer-times.csv")),
-              commandLine({"timetable", "2", "--format", "csv"}).toUtf8());
+              withoutHijriField(commandLine({"timetable", "2", "--format", "csv"})).toUtf8());
 
     calculateDays(0);
     fMPT->activateWindow();

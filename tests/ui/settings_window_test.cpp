@@ -69,7 +69,7 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
 }
 
 TEST_F(SettingsWindowTest, StartValuesAndItems) {
-    EXPECT_EQ(s().cbCalcMethod->count(), 7);
+    EXPECT_EQ(s().cbCalcMethod->count(), 7 + 17);
     EXPECT_EQ(s().cbCalcMethod->currentIndex(), 5);
     EXPECT_EQ(s().calcMethodItem(), QStringLiteral("Kuwait"));
     EXPECT_EQ(s().asrJuristicItem(), QStringLiteral("Shafii (standard)"));
@@ -96,7 +96,7 @@ TEST_F(SettingsWindowTest, TypedTextIsNotTheSelectedItem) {
     retype(s().cbCalcMethod, QStringLiteral("Hanafi"));
     QTest::keyClick(s().cbCalcMethod, Qt::Key_Return);
     EXPECT_EQ(s().calcMethodItem(), QStringLiteral("Kuwait"));
-    EXPECT_EQ(s().cbCalcMethod->count(), 7);
+    EXPECT_EQ(s().cbCalcMethod->count(), 7 + 17);
 }
 
 TEST_F(SettingsWindowTest, ChoosingUmmAlQuraPutsNinetyIntoIshaMinutes) {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/calc_params.h"
+
+namespace orvanta {
+
+// The times an authority's safety minutes and the user's adjustments move, in
+// this order. N.T., C.T. and sunset are never moved: the night is counted
+// from them.
+enum class Prayer : std::size_t { Fajr, Sunrise, Dhuhr, Asr, Maghrib, Isha };
+inline constexpr std::size_t prayerCount = 6;
+using PrayerMinutes = std::array<double, prayerCount>;
+
+// How an authority turns Fajr and Isha into clock times.
+enum class TwilightRule {
+    Angles,        // the row's Fajr angle and its Isha angle or minutes
+    Moonsighting,  // minutes before sunrise and after sunset by latitude and season
+};
+
+// How an authority prints a time in whole minutes. Cautious: a prayer's start
+// rounded up to the next minute and sunrise, the end of Fajr, down, so that
+// no printed time lets a prayer begin before its sign or end after it.
+enum class MinuteRounding { Nearest, Cautious };
+
+// Where an authority counts the night's middle from.
+enum class MidnightRule { SunsetToSunrise, SunsetToFajr };
+
+// One authority's method, as the authority publishes its times. The seven
+// rows of the method table keep their own word rule; these are chosen only by
+// their exact item text.
+struct AuthorityMethod {
+    std::u16string_view itemText;
+    MethodParams params;          // Fajr, Maghrib and Isha as the seven rows hold them
+    double dhuhrMinutes;          // after the sun's transit, in place of the Dhuhr-Minutes edit
+    PrayerMinutes safetyMinutes;  // added to each time after everything else
+    TwilightRule twilight = TwilightRule::Angles;
+    MidnightRule midnight = MidnightRule::SunsetToSunrise;
+    // Isha minutes after Maghrib that change from day to day (a month of the
+    // Hijri year): the calculator's ishaMinutesOnDay gives them when set.
+    bool ishaByDay = false;
+    MinuteRounding rounding = MinuteRounding::Nearest;
+};
+
+namespace authority_rows {
+constexpr MethodParams angles(double fajr, double isha) { return {fajr, true, 0.0, false, isha}; }
+constexpr MethodParams minutes(double fajr, double ishaAfterMaghrib) {
+    return {fajr, true, 0.0, true, ishaAfterMaghrib};
+}
+constexpr MethodParams maghribAngle(double fajr, double maghrib, double isha) {
+    return {fajr, false, maghrib, false, isha};
+}
+}  // namespace authority_rows
+
+// In the order of the method combo after the seven. Published parameters,
+// checked against the authorities' own timetables (tests/support/official-times).
+inline constexpr std::array<AuthorityMethod, 17> authorityMethods{{
+    {u"Gulf Region", authority_rows::minutes(19.5, 90), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Dubai (United Arab Emirates)", authority_rows::angles(18.2, 18.2), 0, {0, -3, 3, 3, 3, 0}},
+    {u"Qatar", authority_rows::minutes(18, 90), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Moonsighting Committee", authority_rows::minutes(18, 0), 5, {0, 0, 0, 0, 3, 0},
+     TwilightRule::Moonsighting},
+    {u"Singapore (MUIS)", authority_rows::angles(20, 18), 1, {0, 0, 0, 0, 0, 0}},
+    {u"Malaysia (JAKIM)", authority_rows::angles(18, 18), 1, {0, 0, 0, 0, 0, 0},
+     TwilightRule::Angles, MidnightRule::SunsetToSunrise, false, MinuteRounding::Cautious},
+    {u"Indonesia (Kemenag)", authority_rows::angles(20, 18), 0, {2, -2, 3, 2, 2, 2},
+     TwilightRule::Angles, MidnightRule::SunsetToSunrise, false, MinuteRounding::Cautious},
+    {u"Turkey (Diyanet)", authority_rows::angles(18, 17), 0, {0, -7, 5, 4, 7, 0}},
+    {u"Tehran (Institute of Geophysics)", authority_rows::maghribAngle(17.7, 4.5, 14), 0,
+     {0, 0, 0, 0, 0, 0}, TwilightRule::Angles, MidnightRule::SunsetToFajr},
+    {u"Shia Ithna Ashari (Qum)", authority_rows::maghribAngle(16, 4, 14), 0, {0, 0, 0, 0, 0, 0},
+     TwilightRule::Angles, MidnightRule::SunsetToFajr},
+    {u"France (UOIF, 12 degrees)", authority_rows::angles(12, 12), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Russia", authority_rows::angles(16, 15), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Tunisia", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Algeria", authority_rows::angles(18, 17), 0, {0, 0, 0, 0, 0, 0}},
+    // Sources differ on Morocco's minutes; its published tables (Agadir,
+    // Casablanca, Dakhla) show Sunrise -3, Dhuhr +5 and Maghrib +4 to +5.
+    {u"Morocco", authority_rows::angles(19, 17), 0, {0, -3, 5, 0, 4, 0}},
+    {u"Jordan", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 5, 0}},
+    // The Umm al-Qura row with the authority's Ramadan Isha: 120 minutes after
+    // Maghrib on the days of Ramadan by the (corrected) Hijri date, which the
+    // settings layer hands in through ishaMinutesOnDay. Dhuhr as the
+    // Dhuhr-Minutes edit starts, so that outside Ramadan its times are the
+    // Umm al-Qura item's.
+    {u"Umm al-Qura, Makkah (Ramadan: Isha 120 min)", authority_rows::minutes(18.5, 90), 1,
+     {0, 0, 0, 0, 0, 0}, TwilightRule::Angles, MidnightRule::SunsetToSunrise, true},
+}};
+// Its Isha in Ramadan.
+inline constexpr double ramadanIshaMinutes = 120.0;
+
+// The authority whose item text this is, compared as the word rule compares
+// (Unicode default case folding, never a locale's); null for any other text,
+// the seven items included.
+const AuthorityMethod* authorityFromItemText(std::u16string_view itemText);
+
+// The Moonsighting Committee's minutes of Fajr before sunrise and of Isha
+// after sunset at |latitude| up to 55 degrees, for a date.
+struct TwilightMinutes {
+    double fajr;
+    double isha;
+};
+TwilightMinutes moonsightingMinutes(double latitude, std::chrono::year_month_day date);
+
+// The day's number counted from the winter solstice of the hemisphere
+// (21 December in the north, 21 June in the south), and the count of days to
+// the next one.
+struct SeasonDay {
+    int day;
+    int length;
+};
+SeasonDay seasonDay(double latitude, std::chrono::year_month_day date);
+
+}  // namespace orvanta

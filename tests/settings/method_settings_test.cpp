@@ -1,0 +1,83 @@
+// The authorities' items and the adjustments as the settings layer reads,
+// keeps and restores them.
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "engine/prayer_calculator.h"
+#include "settings/calc_settings.h"
+#include "settings/settings_store.h"
+#include "settings/texts.h"
+#include "support/fake_views.h"
+
+namespace orvanta {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+
+TEST(MethodItems, TheSevenFirstThenTheAuthoritiesEachMappedByItsOwnText) {
+    ASSERT_EQ(texts::calcMethodItems.size(), 7 + 17);
+    EXPECT_EQ(texts::calcMethodItems.mid(0, 7), texts::tableMethodItems);
+    EXPECT_EQ(texts::authorityMethodToolTips.size(), texts::authorityMethodItems.size());
+    // Under a Turkish locale too: lower-casing that locale's way would turn
+    // the I of these items into a dotless i.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    for (qsizetype i = 0; i < texts::calcMethodItems.size(); ++i) {
+        testing::FakeSettings view;
+        view.calcMethod = texts::calcMethodItems[i];
+        PrayerCalculator calc;
+        const CalcSettings s = readCalcSettings(view, calc, english);
+        SCOPED_TRACE(view.calcMethod.toStdString());
+        if (i < 7) {
+            EXPECT_EQ(calc.authority, nullptr);
+            EXPECT_EQ(s.calcMethod, static_cast<CalcMethod>(i));
+        } else {
+            ASSERT_NE(calc.authority, nullptr);
+            EXPECT_EQ(calc.authority, &authorityMethods[static_cast<std::size_t>(i - 7)]);
+        }
+    }
+    QLocale::setDefault(before);
+}
+
+TEST(Adjustments, ReadIntoTheEngineWithinTheirRange) {
+    testing::FakeSettings view;
+    view.adjust = {2, 0, -3, 0, 80, -100};
+    PrayerCalculator calc;
+    const CalcSettings s = readCalcSettings(view, calc, english);
+    EXPECT_EQ(s.adjustments, (Adjustments{2, 0, -3, 0, 59, -59}));
+    EXPECT_EQ(calc.adjustMinutes, (PrayerMinutes{2, 0, -3, 0, 59, -59}));
+}
+
+TEST(Adjustments, RememberedAndRestoredAndAbsentWhenZero) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"orvanta.ini"_s);
+    testing::FakeSettings form;
+    form.remember = true;
+    {
+        QSettings store(path, QSettings::IniFormat);
+        ASSERT_TRUE(storeSettings(form, store, english));
+        EXPECT_FALSE(store.allKeys().join(u' ').contains(u"adjust"_s));
+    }
+    form.adjust = {0, -7, 5, 4, 7, 0};
+    {
+        QSettings store(path, QSettings::IniFormat);
+        ASSERT_TRUE(storeSettings(form, store, english));
+    }
+    {
+        // A hand-edited value beyond the range is skipped, as a bad number is.
+        QSettings store(path, QSettings::IniFormat);
+        store.setValue(u"settings/adjustAsr"_s, u"99"_s);
+    }
+    testing::FakeSettings next;
+    next.adjust = {1, 1, 1, 1, 1, 1};
+    const QSettings store(path, QSettings::IniFormat);
+    ASSERT_TRUE(restoreSettings(store, next, english));
+    EXPECT_EQ(next.adjust, (Adjustments{0, -7, 5, 1, 7, 0}));
+}
+
+}  // namespace
+}  // namespace orvanta

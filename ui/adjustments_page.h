@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "settings/settings_view.h"
+
+class QSpinBox;
+
+namespace orvanta {
+
+// The page "Adjustments" of More Settings: the user's own whole minutes on top
+// of the method's for Fajr, Sunrise, Dhuhr, Asr, Maghrib and Isha, each from
+// -59 to 59, zero at start.
+class AdjustmentsPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit AdjustmentsPage(QWidget* parent = nullptr);
+
+    Adjustments values() const;
+    // Each value is brought within -59..59; emits changed() once when any moved.
+    void setValues(const Adjustments& minutes);
+
+    // seAdjustFajr ... seAdjustIsha, in Prayer order.
+    std::array<QSpinBox*, prayerCount> spinBoxes{};
+
+signals:
+    void changed();
+};
+
+}  // namespace orvanta
