@@ -3,6 +3,7 @@
 #include "report/day_values.h"
 #include "ui/desktop_notifier.h"
 #include "ui/main_window.h"
+#include "ui/prayer_sound.h"
 #include "ui/ui_texts.h"
 
 #include <QAction>
@@ -46,6 +47,16 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
     notificationsAction_->setChecked(true);
     connect(notificationsAction_, &QAction::toggled, this,
             [this](bool on) { watch_.setNotificationsOn(on); });
+    sound_ = new PrayerSound(this);
+    watch_.setSoundOut(sound_);
+    stopAction_ = menu_->addAction(ui_texts::trayStopCaption, sound_, &PrayerSound::stop);
+    stopAction_->setObjectName(QStringLiteral("trayStop"));
+    stopAction_->setEnabled(false);
+    connect(sound_, &PrayerSound::playingChanged, stopAction_, &QAction::setEnabled);
+    // A fault of the sound is told once, where the announcements go: the
+    // tray goes on, and no box waits for a person who is away.
+    connect(sound_, &PrayerSound::problem, this,
+            [this](const QString& message) { relay_.notify(ui_texts::soundProblemSummary, message); });
     menu_->addSeparator();
     // The event loop ends; what the program keeps at its end is kept as after
     // closing the main window.
@@ -54,6 +65,9 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
 }
 
 PrayerTray::~PrayerTray() {
+    // Silent before anything it tells goes.
+    delete sound_;
+    watch_.setSoundOut(nullptr);
     // Before its menu, which it shows.
     delete icon_;
 }
@@ -102,10 +116,17 @@ void PrayerTray::setOn(bool on) {
     }
     timer_.stop();
     settle_.stop();
+    sound_->stop();
     if (icon_) {
         icon_->hide();
     }
     bringBackMainWindow();
+}
+
+void PrayerTray::setSoundSettings(const SoundSettings& s) {
+    watch_.setSoundSettings(s);
+    // A reminder's minute may now come before the armed tick.
+    settingsChanged();
 }
 
 void PrayerTray::settingsChanged() {
