@@ -15,6 +15,10 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
   # The tray tests' desktop: a private session bus and an XEmbed tray.
   dbus-daemon trayer
+  # The sound at prayer times: Qt Multimedia and its GStreamer decoders; the
+  # sound tests' private PulseAudio server, parec, and sox for a test tone.
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

@@ -61,14 +61,15 @@ QByteArray PrayerSound::synthesise(bool tone) {
                        0.12 * std::sin(3.0 * w) * std::exp(-t / 0.08));
         }
     }
-    const double peak = std::max(1e-9, *std::max_element(mix.begin(), mix.end(), [](double a, double b) {
-        return std::abs(a) < std::abs(b);
-    }));
+    double peak = 1e-9;
+    for (const double v : mix) {
+        peak = std::max(peak, std::abs(v));
+    }
     // The end fades to nothing, so that the last sample makes no click.
     const std::size_t fadeFrom = count - static_cast<std::size_t>(0.05 * sampleRate);
     QByteArray pcm(static_cast<qsizetype>(count * 2), Qt::Uninitialized);
     for (std::size_t i = 0; i < count; ++i) {
-        double v = 0.6 * mix[i] / std::abs(peak);
+        double v = 0.6 * mix[i] / peak;
         if (i >= fadeFrom) {
             v *= static_cast<double>(count - i) / static_cast<double>(count - fadeFrom);
         }

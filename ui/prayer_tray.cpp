@@ -49,15 +49,21 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
             [this](bool on) { watch_.setNotificationsOn(on); });
     sound_ = new PrayerSound(this);
     watch_.setSoundOut(sound_);
-    stopAction_ = menu_->addAction(ui_texts::trayStopCaption, sound_, &PrayerSound::stop);
+    // In the menu while the sound is ticked (or still playing), so that
+    // without it the menu is as it was.
+    stopAction_ = new QAction(ui_texts::trayStopCaption, this);
     stopAction_->setObjectName(QStringLiteral("trayStop"));
     stopAction_->setEnabled(false);
-    connect(sound_, &PrayerSound::playingChanged, stopAction_, &QAction::setEnabled);
+    connect(stopAction_, &QAction::triggered, sound_, &PrayerSound::stop);
+    connect(sound_, &PrayerSound::playingChanged, this, [this](bool playing) {
+        stopAction_->setEnabled(playing);
+        showStopItem();
+    });
     // A fault of the sound is told once, where the announcements go: the
     // tray goes on, and no box waits for a person who is away.
     connect(sound_, &PrayerSound::problem, this,
             [this](const QString& message) { relay_.notify(ui_texts::soundProblemSummary, message); });
-    menu_->addSeparator();
+    quitSeparator_ = menu_->addSeparator();
     // The event loop ends; what the program keeps at its end is kept as after
     // closing the main window.
     quitAction_ = menu_->addAction(ui_texts::trayQuitCaption, qApp, &QCoreApplication::quit,
@@ -66,6 +72,7 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
 
 PrayerTray::~PrayerTray() {
     // Silent before anything it tells goes.
+    sound_->disconnect(this);
     delete sound_;
     watch_.setSoundOut(nullptr);
     // Before its menu, which it shows.
@@ -100,6 +107,8 @@ void PrayerTray::makeIcon() {
                 }
             });
     desktop_ = new DesktopNotifier([this] { return icon_; }, this);
+    desktop_->setStopAction([this] { return watch_.soundSettings().soundOn; },
+                            [this] { sound_->stop(); });
 }
 
 void PrayerTray::setOn(bool on) {
@@ -123,8 +132,19 @@ void PrayerTray::setOn(bool on) {
     bringBackMainWindow();
 }
 
+void PrayerTray::showStopItem() {
+    const bool shown = menu_->actions().contains(stopAction_);
+    const bool wanted = watch_.soundSettings().soundOn || sound_->isPlaying();
+    if (wanted && !shown) {
+        menu_->insertAction(quitSeparator_, stopAction_);
+    } else if (!wanted && shown) {
+        menu_->removeAction(stopAction_);
+    }
+}
+
 void PrayerTray::setSoundSettings(const SoundSettings& s) {
     watch_.setSoundSettings(s);
+    showStopItem();
     // A reminder's minute may now come before the armed tick.
     settingsChanged();
 }

@@ -98,6 +98,7 @@ private:
     };
 
     void makeIcon();
+    void showStopItem();
     void showTimes();
     void bringBackMainWindow();
 
@@ -120,6 +121,7 @@ private:
     QAction* notificationsAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* stopAction_ = nullptr;
+    QAction* quitSeparator_ = nullptr;
     PrayerSound* sound_ = nullptr;
     QSystemTrayIcon* icon_ = nullptr;
 };
