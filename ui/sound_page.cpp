@@ -157,6 +157,9 @@ void SoundPage::setSettings(const SoundSettings& s) {
     }
     eFajrFile->setText(s.fajrFile);
     eOtherFile->setText(s.otherFile);
+    // The box shows the end of a long path; the whole of it on hovering.
+    eFajrFile->setToolTip(s.fajrFile);
+    eOtherFile->setToolTip(s.otherFile);
     tbVolume->setValue(s.volume);
     seRemind->setValue(s.remindMinutes);
     cbReminderTone->setChecked(s.reminderTone);
@@ -182,6 +185,7 @@ void SoundPage::browse(Which which) {
 
 void SoundPage::chooseFile(Which which, const QString& file) {
     (which == FajrFile ? eFajrFile : eOtherFile)->setText(file);
+    (which == FajrFile ? eFajrFile : eOtherFile)->setToolTip(file);
     lPreview->setText(ui_texts::soundPreviewPlaying.arg(
         file.isEmpty() ? ui_texts::soundChimeCaption : QFileInfo(file).fileName()));
     player_.preview(file, tbVolume->value());
