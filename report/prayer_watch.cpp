@@ -67,10 +67,30 @@ void PrayerWatch::announceDue(const QDateTime& now) {
             latest = &e;
         }
     }
+    // Reminders by the same rule, apart from the prayers: a reminder and a
+    // prayer may share a minute (Maghrib and Isha's reminder).
+    std::optional<Reminder> reminder;
+    for (const PrayerEvent& e : schedule_->events) {
+        const std::optional<Reminder> r = alerts::reminderOf(e, sound_);
+        if (r && r->at > handledUntil_ && r->at <= now && (!reminder || r->at > reminder->at)) {
+            reminder = r;
+        }
+    }
     handledUntil_ = now;
     const qint64 graceMs = std::chrono::milliseconds(grace).count();
+    if (reminder && notificationsOn_ && reminder->at.msecsTo(now) < graceMs) {
+        notifier_.notify(alerts::reminderSummary(*reminder, sound_), schedule_->place);
+        if (const std::optional<SoundCue> tone = alerts::reminderTone(*reminder, sound_);
+            tone && soundOut_) {
+            soundOut_->play(*tone);
+        }
+    }
     if (latest && notificationsOn_ && latest->at.msecsTo(now) < graceMs) {
-        notifier_.notify(announcement(*latest), schedule_->place);
+        notifier_.notify(announcement(*latest, sound_), schedule_->place);
+        if (const std::optional<SoundCue> cue = alerts::prayerSound(*latest, sound_);
+            cue && soundOut_) {
+            soundOut_->play(*cue);
+        }
     }
 }
 
@@ -82,6 +102,9 @@ std::chrono::milliseconds PrayerWatch::untilNextTick(const QDateTime& now) const
             if (e.isPrayer() && e.exists() && e.at > now) {
                 wait = std::min(wait, now.msecsTo(e.at));
             }
+            if (const std::optional<Reminder> r = alerts::reminderOf(e, sound_); r && r->at > now) {
+                wait = std::min(wait, now.msecsTo(r->at));
+            }
         }
     }
     return std::chrono::milliseconds(std::clamp<qint64>(wait, 1, longestWait.count()));
@@ -89,6 +112,10 @@ std::chrono::milliseconds PrayerWatch::untilNextTick(const QDateTime& now) const
 
 QString PrayerWatch::announcement(const PrayerEvent& e) {
     return texts::announcementSummary.arg(e.name, e.text);
+}
+
+QString PrayerWatch::announcement(const PrayerEvent& e, const SoundSettings& s) {
+    return texts::announcementSummary.arg(alerts::prayerName(e, s), e.text);
 }
 
 QString PrayerWatch::timeLeft(const QDateTime& now, const QDateTime& at) {

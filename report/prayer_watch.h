@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/prayer_alerts.h"
 #include "report/prayer_schedule.h"
 
 #include <QDateTime>
@@ -59,6 +60,14 @@ public:
     std::chrono::milliseconds untilNextTick(const QDateTime& now) const;
 
     void setNotificationsOn(bool on) { notificationsOn_ = on; }
+
+    // The sounds, reminders and Jumu'ah, and where sounds go (null: none).
+    // A reminder follows the same rule as an announcement: in its minute,
+    // at most the latest fresh one per tick, never again after a clock set
+    // back. "Notifications" off silences sounds and reminders too.
+    void setSoundSettings(const SoundSettings& s) { sound_ = s; }
+    const SoundSettings& soundSettings() const { return sound_; }
+    void setSoundOut(SoundOut* out) { soundOut_ = out; }
     bool notificationsOn() const { return notificationsOn_; }
 
     // As of the latest tick: the schedule, or nothing when the settings could
@@ -69,6 +78,8 @@ public:
 
     // "Asr 14:33": the summary of an announcement.
     static QString announcement(const PrayerEvent& e);
+    // The same, with Friday's Dhuhr named as the settings say.
+    static QString announcement(const PrayerEvent& e, const SoundSettings& s);
     // "1 h 12 min": whole minutes from `now` to `at`, counting a begun minute.
     static QString timeLeft(const QDateTime& now, const QDateTime& at);
 
@@ -78,6 +89,8 @@ private:
     Compute compute_;
     Notifier& notifier_;
     bool notificationsOn_ = true;
+    SoundSettings sound_;
+    SoundOut* soundOut_ = nullptr;
     // Every prayer at or before this moment has been announced or passed
     // over; invalid until start.
     QDateTime handledUntil_;

@@ -145,4 +145,14 @@ inline const QString announcementSummary = QStringLiteral("%1 %2");
 // "Show Hijri Date": %1 the day ("1 Ramadan 1447"), %2 the tool tip's line.
 inline const QString trayWithHijri = QStringLiteral("%1\n%2");
 
+// Friday's Dhuhr in the tray's announcements and reminders.
+inline const QString jumuahName = QStringLiteral("Jumu'ah");
+// A reminder before a prayer: %1 the prayer, %2 the minutes, %3 its time.
+inline const QString prayerReminder = QStringLiteral("%1 in %2 minutes (%3)");
+// %1 the prayer, %2 its time.
+inline const QString prayerReminderOne = QStringLiteral("%1 in 1 minute (%2)");
+// A reminder before sunrise: %1 the minutes.
+inline const QString sunriseReminder = QStringLiteral("Sunrise in %1 minutes: Fajr time ends");
+inline const QString sunriseReminderOne = QStringLiteral("Sunrise in 1 minute: Fajr time ends");
+
 }  // namespace orvanta::texts

@@ -29,19 +29,25 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
   # The tray tests' desktop: a private session bus and an XEmbed tray.
   dbus-daemon trayer
+  # The sound at prayer times: Qt Multimedia and its GStreamer decoders; the
+  # sound tests' private PulseAudio server, parec, and sox for a test tone.
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  pulseaudio pulseaudio-utils sox
   # The package's manual page (from --help) and its check.
   help2man lintian
 )
 
 # Of the packages above, those that only testing needs: the test libraries,
-# clang for the fuzzers, the tray tests' desktop, the fonts the tests compare,
-# and the Debian package check. scripts/run.sh does without them.
+# clang for the fuzzers, the tray and sound tests' desktop and sound server,
+# the fonts the tests compare, and the Debian package and its check.
+# scripts/run.sh does without them.
 test_only=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   dbus-daemon trayer
+  pulseaudio pulseaudio-utils sox
   fonts-noto-core fonts-noto-color-emoji
-  dpkg-dev file
+  dpkg-dev file help2man lintian
 )
 
 missing=()

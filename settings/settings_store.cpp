@@ -3,6 +3,7 @@
 #include "settings/calc_settings.h"
 #include "settings/locale_text.h"
 #include "settings/settings_form.h"
+#include "settings/sound_settings.h"
 
 #include <optional>
 #include <utility>
@@ -48,6 +49,17 @@ constexpr const char* hijriCorrectionKey = "hijriCorrection";
 // The page "Adjustments", in Prayer order; a zero is not written.
 constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
                                           "adjustAsr",    "adjustMaghrib", "adjustIsha"};
+// The "Sound" page.
+constexpr const char* soundKey = "sound";
+constexpr const char* soundPrayerKeys[] = {"soundFajr", "soundDhuhr", "soundAsr", "soundMaghrib",
+                                           "soundIsha"};
+constexpr const char* fajrFileKey = "soundFajrFile";
+constexpr const char* otherFileKey = "soundFile";
+constexpr const char* volumeKey = "soundVolume";
+constexpr const char* remindKey = "remindMinutes";
+constexpr const char* reminderToneKey = "reminderTone";
+constexpr const char* sunriseKey = "sunriseMinutes";
+constexpr const char* jumuahKey = "jumuah";
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -298,6 +310,56 @@ std::optional<bool> restoreNotifications(const QSettings& store) {
         return std::nullopt;
     }
     return storedBox(store, notificationsKey);
+}
+
+bool storeSound(const SoundSettings& s, QSettings& store) {
+    store.setValue(key(soundKey), s.soundOn);
+    for (std::size_t i = 0; i < s.prayerOn.size(); ++i) {
+        store.setValue(key(soundPrayerKeys[i]), s.prayerOn[i]);
+    }
+    store.setValue(key(fajrFileKey), s.fajrFile);
+    store.setValue(key(otherFileKey), s.otherFile);
+    store.setValue(key(volumeKey), QString::number(s.volume));
+    store.setValue(key(remindKey), QString::number(s.remindMinutes));
+    store.setValue(key(reminderToneKey), s.reminderTone);
+    store.setValue(key(sunriseKey), QString::number(s.sunriseMinutes));
+    store.setValue(key(jumuahKey), s.jumuah);
+    store.sync();
+    return written(store);
+}
+
+std::optional<SoundSettings> restoreSound(const QSettings& store) {
+    if (storedBox(store, rememberKey) != true) {
+        return std::nullopt;
+    }
+    SoundSettings s;
+    const auto box = [&](const char* name, bool& value) {
+        if (const std::optional<bool> on = storedBox(store, name)) {
+            value = *on;
+        }
+    };
+    // A whole number within its range, else the value stays.
+    const auto whole = [&](const char* name, int& value, int highest) {
+        if (const std::optional<QString> text = storedText(store, name)) {
+            bool ok = false;
+            const int n = text->trimmed().toInt(&ok);
+            if (ok && n >= 0 && n <= highest) {
+                value = n;
+            }
+        }
+    };
+    box(soundKey, s.soundOn);
+    for (std::size_t i = 0; i < s.prayerOn.size(); ++i) {
+        box(soundPrayerKeys[i], s.prayerOn[i]);
+    }
+    s.fajrFile = storedText(store, fajrFileKey).value_or(QString());
+    s.otherFile = storedText(store, otherFileKey).value_or(QString());
+    whole(volumeKey, s.volume, SoundSettings::maxVolume);
+    whole(remindKey, s.remindMinutes, SoundSettings::maxRemindMinutes);
+    box(reminderToneKey, s.reminderTone);
+    whole(sunriseKey, s.sunriseMinutes, SoundSettings::maxRemindMinutes);
+    box(jumuahKey, s.jumuah);
+    return s;
 }
 
 } // namespace orvanta

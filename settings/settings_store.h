@@ -7,6 +7,7 @@
 namespace orvanta {
 
 class SettingsForm;
+struct SoundSettings;
 
 // "Remember Settings": the settings window's values in the group "settings"
 // of the user's settings file (organisation and application "Orvanta"),
@@ -50,5 +51,11 @@ bool storeNotifications(bool on, QSettings& store);
 // The kept "Notifications", or nothing when the settings are not remembered
 // or the value does not read back.
 std::optional<bool> restoreNotifications(const QSettings& store);
+
+// The "Sound" page's values, in the same group and on the same terms as
+// "Notifications". A value that does not read back (a number out of its
+// range) keeps its default.
+bool storeSound(const SoundSettings& s, QSettings& store);
+std::optional<SoundSettings> restoreSound(const QSettings& store);
 
 } // namespace orvanta

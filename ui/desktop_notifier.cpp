@@ -8,11 +8,17 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #endif
 
 #include "ui/ui_texts.h"
 
 namespace orvanta {
+namespace {
+
+const QString stopActionKey = QStringLiteral("orvanta-stop");
+
+}  // namespace
 
 DesktopNotifier::DesktopNotifier(std::function<QSystemTrayIcon*()> tray, QObject* parent)
     : QObject(parent), tray_(std::move(tray)) {}
@@ -28,13 +34,27 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
         const QVariantMap hints{{QStringLiteral("desktop-entry"), ui_texts::notificationIconName}};
         // app_name, replaces_id, app_icon, summary, body, actions, hints,
         // expire_timeout (-1: as the service likes).
+        QStringList actions;
+        if (offerStop_ && offerStop_()) {
+            actions << stopActionKey << ui_texts::notificationStopAction;
+            if (!listening_) {
+                listening_ = bus.connect(QStringLiteral("org.freedesktop.Notifications"),
+                                         QStringLiteral("/org/freedesktop/Notifications"),
+                                         QStringLiteral("org.freedesktop.Notifications"),
+                                         QStringLiteral("ActionInvoked"), this,
+                                         SLOT(actionInvoked(uint, QString)));
+            }
+        }
         call << ui_texts::notificationAppName << 0u << ui_texts::notificationIconName << summary
-             << body << QStringList() << hints << -1;
+             << body << actions << hints << -1;
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, replyTimeoutMs), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this, summary, body](QDBusPendingCallWatcher* w) {
+                [this, summary, body, withStop = !actions.isEmpty()](QDBusPendingCallWatcher* w) {
                     if (w->isError()) {
                         showOnTray(summary, body);
+                    } else if (withStop) {
+                        const QDBusPendingReply<uint> reply = *w;
+                        stopIds_.insert(reply.value());
                     }
                     w->deleteLater();
                 });
@@ -42,6 +62,18 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
     }
 #endif
     showOnTray(summary, body);
+}
+
+void DesktopNotifier::setStopAction(std::function<bool()> offer, std::function<void()> stop) {
+    offerStop_ = std::move(offer);
+    stop_ = std::move(stop);
+}
+
+void DesktopNotifier::actionInvoked(uint id, const QString& key) {
+    // Every client on the bus hears the signal; only ours count.
+    if (key == stopActionKey && stopIds_.contains(id) && stop_) {
+        stop_();
+    }
 }
 
 void DesktopNotifier::showOnTray(const QString& summary, const QString& body) {

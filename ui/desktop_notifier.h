@@ -3,6 +3,7 @@
 #include "report/prayer_watch.h"
 
 #include <QObject>
+#include <QSet>
 #include <functional>
 
 class QSystemTrayIcon;
@@ -22,6 +23,11 @@ public:
 
     void notify(const QString& summary, const QString& body) override;
 
+    // A "Stop" action on the notifications sent while `offer` holds; the
+    // service calls back through ActionInvoked (a service without actions
+    // ignores them).
+    void setStopAction(std::function<bool()> offer, std::function<void()> stop);
+
     // How long the service may take to answer before the icon shows the
     // message instead.
     static constexpr int replyTimeoutMs = 5000;
@@ -30,6 +36,14 @@ private:
     void showOnTray(const QString& summary, const QString& body);
 
     std::function<QSystemTrayIcon*()> tray_;
+    std::function<bool()> offerStop_;
+    std::function<void()> stop_;
+    bool listening_ = false;
+    // The notifications that carry our Stop.
+    QSet<uint> stopIds_;
+
+private slots:
+    void actionInvoked(uint id, const QString& key);
 };
 
 } // namespace orvanta

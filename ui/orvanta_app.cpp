@@ -16,6 +16,10 @@
 #include "ui/report_export.h"
 #include "ui/resources.h"
 #include "ui/settings_window.h"
+#include "ui/options_window.h"
+#include "ui/prayer_sound.h"
+#include "ui/sound_page.h"
+#include "settings/sound_settings.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {
@@ -96,6 +100,18 @@ OrvantaApp::OrvantaApp() {
                      &PrayerTray::setOn);
     QObject::connect(settings_.get(), &SettingsWindow::settingsChanged, tray_.get(),
                      &PrayerTray::settingsChanged);
+    // The "Sound" page acts through the tray, and only while it is on.
+    soundPage_ = new SoundPage(tray_->sound());
+    settings_->optionsWindow().addPage(soundPage_, ui_texts::soundPageCaption);
+    if (const std::optional<SoundSettings> sound = restoreSound(remembered)) {
+        soundPage_->setSettings(*sound);
+    }
+    tray_->setSoundSettings(soundPage_->settings());
+    QObject::connect(soundPage_, &SoundPage::settingsChanged, tray_.get(),
+                     &PrayerTray::setSoundSettings);
+    soundPage_->setTrayOn(settings_->showInTray());
+    QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, soundPage_,
+                     &SoundPage::setTrayOn);
     tray_->setOn(settings_->showInTray());
 }
 
@@ -119,7 +135,8 @@ void OrvantaApp::keepSettings() {
     QSettings store = userSettings();
     bool kept = keepSettingsAtEnd(*settings_, store);
     if (kept && settings_->rememberSettings()) {
-        kept = storeNotifications(tray_->notificationsOn(), store);
+        kept = storeNotifications(tray_->notificationsOn(), store) &&
+               storeSound(soundPage_->settings(), store);
     }
     if (!kept) {
         messages_.show(ui_texts::settingsNotSaved.arg(store.fileName()));

@@ -17,6 +17,7 @@ class AboutBox;
 class LocationCard;
 class MainWindow;
 class SettingsWindow;
+class SoundPage;
 
 // The application object. An exception that escapes an event handler stops
 // here: it is shown in an error box and the program goes on, so that it never
@@ -49,6 +50,7 @@ public:
     PrayerCalculator& calculator() { return calc_; }
     ReportExport& reportExport() { return *export_; }
     PrayerTray& tray() { return *tray_; }
+    SoundPage& soundPage() { return *soundPage_; }
 
 private:
     void keepSettings();
@@ -67,6 +69,8 @@ private:
     // Save As and Print of the memo; the main window owns it.
     ReportExport* export_ = nullptr;
     std::unique_ptr<PrayerTray> tray_;
+    // In the More Settings window, which owns it.
+    SoundPage* soundPage_ = nullptr;
 };
 
 }  // namespace orvanta

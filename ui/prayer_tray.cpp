@@ -3,6 +3,7 @@
 #include "report/day_values.h"
 #include "ui/desktop_notifier.h"
 #include "ui/main_window.h"
+#include "ui/prayer_sound.h"
 #include "ui/ui_texts.h"
 
 #include <QAction>
@@ -46,7 +47,23 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
     notificationsAction_->setChecked(true);
     connect(notificationsAction_, &QAction::toggled, this,
             [this](bool on) { watch_.setNotificationsOn(on); });
-    menu_->addSeparator();
+    sound_ = new PrayerSound(this);
+    watch_.setSoundOut(sound_);
+    // In the menu while the sound is ticked (or still playing), so that
+    // without it the menu is as it was.
+    stopAction_ = new QAction(ui_texts::trayStopCaption, this);
+    stopAction_->setObjectName(QStringLiteral("trayStop"));
+    stopAction_->setEnabled(false);
+    connect(stopAction_, &QAction::triggered, sound_, &PrayerSound::stop);
+    connect(sound_, &PrayerSound::playingChanged, this, [this](bool playing) {
+        stopAction_->setEnabled(playing);
+        showStopItem();
+    });
+    // A fault of the sound is told once, where the announcements go: the
+    // tray goes on, and no box waits for a person who is away.
+    connect(sound_, &PrayerSound::problem, this,
+            [this](const QString& message) { relay_.notify(ui_texts::soundProblemSummary, message); });
+    quitSeparator_ = menu_->addSeparator();
     // The event loop ends; what the program keeps at its end is kept as after
     // closing the main window.
     quitAction_ = menu_->addAction(ui_texts::trayQuitCaption, qApp, &QCoreApplication::quit,
@@ -54,6 +71,10 @@ PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& setting
 }
 
 PrayerTray::~PrayerTray() {
+    // Silent before anything it tells goes.
+    sound_->disconnect(this);
+    delete sound_;
+    watch_.setSoundOut(nullptr);
     // Before its menu, which it shows.
     delete icon_;
 }
@@ -86,6 +107,8 @@ void PrayerTray::makeIcon() {
                 }
             });
     desktop_ = new DesktopNotifier([this] { return icon_; }, this);
+    desktop_->setStopAction([this] { return watch_.soundSettings().soundOn; },
+                            [this] { sound_->stop(); });
 }
 
 void PrayerTray::setOn(bool on) {
@@ -102,10 +125,28 @@ void PrayerTray::setOn(bool on) {
     }
     timer_.stop();
     settle_.stop();
+    sound_->stop();
     if (icon_) {
         icon_->hide();
     }
     bringBackMainWindow();
+}
+
+void PrayerTray::showStopItem() {
+    const bool shown = menu_->actions().contains(stopAction_);
+    const bool wanted = watch_.soundSettings().soundOn || sound_->isPlaying();
+    if (wanted && !shown) {
+        menu_->insertAction(quitSeparator_, stopAction_);
+    } else if (!wanted && shown) {
+        menu_->removeAction(stopAction_);
+    }
+}
+
+void PrayerTray::setSoundSettings(const SoundSettings& s) {
+    watch_.setSoundSettings(s);
+    showStopItem();
+    // A reminder's minute may now come before the armed tick.
+    settingsChanged();
 }
 
 void PrayerTray::settingsChanged() {

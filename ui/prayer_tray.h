@@ -17,6 +17,7 @@ class QSystemTrayIcon;
 namespace orvanta {
 
 class DesktopNotifier;
+class PrayerSound;
 class MainWindow;
 
 // "Show in Tray": while on, and while the desktop has a tray, an icon whose
@@ -56,6 +57,13 @@ public:
     QAction* settingsAction() const { return settingsAction_; }
     QAction* notificationsAction() const { return notificationsAction_; }
     QAction* quitAction() const { return quitAction_; }
+    // "Stop": ends the sound; enabled while one plays.
+    QAction* stopAction() const { return stopAction_; }
+
+    // The sound, reminders and Jumu'ah (the "Sound" page); they act only
+    // while the tray is on.
+    void setSoundSettings(const SoundSettings& s);
+    PrayerSound& sound() { return *sound_; }
     // When the next tick is due, as armed; -1 while off.
     int remainingMs() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
 
@@ -90,6 +98,7 @@ private:
     };
 
     void makeIcon();
+    void showStopItem();
     void showTimes();
     void bringBackMainWindow();
 
@@ -111,6 +120,9 @@ private:
     QAction* settingsAction_ = nullptr;
     QAction* notificationsAction_ = nullptr;
     QAction* quitAction_ = nullptr;
+    QAction* stopAction_ = nullptr;
+    QAction* quitSeparator_ = nullptr;
+    PrayerSound* sound_ = nullptr;
     QSystemTrayIcon* icon_ = nullptr;
 };
 

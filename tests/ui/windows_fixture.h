@@ -81,6 +81,7 @@ protected:
 
     PrayerCalculator& calc() { return app_->calculator(); }
     PrayerTray& tray() { return app_->tray(); }
+    SoundPage& soundPage() { return app_->soundPage(); }
 
     // Ends the program as closing the main window does once the event loop
     // has quit: every window and what they share goes.
