@@ -1,9 +1,11 @@
 #include "ui/options_window.h"
 
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/fonts.h"
+#include "ui/screen_fit.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {
@@ -27,6 +29,25 @@ OptionsWindow::OptionsWindow(QWidget* parent)
 void OptionsWindow::addPage(QWidget* page, const QString& caption) {
     page->setAccessibleName(caption);
     pcOptions->addTab(page, caption);
+}
+
+}  // namespace orvanta
+
+namespace orvanta {
+
+void OptionsWindow::showEvent(QShowEvent* event) {
+    // Left to the window manager it opened wherever there was room, often
+    // half off the screen: the first showing puts it over the window that
+    // opened it, at the size its pages ask for where the screen holds it.
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        const QWidget* opener = parentWidget();
+        const QScreen* where = opener ? opener->screen() : screen();
+        resize(fittedSize(sizeHint(), smallestWindow, clientRoom(screenRoom(where))));
+        placeCentred(this, where,
+                     opener ? opener->geometry().center() : screenRoom(where).center());
+    }
+    QWidget::showEvent(event);
 }
 
 }  // namespace orvanta

@@ -20,6 +20,12 @@ public:
     void addPage(QWidget* page, const QString& caption);
 
     QTabWidget* pcOptions;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
 };
 
 }  // namespace orvanta
