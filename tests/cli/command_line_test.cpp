@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "command_line_run.h"
 
 #include <gtest/gtest.h>
 
@@ -22,30 +23,11 @@ using namespace Qt::StringLiterals;
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
-struct Result {
-    int status;
-    QString out;
-    QString err;
-    QStringList lines() const {
-        QStringList l = out.split(QLatin1Char('\n'));
-        l.removeLast();  // after the final line end
-        return l;
-    }
-};
+using Result = testing::CommandLineResult;
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    Result run(QStringList arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        arguments.prepend(QStringLiteral("orvanta"));
-        const int status = runCommandLine(arguments, outStream, errStream, context);
-        outStream.flush();
-        errStream.flush();
-        return {status, out, err};
-    }
+    Result run(const QStringList& arguments) { return testing::runOrvanta(arguments, context); }
 
     testing::WorldDb world;
     CommandLineContext context{QDate(2022, 7, 31), english, world.path(),

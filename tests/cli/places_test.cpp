@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "command_line_run.h"
 #include "support/qt_printers.h"
 #include "support/world_db.h"
 
@@ -28,25 +29,11 @@ constexpr const char* londonsSql = R"(
         ('NO', 'Norway', 'Oslo', 59.91273, 10.74609, 'Europe/Oslo');
 )";
 
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
+using Result = testing::CommandLineResult;
 
 class PlacesTest : public ::testing::Test {
 protected:
-    Result run(QStringList arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        arguments.prepend(QStringLiteral("orvanta"));
-        const int status = runCommandLine(arguments, outStream, errStream, context);
-        outStream.flush();
-        errStream.flush();
-        return {status, out, err};
-    }
+    Result run(const QStringList& arguments) { return testing::runOrvanta(arguments, context); }
     // The title line of a report for the place.
     QString titleFor(const QString& place) {
         const Result r = run({"report", "--place", place});
