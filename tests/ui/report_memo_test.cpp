@@ -141,8 +141,9 @@ protected:
         ASSERT_EQ(header[0].text, QStringLiteral("Date "));
         expectApart(header);
         for (int row = 8; row < 8 + days; ++row) {
-            const QList<Cell> cells = cellsOf(memo->findBlockByNumber(row));
-            ASSERT_EQ(cells.size(), header.size()) << memo->findBlockByNumber(row).text().toStdString();
+            const QTextBlock block = memo->findBlockByNumber(row);
+            const QList<Cell> cells = cellsOf(block);
+            ASSERT_EQ(cells.size(), header.size()) << block.text().toStdString();
             expectApart(cells);
             for (qsizetype c = 0; c < cells.size(); ++c) {
                 EXPECT_DOUBLE_EQ(cells[c].start, header[c].start)
