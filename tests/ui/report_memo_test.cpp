@@ -194,7 +194,8 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
               QStringLiteral("1 Muharram 1447"));
     ASSERT_EQ(document->findBlockByNumber(8 + 354).text().section(u'\t', 1, 1),
               QStringLiteral("29 Dhu al-Hijjah 1447"));
-    for (const char* hijri : {"29 Rabi al-Awwal 1447", "29 Jumada al-Akhirah 1447", "1 Safar 1447"}) {
+    for (const char* hijri :
+         {"29 Rabi al-Awwal 1447", "29 Jumada al-Akhirah 1447", "1 Safar 1447"}) {
         ASSERT_TRUE(memo->toPlainText().contains(u'\t' + QString::fromLatin1(hijri) + u'\t'))
             << hijri;
     }
