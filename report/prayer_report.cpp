@@ -359,6 +359,7 @@ void PrayerReport::writeTimetable() {
         appendMethodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod,
                           boundedAdjustments(settings_.adjustments()));
         main_.appendReportLine(texts::rule143);
+        main_.setTimetableHijriColumn(heading.showHijri);
         main_.appendReportLine((heading.showHijri ? texts::timetableHeaderStart + texts::hijriColumn +
                                                         QLatin1Char('\t')
                                                   : texts::timetableHeaderStart) +

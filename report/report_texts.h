@@ -40,9 +40,9 @@ inline const QString titleHijri = QStringLiteral(" (%1)");
 // The single-day report's Hijri date, beside the night's lines.
 inline const QString hijriLine = QStringLiteral("Hijri date: ");
 inline const QString hijriLineAr = QStringLiteral("التاريخ الهجري: ");
-// The timetable's column after the date, two tab stops wide in the header as
-// "Date" is: most Hijri dates take two of the memo's stops.
-inline const QString hijriColumn = QStringLiteral("Hijri\t");
+// The timetable's column after the date, one field as in the rows: the memo
+// makes that column as wide as the longest Hijri date.
+inline const QString hijriColumn = QStringLiteral("Hijri");
 
 inline const QString nightLength = QStringLiteral("Length of the night: ");
 inline const QString nightLengthAr = QStringLiteral(" مدة الليل");

@@ -20,6 +20,7 @@
 #include "report/day_values.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
+#include "settings/hijri_date.h"
 #include "settings/locale_text.h"
 #include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
@@ -62,6 +63,43 @@ qreal reportTabStop(const QFont& font, const QLocale& locale) {
             widestDate, metrics.horizontalAdvance(shortDateText(QDate(2000, month, 28), locale)));
     }
     return std::max({8 * metrics.averageCharWidth(), widest + gap, (widestDate + gap) / 2});
+}
+
+// The timetable's Hijri column: as wide as its longest text, any day of any
+// month, with the year in the font's widest figures, and a space.
+qreal hijriColumnWidth(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    constexpr int year = 1447;
+    qreal widestFigure = 0;
+    for (QChar figure = u'0'; figure <= u'9'; figure = QChar(figure.unicode() + 1)) {
+        widestFigure = std::max(widestFigure, metrics.horizontalAdvance(figure));
+    }
+    qreal widest = metrics.horizontalAdvance(texts::hijriColumn);
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 30; ++day) {
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(hijriText({year, month, day})));
+        }
+    }
+    const qreal yearSlack =
+        4 * widestFigure - metrics.horizontalAdvance(QString::number(year));
+    return widest + yearSlack + metrics.horizontalAdvance(QLatin1Char(' '));
+}
+
+// Stops for a timetable with a Hijri column: the date's two stops, the Hijri
+// column, then the usual stop for each later column. Explicit stops replace
+// the uniform grid up to the last one, so there are more than a row uses.
+QList<QTextOption::Tab> hijriTimetableTabs(qreal stop, qreal hijriWidth) {
+    constexpr int laterStops = 32;
+    QList<QTextOption::Tab> tabs;
+    tabs.reserve(2 + laterStops);
+    tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    tabs.append(QTextOption::Tab(2 * stop, QTextOption::LeftTab));
+    const qreal hijriEnd = 2 * stop + hijriWidth;
+    for (int k = 0; k < laterStops; ++k) {
+        tabs.append(QTextOption::Tab(hijriEnd + k * stop, QTextOption::LeftTab));
+    }
+    return tabs;
 }
 
 }  // namespace
@@ -175,6 +213,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
+    setTimetableHijriColumn(false);
     reportWritten_ = true;
 }
 
@@ -184,6 +223,19 @@ void MainWindow::appendReportLine(const QString& line) {
     } else {
         mPTimes->appendPlainText(line);
     }
+}
+
+void MainWindow::setTimetableHijriColumn(bool shown) {
+    QTextOption option = mPTimes->document()->defaultTextOption();
+    // Without the column the memo keeps its uniform stops alone.
+    const QList<QTextOption::Tab> tabs =
+        shown ? hijriTimetableTabs(mPTimes->tabStopDistance(), hijriColumnWidth(mPTimes->font()))
+              : QList<QTextOption::Tab>();
+    if (option.tabs() == tabs) {
+        return;
+    }
+    option.setTabs(tabs);
+    mPTimes->document()->setDefaultTextOption(option);
 }
 
 void MainWindow::setReportVisible(bool visible) {

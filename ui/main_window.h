@@ -38,6 +38,7 @@ public:
     void clearReport() override;
     void appendReportLine(const QString& line) override;
     void setReportVisible(bool visible) override;
+    void setTimetableHijriColumn(bool shown) override;
 
     QDateEdit* deDate;
     QPlainTextEdit* mPTimes;

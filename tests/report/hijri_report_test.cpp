@@ -96,8 +96,14 @@ TEST(HijriReport, TimetableHasAHijriColumnRightAfterTheDate) {
         const QStringList on = run({2026, 2, 17}, u"3"_s, true, c.correction).memo;
         ASSERT_EQ(on.size(), off.size());
         EXPECT_TRUE(on[0].contains(QString::fromUtf8(c.title))) << on[0].toStdString();
-        EXPECT_EQ(on[6], u"Date \t\tHijri\t\tN.T.\tC.T.\tFajr\tSunrise\tDhuhr\tAsr\tSunset\t"
+        EXPECT_EQ(on[6], u"Date \t\tHijri\tN.T.\tC.T.\tFajr\tSunrise\tDhuhr\tAsr\tSunset\t"
                          u"Maghrib\tIsha\tMidnight"_s);
+        // One field in the header as in the rows, so the memo can give it one
+        // stop of its own and the copied text keeps its fields in step.
+        QStringList headerCells = on[6].split(u'\t');
+        ASSERT_EQ(headerCells.size(), off[6].split(u'\t').size() + 1);
+        EXPECT_EQ(headerCells.takeAt(2), u"Hijri"_s);
+        EXPECT_EQ(headerCells.join(u'\t'), off[6]);
         for (int i = 0; i < 3; ++i) {
             QStringList cells = on[8 + i].split(u'\t');
             ASSERT_EQ(cells.size(), 12);

@@ -1,11 +1,15 @@
 #include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTextOption>
 
+#include "ui/hijri_page.h"
+#include "ui/settings_window.h"
 #include "windows_fixture.h"
 
 // How the main window's memo shows a report: from its first line, and with
@@ -127,9 +131,33 @@ protected:
         }
     }
 
+    // Lays out the memo's timetable of `days` days and checks that every
+    // row's cells begin where the header's do, a space after the last.
+    void expectTimetableInLine(int days, qsizetype columns) const {
+        const QTextDocument* memo = fMPT->mPTimes->document();
+        ASSERT_EQ(memo->blockCount(), days + 12);
+        const QList<Cell> header = cellsOf(memo->findBlockByNumber(6));
+        ASSERT_EQ(header.size(), columns);
+        ASSERT_EQ(header[0].text, QStringLiteral("Date "));
+        expectApart(header);
+        for (int row = 8; row < 8 + days; ++row) {
+            const QTextBlock block = memo->findBlockByNumber(row);
+            const QList<Cell> cells = cellsOf(block);
+            ASSERT_EQ(cells.size(), header.size()) << block.text().toStdString();
+            expectApart(cells);
+            for (qsizetype c = 0; c < cells.size(); ++c) {
+                EXPECT_DOUBLE_EQ(cells[c].start, header[c].start)
+                    << GetParam() << ": row " << row << " under " << header[c].text.toStdString()
+                    << ": " << cells[c].text.toStdString();
+            }
+        }
+    }
+
     qreal gap_ = 0;
 
 private:
+    // The Hijri option is remembered; a test's choice stays with the test.
+    PrivateSettingsHome home_;
     QFont kept_;
     std::unique_ptr<OrvantaApp> app_;
 };
@@ -137,23 +165,61 @@ private:
 TEST_P(ReportLayoutTest, TimetableColumnsStayApartAndInLineWithTheirHeaders) {
     QTest::keyClicks(fMPT->eDayCount, QStringLiteral("7"));
     QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
-    const QTextDocument* memo = fMPT->mPTimes->document();
-    ASSERT_EQ(memo->blockCount(), 7 + 12);
+    ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(7, 11));
+    EXPECT_EQ(cellsOf(fMPT->mPTimes->document()->findBlockByNumber(6))[8].text,
+              QStringLiteral("Maghrib"));
+}
 
-    const QList<Cell> header = cellsOf(memo->findBlockByNumber(6));
-    ASSERT_EQ(header.size(), 11);
-    ASSERT_EQ(header[0].text, QStringLiteral("Date "));
-    ASSERT_EQ(header[8].text, QStringLiteral("Maghrib"));
-    expectApart(header);
-    for (int row = 8; row < 8 + 7; ++row) {
-        const QList<Cell> cells = cellsOf(memo->findBlockByNumber(row));
-        ASSERT_EQ(cells.size(), header.size());
-        expectApart(cells);
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            EXPECT_DOUBLE_EQ(cells[c].start, header[c].start)
-                << GetParam() << ": row " << row << " under " << header[c].text.toStdString();
-        }
+TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOption) {
+    QPlainTextEdit* memo = fMPT->mPTimes;
+    const qreal uniformStop = memo->tabStopDistance();
+    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("7"));
+    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    const QString withoutHijri = memo->toPlainText();
+    ASSERT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
+
+    // A Hijri year, 1 Muharram to 29 Dhu al-Hijjah 1447: every month name,
+    // the long ones and the short, with one- and two-figure days.
+    // A row with the column is wider than the window as first sized; wider,
+    // it stays on one line, where alignment can be seen.
+    fMPT->resize(1400, fMPT->height());
+    QApplication::processEvents();
+    QCheckBox* showHijri = fPrayerSettings->hijriPage().cbShowHijriDate;
+    showHijri->setChecked(true);
+    fMPT->deDate->setDate(QDate(2025, 6, 26));
+    fMPT->eDayCount->setText(QStringLiteral("355"));
+    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    const QTextDocument* document = memo->document();
+    ASSERT_EQ(document->findBlockByNumber(8).text().section(u'\t', 1, 1),
+              QStringLiteral("1 Muharram 1447"));
+    ASSERT_EQ(document->findBlockByNumber(8 + 354).text().section(u'\t', 1, 1),
+              QStringLiteral("29 Dhu al-Hijjah 1447"));
+    for (const char* hijri :
+         {"29 Rabi al-Awwal 1447", "29 Jumada al-Akhirah 1447", "1 Safar 1447"}) {
+        ASSERT_TRUE(memo->toPlainText().contains(u'\t' + QString::fromLatin1(hijri) + u'\t'))
+            << hijri;
     }
+    ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(355, 12));
+    EXPECT_EQ(memo->tabStopDistance(), uniformStop);
+
+    // Unticked, the memo is again as it always was: text and stops.
+    showHijri->setChecked(false);
+    fMPT->deDate->setDate(QDate(2022, 7, 31));
+    fMPT->eDayCount->setText(QStringLiteral("7"));
+    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    EXPECT_EQ(memo->toPlainText(), withoutHijri);
+    EXPECT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
+    EXPECT_EQ(memo->tabStopDistance(), uniformStop);
+    ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(7, 11));
+
+    // A day report after a Hijri timetable has the uniform stops too.
+    showHijri->setChecked(true);
+    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    ASSERT_FALSE(memo->document()->defaultTextOption().tabs().isEmpty());
+    fMPT->eDayCount->clear();
+    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    EXPECT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
+    showHijri->setChecked(false);
 }
 
 TEST_P(ReportLayoutTest, DayReportTimesStandInOneColumnAfterTheirNames) {
