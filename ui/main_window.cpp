@@ -236,6 +236,10 @@ void MainWindow::setTimetableHijriColumn(bool shown) {
     }
     option.setTabs(tabs);
     mPTimes->document()->setDefaultTextOption(option);
+    // A row with the Hijri column is wider than the window's first size; a
+    // wrapped row cannot be read against its header, so it scrolls instead.
+    mPTimes->setLineWrapMode(shown ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    mPTimes->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void MainWindow::setReportVisible(bool visible) {

@@ -180,10 +180,6 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
 
     // A Hijri year, 1 Muharram to 29 Dhu al-Hijjah 1447: every month name,
     // the long ones and the short, with one- and two-figure days.
-    // A row with the column is wider than the window as first sized; wider,
-    // it stays on one line, where alignment can be seen.
-    fMPT->resize(1400, fMPT->height());
-    QApplication::processEvents();
     QCheckBox* showHijri = fPrayerSettings->hijriPage().cbShowHijriDate;
     showHijri->setChecked(true);
     fMPT->deDate->setDate(QDate(2025, 6, 26));
@@ -199,6 +195,10 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
         ASSERT_TRUE(memo->toPlainText().contains(u'\t' + QString::fromLatin1(hijri) + u'\t'))
             << hijri;
     }
+    // A row with the column is wider than the window as first sized: it
+    // stays on one line, where alignment can be seen, and the memo scrolls.
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
     ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(355, 12));
     EXPECT_EQ(memo->tabStopDistance(), uniformStop);
 
@@ -210,6 +210,8 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
     EXPECT_EQ(memo->toPlainText(), withoutHijri);
     EXPECT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
     EXPECT_EQ(memo->tabStopDistance(), uniformStop);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(7, 11));
 
     // A day report after a Hijri timetable has the uniform stops too.
