@@ -1,4 +1,5 @@
 #include "sound/pulse_server.h"
+#include "support/child_process.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,13 +8,10 @@
 #include <cmath>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace orvanta::testing {
 namespace {
@@ -21,59 +19,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
-
-pid_t spawnProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                   const char* log) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log ? log : "/dev/null",
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry(*e);
-        bool replaced = false;
-        for (const std::string& extra : env) {
-            replaced |= entry.substr(0, entry.find('=') + 1) == extra.substr(0, extra.find('=') + 1);
-        }
-        if (!replaced) {
-            environment.push_back(entry);
-        }
-    }
-    environment.insert(environment.end(), env.begin(), env.end());
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : environment) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-void stopProgram(pid_t& pid, int signal) {
-    if (pid <= 0) {
-        return;
-    }
-    ::kill(pid, signal);
-    const auto deadline = Clock::now() + std::chrono::seconds(3);
-    while (::waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    pid = -1;
-}
 
 PulseServer::~PulseServer() {
     stop();
@@ -90,11 +35,8 @@ bool PulseServer::fail(const QString& why) {
 }
 
 bool PulseServer::start() {
-    for (const char* tool : {"pulseaudio", "pactl", "parec"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            return fail(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
-                            .arg(QString::fromLatin1(tool)));
-        }
+    if (const std::optional<QString> missing = missingTool({"pulseaudio", "pactl", "parec"})) {
+        return fail(*missing);
     }
     if (!dir_.isValid()) {
         return fail(QStringLiteral("no temporary folder for the sound server"));

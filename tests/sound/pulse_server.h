@@ -54,10 +54,4 @@ private:
     pid_t pid_ = -1;
 };
 
-// Spawns a program on PATH with the given extra environment and output to
-// `log` (or nowhere); -1 when it cannot start.
-pid_t spawnProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                   const char* log = nullptr);
-void stopProgram(pid_t& pid, int signal = 15);
-
 }  // namespace orvanta::testing

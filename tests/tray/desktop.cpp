@@ -1,4 +1,5 @@
 #include "tray/desktop.h"
+#include "support/child_process.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -9,21 +10,17 @@
 #include <optional>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace orvanta::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds upWithin{10000};
-constexpr std::chrono::milliseconds stopWithin{3000};
 
 // Only what the tests register lives on this bus: no service files, so that
 // a notification daemon installed on the machine is never started on it.
@@ -41,26 +38,6 @@ constexpr const char* busConfig = R"(<!DOCTYPE busconfig PUBLIC
   </policy>
 </busconfig>
 )";
-
-// Starts a program found on PATH with its output discarded; the write end of
-// a Pipe, made without close-on-exec, stays open in it for its report. -1
-// when it cannot be started.
-pid_t spawn(const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
 
 // A pipe whose read end stays in the test and whose write end goes to a child.
 struct Pipe {
@@ -114,23 +91,6 @@ std::optional<std::string> firstLine(int fd) {
     return std::nullopt;
 }
 
-void stopProcess(pid_t& pid) {
-    if (pid <= 0) {
-        return;
-    }
-    ::kill(pid, SIGTERM);
-    const auto deadline = Clock::now() + stopWithin;
-    while (::waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    pid = -1;
-}
-
 } // namespace
 
 Desktop::~Desktop() {
@@ -144,11 +104,8 @@ bool Desktop::fail(const QString& why) {
 }
 
 bool Desktop::start() {
-    for (const char* tool : {"dbus-daemon", "Xvfb", "trayer"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            return fail(QStringLiteral("%1 is not installed (scripts/setup.sh installs it)")
-                            .arg(QString::fromLatin1(tool)));
-        }
+    if (const std::optional<QString> missing = missingTool({"dbus-daemon", "Xvfb", "trayer"})) {
+        return fail(*missing);
     }
 
     busConfig_ = QDir::temp().filePath(QStringLiteral("orvanta-tray-bus-%1.conf").arg(::getpid()));
@@ -159,7 +116,7 @@ bool Desktop::start() {
     config.close();
     {
         Pipe address;
-        bus_ = spawn({"dbus-daemon", "--nofork", "--config-file=" + busConfig_.toStdString(),
+        bus_ = spawnProgram({"dbus-daemon", "--nofork", "--config-file=" + busConfig_.toStdString(),
                       "--print-address=" + std::to_string(address.write)});
         address.closeWrite();
         const std::optional<std::string> line = bus_ > 0 ? firstLine(address.read) : std::nullopt;
@@ -171,7 +128,7 @@ bool Desktop::start() {
     }
     {
         Pipe display;
-        xserver_ = spawn({"Xvfb", "-displayfd", std::to_string(display.write), "-screen", "0",
+        xserver_ = spawnProgram({"Xvfb", "-displayfd", std::to_string(display.write), "-screen", "0",
                           "1024x768x24", "-nolisten", "tcp", "-noreset"});
         display.closeWrite();
         const std::optional<std::string> line =
@@ -183,7 +140,7 @@ bool Desktop::start() {
     }
     // An XEmbed tray along the top edge; the program's icon docks at its right.
     trayer_ =
-        spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+        spawnProgram({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height",
                "32", "--transparent", "false", "--tint", "0x336699", "--SetDockType", "true"});
     if (trayer_ <= 0) {
         return fail(QStringLiteral("trayer did not start"));
@@ -192,9 +149,9 @@ bool Desktop::start() {
 }
 
 void Desktop::stop() {
-    stopProcess(trayer_);
-    stopProcess(xserver_);
-    stopProcess(bus_);
+    stopProgram(trayer_);
+    stopProgram(xserver_);
+    stopProgram(bus_);
     if (!busConfig_.isEmpty()) {
         QFile::remove(busConfig_);
         busConfig_.clear();
