@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "report/report_texts.h"
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
 #include "settings/locale_text.h"
 
 namespace orvanta {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/prayer_watch.h"
+#include "alerts/prayer_watch.h"
 
 #include <QObject>
 #include <QSet>

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
 #include "ui/ui_texts.h"
 
 namespace orvanta {

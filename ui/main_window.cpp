@@ -20,7 +20,7 @@
 #include "report/day_values.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
 #include "settings/locale_text.h"
 #include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
@@ -206,8 +206,6 @@ void MainWindow::setDayCountText(const QString& text) { eDayCount->setText(text)
 
 QDate MainWindow::date() const { return deDate->date(); }
 
-void MainWindow::setDate(QDate date) { deDate->setDate(date); }
-
 QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 
 void MainWindow::clearReport() {
@@ -268,7 +266,7 @@ void MainWindow::bCalcPTimesClick() {
         return;
     }
     reportWritten_ = false;
-    report_->bCalcPTimesClick();
+    report_->calculate();
     // Appending follows the text to its end; a report is read from its title.
     // A press that wrote nothing leaves the memo where the user put it.
     if (reportWritten_) {

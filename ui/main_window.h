@@ -33,7 +33,6 @@ public:
     QString dayCountText() const override;
     void setDayCountText(const QString& text) override;
     QDate date() const override;
-    void setDate(QDate date) override;
     QDate maximumDate() const override;
     void clearReport() override;
     void appendReportLine(const QString& line) override;

@@ -61,7 +61,7 @@ OrvantaApp::OrvantaApp() {
     QObject::connect(mpt_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    settings_ = std::make_unique<SettingsWindow>(calc_, messages_, httpClient_, geoLocation_);
+    settings_ = std::make_unique<SettingsWindow>(messages_, httpClient_, geoLocation_);
     fPrayerSettings = settings_.get();
 
     lc_ = std::make_unique<LocationCard>(geoLocation_, httpClient_, messages_);
@@ -72,7 +72,7 @@ OrvantaApp::OrvantaApp() {
     about_ = std::make_unique<AboutBox>(mpt_.get());
     fAboutBox = about_.get();
 
-    report_ = std::make_unique<PrayerReport>(calc_, *mpt_, *settings_, messages_, QLocale());
+    report_ = std::make_unique<PrayerReport>(*mpt_, *settings_, messages_, QLocale());
     mpt_->setReport(report_.get());
     export_ = new ReportExport(*mpt_, messages_);
     report_->setTimetableObserver(export_);
@@ -93,7 +93,7 @@ OrvantaApp::OrvantaApp() {
 
     // The tray starts once the windows are up, as the box says now, so that
     // the start is the same with it on.
-    tray_ = std::make_unique<PrayerTray>(calc_, *settings_, *mpt_);
+    tray_ = std::make_unique<PrayerTray>(*settings_, *mpt_);
     tray_->setNotificationsOn(restoreNotifications(remembered).value_or(true));
     mpt_->setHideOnClose([this] { return tray_->keepsProgramRunning(); });
     QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, tray_.get(),

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <memory>
 
-#include "engine/prayer_calculator.h"
 #include "geolocation/geo_location.h"
 #include "geolocation/http_client.h"
 #include "ui/message_box_messages.h"
@@ -47,7 +46,6 @@ public:
     OrvantaApp(const OrvantaApp&) = delete;
     OrvantaApp& operator=(const OrvantaApp&) = delete;
 
-    PrayerCalculator& calculator() { return calc_; }
     ReportExport& reportExport() { return *export_; }
     PrayerTray& tray() { return *tray_; }
     SoundPage& soundPage() { return *soundPage_; }
@@ -55,7 +53,6 @@ public:
 private:
     void keepSettings();
 
-    PrayerCalculator calc_;
     MessageBoxMessages messages_;
     // The last geolocation reply, written by the settings window and shown by
     // the location card.

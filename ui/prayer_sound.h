@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/prayer_alerts.h"
+#include "alerts/prayer_alerts.h"
 
 #include <QByteArray>
 #include <QObject>

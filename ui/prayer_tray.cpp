@@ -13,9 +13,8 @@
 
 namespace orvanta {
 
-PrayerTray::PrayerTray(const PrayerCalculator& calc, const SettingsView& settings,
-                       MainWindow& mainWindow, QObject* parent)
-    : QObject(parent), main_(mainWindow), schedule_(calc, settings),
+PrayerTray::PrayerTray(const SettingsView& settings, MainWindow& mainWindow, QObject* parent)
+    : QObject(parent), main_(mainWindow), schedule_(settings),
       watch_([this](const QDateTime& now) { return schedule_.compute(now); }, relay_),
       clock_([] { return QDateTime::currentDateTimeUtc(); }),
       available_([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {

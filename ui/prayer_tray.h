@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/prayer_schedule.h"
-#include "report/prayer_watch.h"
+#include "alerts/prayer_schedule.h"
+#include "alerts/prayer_watch.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -35,8 +35,7 @@ class PrayerTray : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    PrayerTray(const PrayerCalculator& calc, const SettingsView& settings, MainWindow& mainWindow,
-               QObject* parent = nullptr);
+    PrayerTray(const SettingsView& settings, MainWindow& mainWindow, QObject* parent = nullptr);
     ~PrayerTray() override;
 
     bool isOn() const { return on_; }

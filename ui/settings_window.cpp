@@ -14,9 +14,9 @@
 #include <QTableWidget>
 #include <QTimeZone>
 
-#include "settings/country_names.h"
+#include "places/country_names.h"
 #include "settings/locale_text.h"
-#include "settings/qibla.h"
+#include "settings/qibla_text.h"
 #include "settings/texts.h"
 #include "ui/column_sizing.h"
 #include "ui/combo_box.h"
@@ -77,12 +77,11 @@ QString nameFromLabel(QString label) {
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpClient& httpClient,
-                                   GeoLocation& geoLocation, QWidget* parent)
+SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
+                               GeoLocation& geoLocation, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      calc_(calc),
       messages_(messages),
       http_(httpClient),
       geoLocation_(geoLocation) {
@@ -282,7 +281,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     ccManCalc->setToolTip(ui_texts::manCalcHint);
 
     // Wired only now, so that building the controls with their defaults
-    // leaves the engine at its own start values until the user changes one.
+    // leaves the parameters at the engine's start values until the user
+    // changes one.
     connect(eDM, &QLineEdit::textChanged, this, &SettingsWindow::eDMChange);
     connect(eMM, &QLineEdit::textChanged, this, &SettingsWindow::eMMChange);
     connect(eIM, &QLineEdit::textChanged, this, &SettingsWindow::eIMChange);
@@ -292,15 +292,8 @@ SettingsWindow::SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpC
     connect(cbCalcMethod, &QComboBox::currentIndexChanged, this,
             &SettingsWindow::cbCalcMethodChange);
     connect(cbCalcMethod, &QComboBox::editTextChanged, this, &SettingsWindow::cbCalcMethodChange);
-    connect(cbAsrJuristicMethod, &QComboBox::currentIndexChanged, this,
-            &SettingsWindow::cbAsrJuristicMethodChange);
-    connect(cbAsrJuristicMethod, &QComboBox::editTextChanged, this,
-            &SettingsWindow::cbAsrJuristicMethodChange);
-    connect(cbHighLatsMethod, &QComboBox::currentIndexChanged, this,
-            &SettingsWindow::cbHighLatsMethodChange);
-    connect(cbHighLatsMethod, &QComboBox::editTextChanged, this,
-            &SettingsWindow::cbHighLatsMethodChange);
-    connect(eLatitude, &QLineEdit::textChanged, this, &SettingsWindow::cbHighLatsMethodChange);
+    // The Asr and high-latitude rules need no handler: every calculation
+    // maps their selected items afresh.
     connect(ccManCalc, &ShapeButton::mouseDown, this, &SettingsWindow::ccManCalcMouseDown);
     connect(cbCC, &ShapeButton::mouseDown, this, &SettingsWindow::cbCCMouseDown);
     connect(bDetect, &QPushButton::clicked, this, &SettingsWindow::bDetectClick);

@@ -11,9 +11,9 @@
 #include "geolocation/geo_detection.h"
 #include "geolocation/geo_location.h"
 #include "geolocation/geo_view.h"
-#include "settings/city_database.h"
+#include "places/city_database.h"
 #include "settings/settings_form.h"
-#include "settings/zone_offset.h"
+#include "calendar/zone_offset.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +26,6 @@ class QTableWidget;
 
 namespace orvanta {
 
-struct PrayerCalculator;
 class Messages;
 class HttpClient;
 class OptionsWindow;
@@ -43,8 +42,8 @@ class SettingsWindow : public QWidget, public SettingsForm, public GeoView {
 public:
     // The HTTP client and the geolocation table are shared with the location
     // card, which reads what a detection wrote.
-    SettingsWindow(PrayerCalculator& calc, Messages& messages, HttpClient& httpClient,
-                     GeoLocation& geoLocation, QWidget* parent = nullptr);
+    SettingsWindow(Messages& messages, HttpClient& httpClient, GeoLocation& geoLocation,
+                   QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
     QString latitudeText() const override;
@@ -59,7 +58,7 @@ public:
     bool summerTime() const override;
     QString zoneText() const override;
     QString parameterText(CustomParameter which) const override;
-    void setIshaMinutesText(const QString& text) override;
+    EditedParameters editedParameters() const override { return edited_; }
 
     bool rememberSettings() const override;
     bool showInTray() const override;
@@ -161,8 +160,6 @@ public slots:
     void eMAChange();
     void eIAChange();
     void cbCalcMethodChange();
-    void cbAsrJuristicMethodChange();
-    void cbHighLatsMethodChange();
     void ccManCalcMouseDown();
     void cbCCMouseDown();
     void bDetectClick();
@@ -197,7 +194,9 @@ private:
     void showDetecting(bool busy);
     QProgressDialog* detectionProgress();
 
-    PrayerCalculator& calc_;
+    // What the parameter edits' and the method combo's change events have
+    // made of their texts, which every calculation reads.
+    EditedParameters edited_;
     Messages& messages_;
     HttpClient& http_;
     GeoLocation& geoLocation_;

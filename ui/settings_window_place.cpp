@@ -19,6 +19,7 @@
 #include "settings/time_zone_rule.h"
 #include "ui/db_login_dialog.h"
 #include "ui/ui_texts.h"
+#include "places/places_texts.h"
 
 // The place: "Load Location" and its two lookups in world.db (asking for the
 // file when there is none), the city grid, and a double click that copies a

@@ -11,7 +11,7 @@
 
 // The values a calculation reads and "Remember Settings" keeps: the views
 // SettingsView and SettingsForm over the controls, and the change handlers
-// that hand the method and the parameters to the engine.
+// that make the parameters of the edits' texts.
 
 namespace orvanta {
 
@@ -56,8 +56,6 @@ QString SettingsWindow::parameterText(CustomParameter which) const {
     return {};
 }
 
-void SettingsWindow::setIshaMinutesText(const QString& text) { eIM->setText(text); }
-
 void SettingsWindow::setParameterText(CustomParameter which, const QString& text) {
     QLineEdit* const edits[] = {eDM, eMM, eIM, eFA, eMA, eIA};
     edits[static_cast<std::size_t>(which)]->setText(text);
@@ -99,7 +97,9 @@ void SettingsWindow::setHijriCorrection(int days) { hijriPage_->setHijriCorrecti
 Adjustments SettingsWindow::adjustments() const { return adjustments_->values(); }
 void SettingsWindow::setAdjustments(const Adjustments& minutes) { adjustments_->setValues(minutes); }
 
-void SettingsWindow::applyParameters() { applyCustomParameters(*this, calc_, QLocale()); }
+void SettingsWindow::applyParameters() {
+    edited_ = applyCustomParameters(*this, edited_, QLocale());
+}
 
 void SettingsWindow::eDMChange() { applyParameters(); }
 void SettingsWindow::eMMChange() { applyParameters(); }
@@ -108,10 +108,6 @@ void SettingsWindow::eFAChange() { applyParameters(); }
 void SettingsWindow::eMAChange() { applyParameters(); }
 void SettingsWindow::eIAChange() { applyParameters(); }
 void SettingsWindow::cbCalcMethodChange() { applyParameters(); }
-
-void SettingsWindow::cbAsrJuristicMethodChange() { asrFromView(*this, calc_); }
-
-void SettingsWindow::cbHighLatsMethodChange() { highLatFromView(*this, calc_); }
 
 void SettingsWindow::bMoreSettingsClick() {
     options_->show();

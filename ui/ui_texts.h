@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "settings/texts.h"
+#include "places/places_texts.h"
 
 // Every caption, hint and fixed text of the four windows, shared by the code
 // and its tests.

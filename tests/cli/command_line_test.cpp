@@ -15,6 +15,8 @@
 #include "settings/texts.h"
 #include "support/qt_printers.h"
 #include "support/world_db.h"
+#include "places/places_texts.h"
+#include "calendar/calendar_texts.h"
 
 namespace orvanta {
 namespace {

@@ -96,7 +96,7 @@ TEST(AuthorityMethods, PublishedParameters) {
         EXPECT_EQ(m.safetyMinutes, r.safety);
         const bool night = r.item.starts_with(u"Tehran") || r.item.starts_with(u"Shia");
         EXPECT_EQ(m.midnight == MidnightRule::SunsetToFajr, night);
-        EXPECT_EQ(m.ishaByDay, r.item.ends_with(u"(Ramadan: Isha 120 min)"));
+        EXPECT_EQ(m.ramadanIsha, r.item.ends_with(u"(Ramadan: Isha 120 min)"));
     }
 }
 
@@ -223,9 +223,9 @@ TEST(AuthorityRules, SafetyMinutesDhuhrRuleAndCautiousRounding) {
     EXPECT_EQ(k.sunrise * 60, std::floor((raw.sunrise - 2.0 / 60) * 60));
 }
 
-TEST(AuthorityRules, DayDependentIshaMinutesComeFromTheDayRule) {
-    // An item with ishaByDay takes its minutes from the calculator's day rule.
-    static constexpr AuthorityMethod ramadan{u"test", {18.5, true, 0.0, true, 90.0}, 0,
+TEST(AuthorityRules, RamadanIshaOnTheDaysTheCallerNamesRamadan) {
+    // An item with ramadanIsha takes 120 minutes on the days said to be Ramadan.
+    static constexpr AuthorityMethod ramadan{u"test", u"test", {18.5, true, 0.0, true, 90.0}, 0,
                                              {0, 0, 0, 0, 0, 0}, TwilightRule::Angles,
                                              MidnightRule::SunsetToSunrise, true};
     PrayerCalculator calc;
@@ -233,16 +233,15 @@ TEST(AuthorityRules, DayDependentIshaMinutesComeFromTheDayRule) {
     const auto date = 2026y / March / 1;
     const DayTimes usual = calc.computeDay(date, 21.42, 39.83, 3);
     EXPECT_NEAR(usual.isha - usual.maghrib, 90.0 / 60, 1e-12);
-    calc.ishaMinutesOnDay = [](year_month_day d) -> std::optional<double> {
-        if (d == 2026y / March / 1) {
-            return 120.0;
-        }
-        return std::nullopt;
-    };
-    const DayTimes fasting = calc.computeDay(date, 21.42, 39.83, 3);
+    const DayTimes fasting = calc.computeDay(date, 21.42, 39.83, 3, true);
     EXPECT_NEAR(fasting.isha - fasting.maghrib, 120.0 / 60, 1e-12);
-    const DayTimes after = calc.computeDay(2026y / March / 31, 21.42, 39.83, 3);
+    const DayTimes after = calc.computeDay(2026y / March / 31, 21.42, 39.83, 3, false);
     EXPECT_NEAR(after.isha - after.maghrib, 90.0 / 60, 1e-12);
+    // The seven rows and the other authorities never change with it.
+    PrayerCalculator qatar;
+    qatar.methodFromText(u"Qatar");
+    EXPECT_EQ(qatar.computeDay(date, 21.42, 39.83, 3, true).isha,
+              qatar.computeDay(date, 21.42, 39.83, 3, false).isha);
 }
 
 }  // namespace

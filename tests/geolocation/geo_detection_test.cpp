@@ -209,7 +209,7 @@ TEST_F(DetectLocation, TheNearestKnownPlaceGivesTheZone) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.latitude.toStdString());
         testing::FakeGeoView fresh;
         fresh.zoneNearby = c.zoneNearby;
-        NHTTPReqRequestCompleted({200, testing::placeReply().replace("29.0825", c.latitude),
+        applyGeoReply({200, testing::placeReply().replace("29.0825", c.latitude),
                                   u"application/json"_s},
                                  fresh, messages, location, c.locale);
         EXPECT_EQ(fresh.zoneLookups, (QList<std::pair<double, double>>{{29.0825, 48.130278}}));

@@ -29,15 +29,14 @@ TEST(MethodItems, TheSevenFirstThenTheAuthoritiesEachMappedByItsOwnText) {
     for (qsizetype i = 0; i < texts::calcMethodItems.size(); ++i) {
         testing::FakeSettings view;
         view.calcMethod = texts::calcMethodItems[i];
-        PrayerCalculator calc;
-        const CalcSettings s = readCalcSettings(view, calc, english);
+        const CalcSettings s = readCalcSettings(view, english);
         SCOPED_TRACE(view.calcMethod.toStdString());
         if (i < 7) {
-            EXPECT_EQ(calc.authority, nullptr);
+            EXPECT_EQ(s.calculator.authority, nullptr);
             EXPECT_EQ(s.calcMethod, static_cast<CalcMethod>(i));
         } else {
-            ASSERT_NE(calc.authority, nullptr);
-            EXPECT_EQ(calc.authority, &authorityMethods[static_cast<std::size_t>(i - 7)]);
+            ASSERT_NE(s.calculator.authority, nullptr);
+            EXPECT_EQ(s.calculator.authority, &authorityMethods[static_cast<std::size_t>(i - 7)]);
         }
     }
     QLocale::setDefault(before);
@@ -46,10 +45,9 @@ TEST(MethodItems, TheSevenFirstThenTheAuthoritiesEachMappedByItsOwnText) {
 TEST(Adjustments, ReadIntoTheEngineWithinTheirRange) {
     testing::FakeSettings view;
     view.adjust = {2, 0, -3, 0, 80, -100};
-    PrayerCalculator calc;
-    const CalcSettings s = readCalcSettings(view, calc, english);
+    const CalcSettings s = readCalcSettings(view, english);
     EXPECT_EQ(s.adjustments, (Adjustments{2, 0, -3, 0, 59, -59}));
-    EXPECT_EQ(calc.adjustMinutes, (PrayerMinutes{2, 0, -3, 0, 59, -59}));
+    EXPECT_EQ(s.calculator.adjustMinutes, (PrayerMinutes{2, 0, -3, 0, 59, -59}));
 }
 
 TEST(Adjustments, RememberedAndRestoredAndAbsentWhenZero) {

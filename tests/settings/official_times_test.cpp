@@ -19,7 +19,7 @@
 #include "engine/time_text.h"
 #include "report/day_values.h"
 #include "settings/texts.h"
-#include "settings/zone_offset.h"
+#include "calendar/zone_offset.h"
 
 namespace orvanta {
 namespace {

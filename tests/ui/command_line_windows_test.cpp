@@ -12,6 +12,7 @@
 #include "cli/stream_views.h"
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
+#include "calendar/calendar_texts.h"
 
 namespace orvanta::testing {
 namespace {

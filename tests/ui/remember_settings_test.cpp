@@ -1,6 +1,6 @@
 #include "engine/prayer_calculator.h"
 #include "settings/locale_text.h"
-#include "settings/zone_offset.h"
+#include "calendar/zone_offset.h"
 #include "settings_window_fixture.h"
 #include "ui/ui_texts.h"
 
@@ -91,7 +91,7 @@ TEST_F(RememberSettingsTest, OsloWithSummerTimeComesBackAtTheNextStart) {
     EXPECT_TRUE(s().roundTimeZone());
     EXPECT_EQ(s().eDM->text(), u"2"_s);
     // They came in through the change handlers.
-    EXPECT_EQ(calc().dhuhrMinutes, 2.0);
+    EXPECT_EQ(s().editedParameters().dhuhrMinutes, 2.0);
     EXPECT_TRUE(s().eTimeZone->isReadOnly());
     QCoreApplication::processEvents();
     EXPECT_EQ(s().eTimeZone->text(), formatNumber(offsetAtLocalNoon(zoneFromText(u"Europe/Oslo"_s),

@@ -87,8 +87,8 @@ TEST_F(SettingsWindowTest, StartValuesAndItems) {
     for (QComboBox* combo : s().findChildren<QComboBox*>()) {
         EXPECT_TRUE(combo->isEditable()) << combo->objectName().toStdString();
     }
-    // Nothing has been pushed into the engine yet.
-    EXPECT_EQ(calc().dhuhrMinutes, 0.0);
+    // No change event has made parameters of the edits yet.
+    EXPECT_EQ(s().editedParameters().dhuhrMinutes, 0.0);
 }
 
 // Typing into a method combo never changes the selected item.
@@ -247,8 +247,8 @@ TEST_F(GermanStartTest, TheStartValuesAreGermanNumbersAndComputeAtTheFirstPress)
     // Umm al-Qura's Isha minutes go in in the same form, and the parameters read.
     s.cbCalcMethod->setCurrentIndex(ui_texts::calcMethodItems.indexOf(u"Umm al-Qura, Makkah"_s));
     EXPECT_EQ(s.eIM->text(), u"90,0"_s);
-    EXPECT_EQ(calc().dhuhrMinutes, 1.0);
-    EXPECT_EQ(calc().methodTable[indexOf(CalcMethod::Custom)].ishaAmount, 17.5);
+    EXPECT_EQ(s.editedParameters().dhuhrMinutes, 1.0);
+    EXPECT_EQ(s.editedParameters().custom.ishaAmount, 17.5);
 }
 
 TEST_F(SettingsWindowTest, AWesternPlaceTypedByKeyboardComputes) {

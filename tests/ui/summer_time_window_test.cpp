@@ -2,6 +2,7 @@
 #include "settings_window_fixture.h"
 #include "ui/shape_button.h"
 #include "ui/ui_texts.h"
+#include "calendar/calendar_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -79,7 +79,6 @@ protected:
     void SetUp() override { startProgram(); }
     void TearDown() override { app_.reset(); }
 
-    PrayerCalculator& calc() { return app_->calculator(); }
     PrayerTray& tray() { return app_->tray(); }
     SoundPage& soundPage() { return app_->soundPage(); }
 
