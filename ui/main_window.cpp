@@ -22,17 +22,13 @@
 #include "report/report_texts.h"
 #include "calendar/hijri_date.h"
 #include "settings/locale_text.h"
-#include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"
-#include "ui/settings_window.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
 
 namespace orvanta {
-
-MainWindow* fMPT = nullptr;
 
 namespace {
 
@@ -275,19 +271,19 @@ void MainWindow::bCalcPTimesClick() {
 }
 
 void MainWindow::bPrayerSettingsClick() {
-    if (!fPrayerSettings) {
+    if (!settingsWindow_) {
         return;
     }
-    fPrayerSettings->show();
-    fPrayerSettings->raise();
-    fPrayerSettings->activateWindow();
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
 }
 
 void MainWindow::eDayCountDblClick() { eDayCount->clear(); }
 
 void MainWindow::FormActivate() {
-    if (fAboutBox && fAboutBox->isVisible()) {
-        fAboutBox->raise();
+    if (aboutBox_ && aboutBox_->isVisible()) {
+        aboutBox_->raise();
     }
 }
 

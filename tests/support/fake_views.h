@@ -13,7 +13,7 @@
 #include "settings/messages.h"
 #include "settings/settings_form.h"
 #include "support/qt_printers.h"
-#include "ui/ui_texts.h"
+#include "settings/texts.h"
 
 namespace orvanta::testing {
 
@@ -113,11 +113,11 @@ struct FakeSettings : SettingsForm {
         };
         switch (choice) {
         case Choice::CalcMethod:
-            return select(ui_texts::calcMethodItems, calcMethod);
+            return select(texts::calcMethodItems, calcMethod);
         case Choice::AsrJuristic:
-            return select(ui_texts::asrJuristicItems, asrJuristic);
+            return select(texts::asrJuristicItems, asrJuristic);
         case Choice::HighLat:
-            return select(ui_texts::highLatItems, highLat);
+            return select(texts::highLatItems, highLat);
         }
         return false;
     }

@@ -9,9 +9,10 @@
 #include "places/city_database.h"
 #include "settings/calc_settings.h"
 #include "settings_window_fixture.h"
-#include "ui/shape_button.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/shape_button.h"
 #include "places/places_texts.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
     ModalAnswerer answerer;
     loadLocation("Kuwait", "");
     s().close();
-    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s()));
 
     ASSERT_EQ(s().sgCity->rowCount(), 1 + kuwaitRows.size());

@@ -1,8 +1,8 @@
-#include "ui/sound_page.h"
+#include "ui/tray/sound_page.h"
 
 #include "report/day_values.h"
-#include "ui/prayer_sound.h"
-#include "ui/ui_texts.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/tray_texts.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ui/shape_button.h"
+#include "ui/settings/shape_button.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ui/prayer_sound.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/tray_texts.h"
 
-#include "ui/ui_texts.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "ui/settings_window.h"
+#include "ui/settings/settings_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,9 +17,9 @@
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/time_zone_rule.h"
-#include "ui/db_login_dialog.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/db_login_dialog.h"
 #include "places/places_texts.h"
+#include "ui/settings/settings_window_texts.h"
 
 // The place: "Load Location" and its two lookups in world.db (asking for the
 // file when there is none), the city grid, and a double click that copies a

@@ -1,4 +1,4 @@
-#include "ui/options_window.h"
+#include "ui/settings/options_window.h"
 
 #include <QShowEvent>
 #include <QTabWidget>
@@ -6,7 +6,7 @@
 
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/settings_window_texts.h"
 
 namespace orvanta {
 

@@ -13,12 +13,12 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
+class QWidget;
 
 namespace orvanta {
 
 class DesktopNotifier;
 class PrayerSound;
-class MainWindow;
 
 // "Show in Tray": while on, and while the desktop has a tray, an icon whose
 // tool tip names the next prayer and whose menu lists today's times, and an
@@ -35,7 +35,8 @@ class PrayerTray : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
 
-    PrayerTray(const SettingsView& settings, MainWindow& mainWindow, QObject* parent = nullptr);
+    // `mainWindow` is the window the icon brings back.
+    PrayerTray(const SettingsView& settings, QWidget& mainWindow, QObject* parent = nullptr);
     ~PrayerTray() override;
 
     bool isOn() const { return on_; }
@@ -76,6 +77,10 @@ public:
     // a number changes the settings at every key.
     static constexpr int settleMs = 300;
 
+signals:
+    // The menu's "Settings".
+    void settingsRequested();
+
 public slots:
     // The "Show in Tray" box.
     void setOn(bool on);
@@ -101,7 +106,7 @@ private:
     void showTimes();
     void bringBackMainWindow();
 
-    MainWindow& main_;
+    QWidget& main_;
     ScheduleCalculator schedule_;
     Relay relay_{*this};
     PrayerWatch watch_;

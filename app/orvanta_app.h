@@ -34,7 +34,7 @@ private:
 
 // The program's windows and the objects they share, created in start-up order
 // (main window, settings, location card, About box) and alive until it ends.
-// Sets the global instances fMPT, fPrayerSettings, fLC and fAboutBox. Closing
+// It hands each window the others it needs; nothing else finds them. Closing
 // the main window quits the event loop, whatever else is still open, except
 // while "Show in Tray" keeps the program in the tray; its "Quit" then ends it.
 // Remembered settings are put into the settings window once the windows
@@ -46,6 +46,10 @@ public:
     OrvantaApp(const OrvantaApp&) = delete;
     OrvantaApp& operator=(const OrvantaApp&) = delete;
 
+    MainWindow& mainWindow() { return *mpt_; }
+    SettingsWindow& settingsWindow() { return *settings_; }
+    LocationCard& locationCard() { return *lc_; }
+    AboutBox& aboutBox() { return *about_; }
     ReportExport& reportExport() { return *export_; }
     PrayerTray& tray() { return *tray_; }
     SoundPage& soundPage() { return *soundPage_; }

@@ -1,4 +1,5 @@
-#include "ui/db_login_dialog.h"
+#include "ui/settings/db_login_dialog.h"
+#include "ui/settings/settings_window_texts.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/ui_texts.h"
 
 namespace orvanta {
 

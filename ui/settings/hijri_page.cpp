@@ -1,4 +1,4 @@
-#include "ui/hijri_page.h"
+#include "ui/settings/hijri_page.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "calendar/hijri_date.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/settings_window_texts.h"
 
 namespace orvanta {
 namespace {

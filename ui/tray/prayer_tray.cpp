@@ -1,19 +1,19 @@
-#include "ui/prayer_tray.h"
+#include "ui/tray/prayer_tray.h"
 
 #include "report/day_values.h"
-#include "ui/desktop_notifier.h"
-#include "ui/main_window.h"
-#include "ui/prayer_sound.h"
-#include "ui/ui_texts.h"
+#include "ui/tray/desktop_notifier.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/tray_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 namespace orvanta {
 
-PrayerTray::PrayerTray(const SettingsView& settings, MainWindow& mainWindow, QObject* parent)
+PrayerTray::PrayerTray(const SettingsView& settings, QWidget& mainWindow, QObject* parent)
     : QObject(parent), main_(mainWindow), schedule_(settings),
       watch_([this](const QDateTime& now) { return schedule_.compute(now); }, relay_),
       clock_([] { return QDateTime::currentDateTimeUtc(); }),
@@ -40,7 +40,7 @@ PrayerTray::PrayerTray(const SettingsView& settings, MainWindow& mainWindow, QOb
     menu_->addSeparator();
     showAction_ = menu_->addAction(ui_texts::trayShowCaption, this, &PrayerTray::showMainWindow);
     settingsAction_ =
-        menu_->addAction(ui_texts::traySettingsCaption, &main_, &MainWindow::bPrayerSettingsClick);
+        menu_->addAction(ui_texts::traySettingsCaption, this, &PrayerTray::settingsRequested);
     notificationsAction_ = menu_->addAction(ui_texts::trayNotificationsCaption);
     notificationsAction_->setCheckable(true);
     notificationsAction_->setChecked(true);

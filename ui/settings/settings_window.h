@@ -41,9 +41,14 @@ class SettingsWindow : public QWidget, public SettingsForm, public GeoView {
     Q_OBJECT
 public:
     // The HTTP client and the geolocation table are shared with the location
-    // card, which reads what a detection wrote.
+    // card, which reads what a detection wrote. The window opens over
+    // `mainWindow`, when there is one.
     SettingsWindow(Messages& messages, HttpClient& httpClient, GeoLocation& geoLocation,
-                   QWidget* parent = nullptr);
+                   const QWidget* mainWindow = nullptr, QWidget* parent = nullptr);
+
+    // The location card that the switch beside "Detect Location" opens;
+    // made after this window.
+    void setLocationCard(QWidget* card) { locationCard_ = card; }
     ~SettingsWindow() override;
 
     QString latitudeText() const override;
@@ -197,6 +202,8 @@ private:
     // What the parameter edits' and the method combo's change events have
     // made of their texts, which every calculation reads.
     EditedParameters edited_;
+    const QWidget* mainWindow_;
+    QWidget* locationCard_ = nullptr;
     Messages& messages_;
     HttpClient& http_;
     GeoLocation& geoLocation_;
@@ -227,8 +234,5 @@ private:
     QString hintCity_;
     QString hintZone_;
 };
-
-// The program's one settings window, set at start-up.
-extern SettingsWindow* fPrayerSettings;
 
 }  // namespace orvanta

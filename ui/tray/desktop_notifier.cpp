@@ -1,4 +1,5 @@
-#include "ui/desktop_notifier.h"
+#include "ui/tray/desktop_notifier.h"
+#include "ui/tray/tray_texts.h"
 
 #include <QSystemTrayIcon>
 #include <QVariantMap>
@@ -11,7 +12,6 @@
 #include <QDBusPendingReply>
 #endif
 
-#include "ui/ui_texts.h"
 
 namespace orvanta {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/settings_window.h"
+#include "ui/settings/settings_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include "settings/locale_text.h"
 #include "settings/time_zone_rule.h"
 #include "settings/zone_hint.h"
-#include "ui/shape_button.h"
+#include "ui/settings/shape_button.h"
 
 // The time zone: the longitude rule's button, and "Summer Time" with its zone,
 // which shows the offset of the main window's date in the time zone edit,

@@ -1,4 +1,4 @@
-#include "ui/combo_box.h"
+#include "ui/settings/combo_box.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
-#include "ui/settings_window.h"
+#include "ui/settings/settings_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "settings/calc_settings.h"
-#include "ui/adjustments_page.h"
-#include "ui/hijri_page.h"
-#include "ui/options_window.h"
+#include "ui/settings/adjustments_page.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/options_window.h"
 
 // The values a calculation reads and "Remember Settings" keeps: the views
 // SettingsView and SettingsForm over the controls, and the change handlers

@@ -1,4 +1,4 @@
-#include "ui/orvanta_app.h"
+#include "app/orvanta_app.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -12,15 +12,16 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
-#include "ui/prayer_tray.h"
+#include "ui/tray/prayer_tray.h"
 #include "ui/report_export.h"
 #include "ui/resources.h"
-#include "ui/settings_window.h"
-#include "ui/options_window.h"
-#include "ui/prayer_sound.h"
-#include "ui/sound_page.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/options_window.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/sound_page.h"
 #include "settings/sound_settings.h"
 #include "ui/ui_texts.h"
+#include "ui/tray/tray_texts.h"
 
 namespace orvanta {
 namespace {
@@ -57,20 +58,19 @@ OrvantaApp::OrvantaApp() {
     QApplication::setQuitOnLastWindowClosed(false);
 
     mpt_ = std::make_unique<MainWindow>();
-    fMPT = mpt_.get();
     QObject::connect(mpt_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
-    settings_ = std::make_unique<SettingsWindow>(messages_, httpClient_, geoLocation_);
-    fPrayerSettings = settings_.get();
+    settings_ = std::make_unique<SettingsWindow>(messages_, httpClient_, geoLocation_, mpt_.get());
+    mpt_->setSettingsWindow(settings_.get());
 
-    lc_ = std::make_unique<LocationCard>(geoLocation_, httpClient_, messages_);
-    fLC = lc_.get();
+    lc_ = std::make_unique<LocationCard>(geoLocation_, httpClient_, messages_, mpt_.get());
+    settings_->setLocationCard(lc_.get());
 
     // A dialog of the main window, so that the window manager keeps it in
     // front of it even where raise requests are ignored.
     about_ = std::make_unique<AboutBox>(mpt_.get());
-    fAboutBox = about_.get();
+    mpt_->setAboutBox(about_.get());
 
     report_ = std::make_unique<PrayerReport>(*mpt_, *settings_, messages_, QLocale());
     mpt_->setReport(report_.get());
@@ -96,6 +96,8 @@ OrvantaApp::OrvantaApp() {
     tray_ = std::make_unique<PrayerTray>(*settings_, *mpt_);
     tray_->setNotificationsOn(restoreNotifications(remembered).value_or(true));
     mpt_->setHideOnClose([this] { return tray_->keepsProgramRunning(); });
+    QObject::connect(tray_.get(), &PrayerTray::settingsRequested, mpt_.get(),
+                     &MainWindow::bPrayerSettingsClick);
     QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, tray_.get(),
                      &PrayerTray::setOn);
     QObject::connect(settings_.get(), &SettingsWindow::settingsChanged, tray_.get(),
@@ -121,13 +123,12 @@ OrvantaApp::~OrvantaApp() {
     tray_.reset();
     mpt_->setReport(nullptr);
     report_.reset();
-    fAboutBox = nullptr;
+    mpt_->setAboutBox(nullptr);
     about_.reset();
-    fLC = nullptr;
+    settings_->setLocationCard(nullptr);
     lc_.reset();
-    fPrayerSettings = nullptr;
+    mpt_->setSettingsWindow(nullptr);
     settings_.reset();
-    fMPT = nullptr;
     mpt_.reset();
 }
 

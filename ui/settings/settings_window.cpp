@@ -1,4 +1,4 @@
-#include "ui/settings_window.h"
+#include "ui/settings/settings_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,17 +18,16 @@
 #include "settings/locale_text.h"
 #include "settings/qibla_text.h"
 #include "settings/texts.h"
-#include "ui/column_sizing.h"
-#include "ui/combo_box.h"
+#include "ui/settings/column_sizing.h"
+#include "ui/settings/combo_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/adjustments_page.h"
-#include "ui/hijri_page.h"
-#include "ui/options_window.h"
+#include "ui/settings/adjustments_page.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/options_window.h"
 #include "ui/screen_fit.h"
-#include "ui/shape_button.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/shape_button.h"
+#include "ui/settings/settings_window_texts.h"
 
 // The window itself: its controls, their places and order, and their wiring.
 // What the controls do lives in the rooms beside this file: the values that
@@ -37,8 +36,6 @@
 // (settings_window_zone), and detection (settings_window_detection).
 
 namespace orvanta {
-
-SettingsWindow* fPrayerSettings = nullptr;
 
 namespace {
 
@@ -78,10 +75,12 @@ QString nameFromLabel(QString label) {
 }  // namespace
 
 SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
-                               GeoLocation& geoLocation, QWidget* parent)
+                               GeoLocation& geoLocation, const QWidget* mainWindow,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow),
       messages_(messages),
       http_(httpClient),
       geoLocation_(geoLocation) {
@@ -328,7 +327,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     showQibla();
 
     // Only a screen too low for the window makes it scroll.
-    scrollWhenTooLarge(this, fMPT ? fMPT->screen() : nullptr);
+    scrollWhenTooLarge(this, mainWindow_ ? mainWindow_->screen() : nullptr);
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -397,8 +396,8 @@ void SettingsWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return;
     }
-    if (!placed_ && fMPT) {
-        placeCentred(this, fMPT->screen(), fMPT->geometry().center());
+    if (!placed_ && mainWindow_) {
+        placeCentred(this, mainWindow_->screen(), mainWindow_->geometry().center());
         placed_ = true;
     }
     FormShow();

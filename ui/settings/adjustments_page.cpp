@@ -1,4 +1,4 @@
-#include "ui/adjustments_page.h"
+#include "ui/settings/adjustments_page.h"
 
 #include <QFormLayout>
 #include <QLabel>

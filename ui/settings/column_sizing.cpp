@@ -1,4 +1,4 @@
-#include "ui/column_sizing.h"
+#include "ui/settings/column_sizing.h"
 
 #include <QMouseEvent>
 #include <QTableWidget>

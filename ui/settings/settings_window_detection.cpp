@@ -1,4 +1,4 @@
-#include "ui/settings_window.h"
+#include "ui/settings/settings_window.h"
 
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -6,9 +6,8 @@
 
 #include "geolocation/geo_config.h"
 #include "geolocation/http_client.h"
-#include "ui/location_card.h"
-#include "ui/shape_button.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/shape_button.h"
+#include "ui/settings/settings_window_texts.h"
 
 // "Detect Location": the request in the background with its progress dialog
 // and Cancel, and the switch that opens the location card with the reply.
@@ -16,13 +15,13 @@
 namespace orvanta {
 
 void SettingsWindow::cbCCMouseDown() {
-    if (!fLC) {
+    if (!locationCard_) {
         return;
     }
-    if (fLC->isVisible()) {
-        fLC->hide();
+    if (locationCard_->isVisible()) {
+        locationCard_->hide();
     } else {
-        fLC->show();
+        locationCard_->show();
     }
 }
 
