@@ -74,6 +74,32 @@ TEST(HijriDate, OutsideTheTableFollowsTheArithmeticCalendar) {
     EXPECT_EQ(tabularJulianDay({1437, 9, 1}), QDate(2016, 6, 7).toJulianDay());
 }
 
+// Stepped from day to day, the dates are the calendar's own: across every
+// month's end, the edges of the Umm al-Qura table (AH 1300 in 1882, AH 1600
+// in 2174) where the arithmetic calendar takes over, with each correction,
+// and after a run jumps back or ahead.
+TEST(HijriDays, SteppedDatesAreTheCalendarsOwn) {
+    const struct {
+        QDate from;
+        int days;
+    } runs[] = {{QDate(1881, 6, 1), 800}, {QDate(2024, 1, 1), 800}, {QDate(2173, 6, 1), 800}};
+    for (int correction = minHijriCorrection; correction <= maxHijriCorrection; ++correction) {
+        HijriDays days(correction);
+        for (const auto& run : runs) {
+            for (int i = 0; i < run.days; ++i) {
+                const QDate date = run.from.addDays(i);
+                ASSERT_EQ(days.on(date), hijriDate(date, correction))
+                    << date.toString(Qt::ISODate).toStdString() << " correction " << correction;
+            }
+        }
+        // The same date twice, and back to the start of a run.
+        EXPECT_EQ(days.on(QDate(2024, 3, 11)), hijriDate(QDate(2024, 3, 11), correction));
+        EXPECT_EQ(days.on(QDate(2024, 3, 11)), hijriDate(QDate(2024, 3, 11), correction));
+        EXPECT_EQ(days.on(QDate(2024, 3, 10)), hijriDate(QDate(2024, 3, 10), correction));
+    }
+    EXPECT_FALSE(HijriDays().on(QDate()).has_value());
+}
+
 TEST(HijriDate, NoDateForAnInvalidDate) {
     EXPECT_FALSE(hijriDate(QDate()).has_value());
 }

@@ -4,7 +4,13 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLocale>
+
 #include "cli/command_line.h"
+#include "support/world_db.h"
 
 namespace orvanta::testing {
 
@@ -31,5 +37,16 @@ inline CommandLineResult runOrvanta(QStringList arguments, const CommandLineCont
     errStream.flush();
     return {status, out, err};
 }
+
+// A run against a small world.db of the test's own, on 31 July 2022 in
+// British English.
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineResult run(const QStringList& arguments) { return runOrvanta(arguments, context); }
+
+    WorldDb world;
+    CommandLineContext context{QDate(2022, 7, 31), QLocale(QLocale::English, QLocale::UnitedKingdom),
+                               world.path(), QStringLiteral("1.3.1.97")};
+};
 
 }  // namespace orvanta::testing

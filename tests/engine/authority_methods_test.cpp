@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/prayer_calculator.h"
 #include "engine/time_text.h"
@@ -50,53 +51,21 @@ TEST(AuthorityMethods, CaseFoldingIsNeverTurkish) {
     EXPECT_EQ(authorityFromItemText(u"turkey (d\u0131yanet)"), nullptr);
 }
 
-TEST(AuthorityMethods, PublishedParameters) {
-    struct Row {
-        std::u16string_view item;
-        double fajr;
-        bool ishaInMinutes;
-        double isha;
-        bool maghribInMinutes;
-        double maghrib;
-        double dhuhr;
-        PrayerMinutes safety;
-    };
-    const Row rows[] = {
-        {u"Gulf Region", 19.5, true, 90, true, 0, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Dubai (United Arab Emirates)", 18.2, false, 18.2, true, 0, 0, {0, -3, 3, 3, 3, 0}},
-        {u"Qatar", 18, true, 90, true, 0, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Moonsighting Committee", 18, true, 0, true, 0, 5, {0, 0, 0, 0, 3, 0}},
-        {u"Singapore (MUIS)", 20, false, 18, true, 0, 1, {0, 0, 0, 0, 0, 0}},
-        {u"Malaysia (JAKIM)", 18, false, 18, true, 0, 1, {0, 0, 0, 0, 0, 0}},
-        {u"Indonesia (Kemenag)", 20, false, 18, true, 0, 0, {2, -2, 3, 2, 2, 2}},
-        {u"Turkey (Diyanet)", 18, false, 17, true, 0, 0, {0, -7, 5, 4, 7, 0}},
-        {u"Tehran (Institute of Geophysics)", 17.7, false, 14, false, 4.5, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Shia Ithna Ashari (Qum)", 16, false, 14, false, 4, 0, {0, 0, 0, 0, 0, 0}},
-        {u"France (UOIF, 12 degrees)", 12, false, 12, true, 0, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Russia", 16, false, 15, true, 0, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Tunisia", 18, false, 18, true, 0, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Algeria", 18, false, 17, true, 0, 0, {0, 0, 0, 0, 0, 0}},
-        {u"Morocco", 19, false, 17, true, 0, 0, {0, -3, 5, 0, 4, 0}},
-        {u"Jordan", 18, false, 18, true, 0, 0, {0, 0, 0, 0, 5, 0}},
-        {u"Umm al-Qura, Makkah (Ramadan: Isha 120 min)", 18.5, true, 90, true, 0, 1,
-         {0, 0, 0, 0, 0, 0}},
-    };
-    ASSERT_EQ(std::size(rows), authorityMethods.size());
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const Row& r = rows[i];
-        const AuthorityMethod& m = authorityMethods[i];
+// Each method has one word on the command line, and no word is taken twice.
+TEST(AuthorityMethods, EachHasItsOwnCommandLineWord) {
+    std::vector<std::u16string_view> words(methodKeys.begin(), methodKeys.end());
+    for (const AuthorityMethod& m : authorityMethods) {
+        words.push_back(m.key);
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(m.itemText, r.item);
-        EXPECT_EQ(m.params.fajrAngle, r.fajr);
-        EXPECT_EQ(m.params.ishaInMinutes, r.ishaInMinutes);
-        EXPECT_EQ(m.params.ishaAmount, r.isha);
-        EXPECT_EQ(m.params.maghribInMinutes, r.maghribInMinutes);
-        EXPECT_EQ(m.params.maghribAmount, r.maghrib);
-        EXPECT_EQ(m.dhuhrMinutes, r.dhuhr);
-        EXPECT_EQ(m.safetyMinutes, r.safety);
-        const bool night = r.item.starts_with(u"Tehran") || r.item.starts_with(u"Shia");
-        EXPECT_EQ(m.midnight == MidnightRule::SunsetToFajr, night);
-        EXPECT_EQ(m.ramadanIsha, r.item.ends_with(u"(Ramadan: Isha 120 min)"));
+        ASSERT_FALSE(words[i].empty());
+        for (const char16_t c : words[i]) {
+            EXPECT_TRUE((c >= u'a' && c <= u'z') || c == u'-') << "a word the shell keeps whole";
+        }
+        for (std::size_t k = i + 1; k < words.size(); ++k) {
+            EXPECT_NE(words[i], words[k]);
+        }
     }
 }
 

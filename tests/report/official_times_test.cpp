@@ -1,7 +1,8 @@
 // The authorities' methods against the timetables the authorities published
 // themselves (tests/support/official-times): each day of each file through
-// the program's own day computation, with nothing chosen but the method, the
-// Asr rule of the file and summer time from the file's zone.
+// the program's own reading of the settings and times for a date, with
+// nothing chosen but the place, the method, the Asr rule of the file and
+// summer time from the file's zone.
 
 #include <QDate>
 #include <QFile>
@@ -15,14 +16,15 @@
 #include <optional>
 #include <vector>
 
-#include "engine/prayer_calculator.h"
-#include "engine/time_text.h"
-#include "report/day_values.h"
+#include "report/day_times.h"
+#include "settings/calc_settings.h"
 #include "settings/texts.h"
-#include "calendar/zone_offset.h"
+#include "support/fake_views.h"
 
 namespace orvanta {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr std::array<Slot, prayerCount> shownSlots{FajrSlot, SunriseSlot, DhuhrSlot,
                                                    AsrSlot,  MaghribSlot, IshaSlot};
@@ -115,22 +117,24 @@ int difference(int computed, int published) {
     return std::min(d, 24 * 60 - d);
 }
 
+// Through the settings as the window holds them and the report's own times for
+// a date: the method and the Asr rule by their items, summer time from the
+// file's zone.
 Agreement agreement(const Timetable& t, const QString& methodItem) {
-    PrayerCalculator calc;
-    calc.asrFromText(t.asr == QLatin1String("Hanafi") ? u"Hanafi" : u"Shafii (standard)");
-    const QString item = methodItem;
-    calc.methodFromText(std::u16string_view(reinterpret_cast<const char16_t*>(item.utf16()),
-                                            static_cast<std::size_t>(item.size())));
-    ZoneOffsets offsets;
+    testing::FakeSettings view;
+    view.calcMethod = methodItem;
+    view.asrJuristic = t.asr == QLatin1String("Hanafi") ? u"Hanafi"_s : u"Shafii (standard)"_s;
+    view.latitude = QString::number(t.latitude, 'g', 17);
+    view.longitude = QString::number(t.longitude, 'g', 17);
+    view.summer = true;
+    view.zone = t.zone;
+    DayCalculator days(readCalcSettings(view, QLocale::c()));
     Agreement a;
     for (const PublishedDay& day : t.days) {
-        const double zone = offsets.offsetOn(t.zone, day.date);
-        const DayTimes times = calc.computeDay(toYmd(day.date), t.latitude, t.longitude, zone);
+        const PrayerDay computed = days.on(day.date);
         for (std::size_t i = 0; i < prayerCount; ++i) {
-            const std::string text = timeToText(slotValue(times, shownSlots[i]));
-            const int d = text.empty() ? 24 * 60
-                                       : difference(minutesOf(QString::fromStdString(text)),
-                                                    day.minutes[i]);
+            const std::optional<int> minute = computed.minutes[shownSlots[i]];
+            const int d = minute ? difference(*minute, day.minutes[i]) : 24 * 60;
             if (zoneDataDiffers(t, day.date)) {
                 ++a.apart;
                 continue;
