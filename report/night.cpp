@@ -6,12 +6,6 @@
 #include "settings/locale_text.h"
 
 namespace orvanta {
-namespace {
-
-constexpr int minutesPerDay = 24 * 60;
-
-}  // namespace
-
 Night nightFrom(int sunset, int nauticalTwilight) {
     const int night = (minutesPerDay - 1 - sunset) + nauticalTwilight;
     const int half = night / 2;
@@ -38,7 +32,7 @@ QString clockText(int minutes, const QLocale& locale) {
 }
 
 QString clockText(int minutes, const QLocale& locale, const QString& longTimeFormat) {
-    const int m = ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
+    const int m = minuteOfDay(minutes);
     return locale.toString(QTime(m / 60, m % 60), longTimeFormat);
 }
 

@@ -7,6 +7,13 @@ namespace orvanta {
 
 struct PrayerDay;
 
+inline constexpr int minutesPerDay = 24 * 60;
+
+// A count of minutes wrapped into a day, 0 to 1439: 24:30 is 00:30.
+constexpr int minuteOfDay(int minutes) {
+    return ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
+}
+
 // The report's derived values, in whole minutes from the day's midnight. The
 // report works from the times as shown (whole minutes) and on integers: in
 // floating-point hours a share of the night comes out a hair short and the

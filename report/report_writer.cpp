@@ -19,12 +19,10 @@ QString ReportWriter::dateText(QDate date) const {
 }
 
 QString ReportWriter::clock(int minutes) {
-    constexpr int minutesPerDay = 24 * 60;
     if (clockTexts_.empty()) {
         clockTexts_.resize(minutesPerDay);
     }
-    QString& text = clockTexts_[static_cast<std::size_t>(
-        ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay)];
+    QString& text = clockTexts_[static_cast<std::size_t>(minuteOfDay(minutes))];
     if (text.isEmpty()) {
         text = clockText(minutes, locale_, timeFormat_);
     }
