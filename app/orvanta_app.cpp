@@ -145,3 +145,7 @@ void OrvantaApp::keepSettings() {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_orvanta_app.cpp"

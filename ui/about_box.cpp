@@ -147,3 +147,7 @@ void AboutBox::showEvent(QShowEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_about_box.cpp"

@@ -278,3 +278,7 @@ void LocationCard::NHTTPRImageRequestCompleted(const QByteArray& picture) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_location_card.cpp"

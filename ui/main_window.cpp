@@ -315,3 +315,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_main_window.cpp"

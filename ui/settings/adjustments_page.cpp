@@ -63,3 +63,7 @@ void AdjustmentsPage::setValues(const Adjustments& minutes) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_adjustments_page.cpp"

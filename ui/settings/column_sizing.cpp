@@ -76,3 +76,7 @@ bool ColumnSizing::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_column_sizing.cpp"

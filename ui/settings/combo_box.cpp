@@ -71,3 +71,7 @@ void ComboBox::showPopup() {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_combo_box.cpp"

@@ -73,3 +73,7 @@ std::optional<QString> DbLoginDialog::ask(const QString& lastPath, QWidget* pare
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_db_login_dialog.cpp"

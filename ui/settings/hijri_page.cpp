@@ -99,3 +99,7 @@ void HijriPage::showToday() {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_hijri_page.cpp"

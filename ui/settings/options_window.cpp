@@ -51,3 +51,7 @@ void OptionsWindow::showEvent(QShowEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_options_window.cpp"

@@ -404,3 +404,7 @@ void SettingsWindow::showEvent(QShowEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_settings_window.cpp"

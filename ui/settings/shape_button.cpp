@@ -32,3 +32,7 @@ void ShapeButton::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_shape_button.cpp"

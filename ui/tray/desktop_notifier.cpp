@@ -84,3 +84,7 @@ void DesktopNotifier::showOnTray(const QString& summary, const QString& body) {
 }
 
 } // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_desktop_notifier.cpp"

@@ -256,3 +256,7 @@ void PrayerSound::finishSynth() {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_prayer_sound.cpp"

@@ -215,3 +215,7 @@ void PrayerTray::Relay::notify(const QString& summary, const QString& body) {
 }
 
 } // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_prayer_tray.cpp"

@@ -212,3 +212,7 @@ void SoundPage::enableControls() {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_sound_page.cpp"
