@@ -33,9 +33,10 @@ inline constexpr int ummAlQuraLastYear = 1600;
 std::optional<HijriDate> hijriDate(QDate date, int correction = 0);
 
 // hijriDate for a run of dates with one correction, stepped from day to day:
-// within a month the next civil day is the next Hijri day, so the calendar
-// is asked only where a month may end (from the 29th on) or the run jumps.
-// A century's timetable thus asks it some 2,400 times instead of 36,500.
+// the next civil day is the next Hijri day, or the first of the next month
+// after the month's last day. The calendar is asked for a date only where the
+// run starts or jumps, and for each month's length (from the starts of two
+// months, which it finds fifty times faster than a date).
 class HijriDays {
 public:
     explicit HijriDays(int correction = 0) : correction_(correction) {}
@@ -46,6 +47,7 @@ private:
     int correction_;
     QDate last_;
     std::optional<HijriDate> lastHijri_;
+    int monthLength_ = 0;  // of lastHijri_'s month; 0: unknown, ask for each date
 };
 
 // Whether the date lies in the years of the Umm al-Qura table.

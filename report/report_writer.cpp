@@ -114,7 +114,7 @@ void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnight
     if (hijriColumn) {
         row += QLatin1Char('\t');
         if (day.hijri) {
-            row += hijriText(*day.hijri);
+            row += hijriCell(*day.hijri);
         }
     }
     for (const QString& time : day.times) {
@@ -126,6 +126,16 @@ void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnight
         row += midnightText;
     }
     main_.appendReportLine(row);
+}
+
+QString ReportWriter::hijriCell(const HijriDate& date) {
+    if (hijriMonthText_.isEmpty() || date.year != hijriMonth_.year ||
+        date.month != hijriMonth_.month) {
+        hijriMonth_ = {date.year, date.month, 1};
+        const QString first = hijriText(hijriMonth_);
+        hijriMonthText_ = first.mid(first.indexOf(QLatin1Char(' ')));
+    }
+    return QString::number(date.day) + hijriMonthText_;
 }
 
 void ReportWriter::timetableEnd() {

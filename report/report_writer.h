@@ -50,6 +50,10 @@ public:
     void timetableEnd();
 
 private:
+    // The Hijri column's text of a day; the month and year are formed once
+    // a month.
+    QString hijriCell(const HijriDate& date);
+
     MainView& main_;
     QLocale locale_;
     // Looked up once: the system locale answers each lookup with a query of
@@ -59,6 +63,8 @@ private:
     // The long time of each minute of the day as first formed: a timetable
     // forms a midnight a day, and its midnights keep to an hour or two.
     std::vector<QString> clockTexts_;
+    HijriDate hijriMonth_;
+    QString hijriMonthText_;  // " Ramadan 1447"
 };
 
 }  // namespace orvanta
