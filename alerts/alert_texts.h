@@ -31,4 +31,4 @@ inline const QString prayerReminderOne = QStringLiteral("%1 in 1 minute (%2)");
 inline const QString sunriseReminder = QStringLiteral("Sunrise in %1 minutes: Fajr time ends");
 inline const QString sunriseReminderOne = QStringLiteral("Sunrise in 1 minute: Fajr time ends");
 
-}  // namespace orvanta::texts
+} // namespace orvanta::texts

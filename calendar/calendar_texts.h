@@ -23,12 +23,10 @@ inline const QStringList hijriMonths{
     QStringLiteral("Dhu al-Qadah"),  QStringLiteral("Dhu al-Hijjah"),
 };
 inline const QStringList hijriMonthsArabic{
-    QStringLiteral("محرم"),        QStringLiteral("صفر"),
-    QStringLiteral("ربيع الأول"),  QStringLiteral("ربيع الآخر"),
-    QStringLiteral("جمادى الأولى"), QStringLiteral("جمادى الآخرة"),
-    QStringLiteral("رجب"),         QStringLiteral("شعبان"),
-    QStringLiteral("رمضان"),       QStringLiteral("شوال"),
-    QStringLiteral("ذو القعدة"),   QStringLiteral("ذو الحجة"),
+    QStringLiteral("محرم"),       QStringLiteral("صفر"),          QStringLiteral("ربيع الأول"),
+    QStringLiteral("ربيع الآخر"), QStringLiteral("جمادى الأولى"), QStringLiteral("جمادى الآخرة"),
+    QStringLiteral("رجب"),        QStringLiteral("شعبان"),        QStringLiteral("رمضان"),
+    QStringLiteral("شوال"),       QStringLiteral("ذو القعدة"),    QStringLiteral("ذو الحجة"),
 };
 
-}  // namespace orvanta::texts
+} // namespace orvanta::texts

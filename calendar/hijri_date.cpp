@@ -1,13 +1,12 @@
 #include "calendar/hijri_date.h"
 
-#include <unicode/calendar.h>
-#include <unicode/locid.h>
-#include <unicode/timezone.h>
+#include "calendar/calendar_texts.h"
 
 #include <cmath>
 #include <memory>
-
-#include "calendar/calendar_texts.h"
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
 
 namespace orvanta {
 namespace {
@@ -22,8 +21,7 @@ icu::Calendar* ummAlQura() {
     thread_local const std::unique_ptr<icu::Calendar> calendar = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Calendar> c(icu::Calendar::createInstance(
-            icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=islamic-umalqura"),
-            status));
+            icu::TimeZone::getGMT()->clone(), icu::Locale("en@calendar=islamic-umalqura"), status));
         if (U_FAILURE(status)) {
             c.reset();
         }
@@ -69,7 +67,7 @@ QString dayMonthYear(const HijriDate& date, const QStringList& months) {
            QLatin1Char(' ') + QString::number(date.year);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<HijriDate> hijriDate(QDate date, int correction) {
     icu::Calendar* calendar = ummAlQura();
@@ -147,4 +145,4 @@ QString hijriIsoText(const HijriDate& date) {
         .arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
-}  // namespace orvanta
+} // namespace orvanta

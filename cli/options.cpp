@@ -1,16 +1,16 @@
 #include "cli/options.h"
 
-#include <array>
-#include <string_view>
-
+#include "calendar/hijri_date.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
-#include "calendar/hijri_date.h"
 #include "engine/authority_methods.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "settings/time_zone_rule.h"
+
+#include <array>
+#include <string_view>
 
 namespace orvanta {
 namespace {
@@ -80,8 +80,8 @@ OptionEntry choiceOption(const QString& name, const QString& help, const QString
                 }
                 const std::optional<QString> item = chosenItem(*value, choices);
                 if (!item) {
-                    return usage(cli_texts::badChoice.arg(optionName(option), *value,
-                                                          keysOf(choices)));
+                    return usage(
+                        cli_texts::badChoice.arg(optionName(option), *value, keysOf(choices)));
                 }
                 (s.settings.*set)(*item);
                 return applied();
@@ -105,8 +105,7 @@ OptionEntry parameterOption(const QString& name, const QString& help, CustomPara
             }};
 }
 
-
-}  // namespace
+} // namespace
 
 std::optional<QString> chosenItem(const QString& value, const QList<Choice>& choices) {
     for (const Choice& c : choices) {
@@ -137,12 +136,11 @@ const QList<Choice>& formatChoices() {
     return choices;
 }
 
-
 // Whole minutes by time name, any case, each name once at most; the times
 // not named stay at zero.
 Outcome applyAdjust(Setup& s, const QString& value) {
-    static const QStringList names{QStringLiteral("fajr"),  QStringLiteral("sunrise"),
-                                   QStringLiteral("dhuhr"), QStringLiteral("asr"),
+    static const QStringList names{QStringLiteral("fajr"),    QStringLiteral("sunrise"),
+                                   QStringLiteral("dhuhr"),   QStringLiteral("asr"),
                                    QStringLiteral("maghrib"), QStringLiteral("isha")};
     Adjustments minutes{};
     std::array<bool, prayerCount> named{};
@@ -153,8 +151,8 @@ Outcome applyAdjust(Setup& s, const QString& value) {
         const QString number = eq < 0 ? QString() : part.mid(eq + 1).trimmed();
         // Digits and a sign only: "+2", "-1", "2", never "2.5" or "0x2".
         const int n = number.toInt(&ok, 10);
-        if (which < 0 || !ok || named[static_cast<std::size_t>(which)] ||
-            n < -adjustmentLimit || n > adjustmentLimit) {
+        if (which < 0 || !ok || named[static_cast<std::size_t>(which)] || n < -adjustmentLimit ||
+            n > adjustmentLimit) {
             return usage(cli_texts::badAdjust.arg(value));
         }
         named[static_cast<std::size_t>(which)] = true;
@@ -163,7 +161,6 @@ Outcome applyAdjust(Setup& s, const QString& value) {
     s.settings.setAdjustments(minutes);
     return applied();
 }
-
 
 std::vector<OptionEntry> settingsOptions() {
     namespace t = cli_texts;
@@ -181,12 +178,10 @@ std::vector<OptionEntry> settingsOptions() {
                         CustomParameter::MaghribMinutes),
         parameterOption(QStringLiteral("isha-minutes"), t::ishaMinutesHelp,
                         CustomParameter::IshaMinutes),
-        parameterOption(QStringLiteral("fajr-angle"), t::fajrAngleHelp,
-                        CustomParameter::FajrAngle),
+        parameterOption(QStringLiteral("fajr-angle"), t::fajrAngleHelp, CustomParameter::FajrAngle),
         parameterOption(QStringLiteral("maghrib-angle"), t::maghribAngleHelp,
                         CustomParameter::MaghribAngle),
-        parameterOption(QStringLiteral("isha-angle"), t::ishaAngleHelp,
-                        CustomParameter::IshaAngle),
+        parameterOption(QStringLiteral("isha-angle"), t::ishaAngleHelp, CustomParameter::IshaAngle),
         {QCommandLineOption(QStringLiteral("adjust"), t::adjustHelp, t::adjustValue),
          [](Setup& s, const std::optional<QString>& value) {
              return value ? applyAdjust(s, *value) : applied();
@@ -250,9 +245,8 @@ std::vector<OptionEntry> settingsOptions() {
                  // With summer time the zone gives the offset, and the
                  // longitude rule does not apply.
                  const int before = s.messages.shown();
-                 s.settings.setTimeZoneText(timeZoneFromLongitude(s.settings.longitudeText(),
-                                                                  s.settings.roundTimeZone(),
-                                                                  s.messages, s.locale));
+                 s.settings.setTimeZoneText(timeZoneFromLongitude(
+                     s.settings.longitudeText(), s.settings.roundTimeZone(), s.messages, s.locale));
                  if (s.messages.shown() != before) {
                      return failed();
                  }
@@ -262,7 +256,6 @@ std::vector<OptionEntry> settingsOptions() {
     };
     return table;
 }
-
 
 QStringList valueOptionNames(const std::vector<OptionEntry>& table) {
     QStringList names{QStringLiteral("date"), QStringLiteral("locale"), QStringLiteral("format")};
@@ -274,11 +267,10 @@ QStringList valueOptionNames(const std::vector<OptionEntry>& table) {
     return names;
 }
 
-
 int usageError(QTextStream& err, const QString& error) {
     err << cli_texts::errorPrefix << error << '\n';
     err.flush();
     return exitUsage;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

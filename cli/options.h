@@ -20,13 +20,19 @@ struct CommandLineContext;
 struct Outcome {
     enum Kind { Applied, Usage, Failed };
     Kind kind = Applied;
-    QString error;  // with Usage: the line(s) for standard error
+    QString error; // with Usage: the line(s) for standard error
 };
 
-inline Outcome applied() { return {}; }
-inline Outcome usage(const QString& error) { return {Outcome::Usage, error}; }
+inline Outcome applied() {
+    return {};
+}
+inline Outcome usage(const QString& error) {
+    return {Outcome::Usage, error};
+}
 // The message has gone to standard error already.
-inline Outcome failed() { return {Outcome::Failed, {}}; }
+inline Outcome failed() {
+    return {Outcome::Failed, {}};
+}
 
 // What the options work on.
 struct Setup {
@@ -80,4 +86,4 @@ Outcome applyAdjust(Setup& s, const QString& value);
 // name; the status of a usage error.
 int usageError(QTextStream& err, const QString& error);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,14 +1,13 @@
-#include "cli/options.h"
-
-#include <QDir>
-#include <vector>
-
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
+#include "cli/options.h"
 #include "cli/places_command.h"
 #include "cli/stream_views.h"
 #include "places/city_database.h"
 #include "places/place_finder.h"
+
+#include <QDir>
+#include <vector>
 
 namespace orvanta {
 
@@ -50,9 +49,10 @@ Outcome applyPlace(Setup& s, const QString& value) {
     if (places.size() > 1) {
         QString error = cli_texts::severalPlaces.arg(value).arg(places.size()).arg(shownPath);
         for (const CityRecord& p : places) {
-            error += QLatin1Char('\n') +
-                     cli_texts::placeLine.arg(p.city, p.country, coordinateText(p.latitude, s.locale),
-                                              coordinateText(p.longitude, s.locale));
+            error +=
+                QLatin1Char('\n') + cli_texts::placeLine.arg(p.city, p.country,
+                                                             coordinateText(p.latitude, s.locale),
+                                                             coordinateText(p.longitude, s.locale));
         }
         return usage(error);
     }
@@ -70,5 +70,4 @@ Outcome applyPlace(Setup& s, const QString& value) {
     return applied();
 }
 
-
-}  // namespace orvanta
+} // namespace orvanta

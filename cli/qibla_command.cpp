@@ -1,15 +1,15 @@
 #include "cli/qibla_command.h"
 
-#include <exception>
-
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
 #include "settings/qibla_text.h"
 
+#include <exception>
+
 namespace orvanta {
 
-int runQiblaCommand(const CommandLineSettings& settings, StreamMessages& messages,
-                    QTextStream& out, const QLocale& locale) {
+int runQiblaCommand(const CommandLineSettings& settings, StreamMessages& messages, QTextStream& out,
+                    const QLocale& locale) {
     try {
         out << qiblaText(readQibla(settings.latitudeText(), settings.longitudeText(), locale),
                          locale)
@@ -21,4 +21,4 @@ int runQiblaCommand(const CommandLineSettings& settings, StreamMessages& message
     return messages.shown() == 0 ? exitDone : exitMessage;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -10,7 +10,7 @@ class StreamMessages;
 
 // "orvanta qibla", once the options are in: the line the settings window
 // shows under the place. Returns the exit status.
-int runQiblaCommand(const CommandLineSettings& settings, StreamMessages& messages,
-                    QTextStream& out, const QLocale& locale);
+int runQiblaCommand(const CommandLineSettings& settings, StreamMessages& messages, QTextStream& out,
+                    const QLocale& locale);
 
-}  // namespace orvanta
+} // namespace orvanta

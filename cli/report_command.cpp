@@ -1,13 +1,13 @@
 #include "cli/report_command.h"
 
-#include <optional>
-
 #include "calendar/zone_offset.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
 #include "report/prayer_report.h"
 #include "report/timetable_data.h"
+
+#include <optional>
 
 namespace orvanta {
 
@@ -47,4 +47,4 @@ int runReportCommand(const CommandLineSettings& settings, StreamMessages& messag
     return messages.shown() == 0 ? exitDone : exitMessage;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -21,4 +21,4 @@ int runReportCommand(const CommandLineSettings& settings, StreamMessages& messag
                      QTextStream& out, const QLocale& locale, QDate date, const QString& dayCount,
                      OutputForm form);
 
-}  // namespace orvanta
+} // namespace orvanta

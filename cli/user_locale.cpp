@@ -1,10 +1,10 @@
 #include "cli/user_locale.h"
 
+#include "settings/locale_text.h"
+
 #include <QDate>
 #include <QStringList>
 #include <QTime>
-
-#include "settings/locale_text.h"
 
 namespace orvanta {
 
@@ -30,4 +30,4 @@ QLocale userLocale() {
     return forms(named) == forms(system) ? named : system;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -11,4 +11,4 @@ namespace orvanta {
 // (numbers of one locale, times of another) the system locale stays.
 QLocale userLocale();
 
-}  // namespace orvanta
+} // namespace orvanta

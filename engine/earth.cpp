@@ -16,4 +16,4 @@ double centralAngle(double latitude1, double longitude1, double latitude2, doubl
     return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
 }
 
-}  // namespace orvanta
+} // namespace orvanta

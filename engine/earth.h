@@ -23,4 +23,4 @@ inline constexpr double earthRadiusKm = 6371.0;
 // where the cosine rule loses its digits.
 double centralAngle(double latitude1, double longitude1, double latitude2, double longitude2);
 
-}  // namespace orvanta
+} // namespace orvanta

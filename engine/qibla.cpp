@@ -1,9 +1,9 @@
 #include "engine/qibla.h"
 
+#include "engine/earth.h"
+
 #include <cmath>
 #include <numbers>
-
-#include "engine/earth.h"
 
 namespace orvanta {
 
@@ -23,8 +23,8 @@ Qibla qiblaFrom(double latitude, double longitude) {
     const double phi2 = kaabaLatitude * degree;
     const double deltaLambda = (kaabaLongitude - longitude) * degree;
     const double y = std::sin(deltaLambda) * std::cos(phi2);
-    const double x = std::cos(phi1) * std::sin(phi2) -
-                     std::sin(phi1) * std::cos(phi2) * std::cos(deltaLambda);
+    const double x =
+        std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(deltaLambda);
     double bearing = std::atan2(y, x) / degree;
     if (bearing < 0) {
         bearing += 360.0;
@@ -33,4 +33,4 @@ Qibla qiblaFrom(double latitude, double longitude) {
     return q;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -11,9 +11,9 @@ inline constexpr double qiblaNearKm = 0.1;
 
 struct Qibla {
     enum class Kind {
-        Bearing,   // face `bearing`
-        AtKaaba,   // the place is the Kaaba itself
-        Antipode,  // every direction is a great circle through the Kaaba
+        Bearing,  // face `bearing`
+        AtKaaba,  // the place is the Kaaba itself
+        Antipode, // every direction is a great circle through the Kaaba
     };
     Kind kind = Kind::Bearing;
     // Degrees clockwise from true north, 0 to less than 360. At a pole,
@@ -27,4 +27,4 @@ struct Qibla {
 // the sphere of earthRadiusKm.
 Qibla qiblaFrom(double latitude, double longitude);
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -13,4 +13,4 @@ inline const QString cityDbCause = QStringLiteral("%1: %2");
 inline const QString cityDbTooSlow = QStringLiteral(
     "a query ran longer than %1 seconds and was stopped; the file does not look like world.db");
 
-}  // namespace orvanta::texts
+} // namespace orvanta::texts

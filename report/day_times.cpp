@@ -10,7 +10,8 @@ int PrayerDay::minuteOf(Slot slot) const {
     if (const std::optional<int>& m = minutes[slot]) {
         return *m;
     }
-    throw ConversionError(QStringLiteral("'%1' is not a valid time").arg(texts[slot]).toStdString());
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid time").arg(texts[slot]).toStdString());
 }
 
 DayCalculator::DayCalculator(const CalcSettings& settings)
@@ -37,11 +38,11 @@ PrayerDay DayCalculator::on(QDate date) {
         const std::optional<HijriDate> hijri = hijriOn(date);
         inRamadan = hijri && hijri->month == ramadanMonth;
     }
-    day.hours = calc_.computeDay(toYmd(date), settings_.latitude, settings_.longitude,
-                                 day.timeZone, inRamadan);
+    day.hours = calc_.computeDay(toYmd(date), settings_.latitude, settings_.longitude, day.timeZone,
+                                 inRamadan);
     for (std::size_t i = 0; i < slotCount; ++i) {
         const double value = slotValue(day.hours, i);
-        const std::string text = timeToText(value);  // ASCII
+        const std::string text = timeToText(value); // ASCII
         day.texts[i] = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         // The minute the text shows; a text no clock shows ("24:00") has none.
         if (const std::optional<ClockTime> c = clockTimeOf(value);
@@ -52,4 +53,4 @@ PrayerDay DayCalculator::on(QDate date) {
     return day;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
-#include <array>
-#include <optional>
-
 #include "calendar/hijri_date.h"
 #include "calendar/zone_offset.h"
 #include "engine/prayer_calculator.h"
 #include "settings/calc_settings.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <optional>
 
 namespace orvanta {
 
@@ -56,4 +56,4 @@ private:
     HijriDays hijri_;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -9,9 +9,7 @@
 namespace orvanta {
 
 ReportWriter::ReportWriter(MainView& main, QLocale locale)
-    : main_(main),
-      locale_(std::move(locale)),
-      dateFormat_(shortDateFormat(locale_)),
+    : main_(main), locale_(std::move(locale)), dateFormat_(shortDateFormat(locale_)),
       timeFormat_(longTimeFormat(locale_)) {}
 
 QString ReportWriter::dateText(QDate date) const {
@@ -37,7 +35,9 @@ void ReportWriter::title(const QString& dates, const QString& zone, double latit
                            texts::titleCountry + country);
 }
 
-void ReportWriter::rule143() { main_.appendReportLine(texts::rule143); }
+void ReportWriter::rule143() {
+    main_.appendReportLine(texts::rule143);
+}
 
 void ReportWriter::methodLines(const QString& highLat, const QString& asr, const QString& method,
                                const Adjustments& adjustments) {
@@ -145,4 +145,4 @@ void ReportWriter::timetableEnd() {
     main_.appendReportLine(QString());
 }
 
-}  // namespace orvanta
+} // namespace orvanta

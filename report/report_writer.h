@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QDate>
-#include <QLocale>
-#include <QString>
-#include <optional>
-#include <vector>
-
 #include "calendar/hijri_date.h"
 #include "report/named_times.h"
 #include "report/night.h"
 #include "report/timetable_day.h"
 #include "settings/settings_view.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+#include <vector>
 
 namespace orvanta {
 
@@ -64,7 +64,7 @@ private:
     // forms a midnight a day, and its midnights keep to an hour or two.
     std::vector<QString> clockTexts_;
     HijriDate hijriMonth_;
-    QString hijriMonthText_;  // " Ramadan 1447"
+    QString hijriMonthText_; // " Ramadan 1447"
 };
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,17 +1,17 @@
 #include "report/timetable_day.h"
 
-#include <algorithm>
-
 #include "engine/prayer_calculator.h"
 #include "report/day_values.h"
 #include "report/named_times.h"
 #include "report/report_texts.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 const std::array<std::size_t, timetableTimeCount> timetableSlots{
-    NauticalTwilightSlot, CivilTwilightSlot, FajrSlot,    SunriseSlot, DhuhrSlot,
-    AsrSlot,              SunsetSlot,        MaghribSlot, IshaSlot};
+    NauticalTwilightSlot, CivilTwilightSlot, FajrSlot, SunriseSlot, DhuhrSlot, AsrSlot,
+    SunsetSlot,           MaghribSlot,       IshaSlot};
 
 bool TimetableDay::missesATime() const {
     return !hasMidnight() ||
@@ -27,4 +27,4 @@ QStringList timetableColumnNames() {
     return names;
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "calendar/hijri_date.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
-
-#include "calendar/hijri_date.h"
 
 namespace orvanta {
 
@@ -27,8 +27,8 @@ struct TimetableTitle {
 };
 
 // The columns of a timetable row after the date.
-inline constexpr std::size_t timetableTimeCount = 9;  // N.T. to Isha
-inline constexpr std::size_t timetableColumnCount = timetableTimeCount + 1;  // and Midnight
+inline constexpr std::size_t timetableTimeCount = 9;                        // N.T. to Isha
+inline constexpr std::size_t timetableColumnCount = timetableTimeCount + 1; // and Midnight
 
 // The slots of the timetable's time columns, N.T. to Isha, in column order.
 extern const std::array<std::size_t, timetableTimeCount> timetableSlots;
@@ -71,4 +71,4 @@ public:
     virtual void timetableRow(const TimetableDay& day) = 0;
 };
 
-}  // namespace orvanta
+} // namespace orvanta

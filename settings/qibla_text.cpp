@@ -1,9 +1,9 @@
 #include "settings/qibla_text.h"
 
-#include <cmath>
-
 #include "settings/calc_settings.h"
 #include "settings/texts.h"
+
+#include <cmath>
 
 namespace orvanta {
 namespace {
@@ -17,7 +17,7 @@ QString distanceText(double km, const QLocale& locale) {
     return locale.toString(static_cast<qlonglong>(std::llround(km)));
 }
 
-}  // namespace
+} // namespace
 
 Qibla readQibla(const QString& latitudeText, const QString& longitudeText, const QLocale& locale) {
     const double latitude = readNumberField(latitudeText, RangeError::Field::Latitude, locale);
@@ -53,4 +53,4 @@ QString qiblaLine(const QString& latitudeText, const QString& longitudeText,
     }
 }
 
-}  // namespace orvanta
+} // namespace orvanta

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/qibla.h"
+
 #include <QLocale>
 #include <QString>
-
-#include "engine/qibla.h"
 
 namespace orvanta {
 
@@ -21,4 +21,4 @@ QString qiblaText(const Qibla& qibla, const QLocale& locale = QLocale());
 QString qiblaLine(const QString& latitudeText, const QString& longitudeText,
                   const QLocale& locale = QLocale());
 
-}  // namespace orvanta
+} // namespace orvanta

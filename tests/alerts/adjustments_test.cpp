@@ -1,9 +1,9 @@
 // The user's adjustments reach the tray through the schedule.
 
-#include <gtest/gtest.h>
-
 #include "alerts/prayer_schedule.h"
 #include "support/fake_views.h"
+
+#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
@@ -30,5 +30,5 @@ TEST(Adjustments, TheScheduleShowsTheMovedTimes) {
     EXPECT_EQ(today.back().text, u"20:08"_s);
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

@@ -92,7 +92,8 @@ TEST(PrayerSound, TheSettingsChooseWhatSounds) {
     } cases[] = {
         {"all on", [](SoundSettings&) {}, {SoundCue::ReminderTone, SoundCue::PrayerSound}},
         {"Asr off", [](SoundSettings& s) { s.prayerOn[SoundSettings::Asr] = false; }, {}},
-        {"Dhuhr off", [](SoundSettings& s) { s.prayerOn[SoundSettings::Dhuhr] = false; },
+        {"Dhuhr off",
+         [](SoundSettings& s) { s.prayerOn[SoundSettings::Dhuhr] = false; },
          {SoundCue::ReminderTone, SoundCue::PrayerSound}},
         {"no tone", [](SoundSettings& s) { s.reminderTone = false; }, {SoundCue::PrayerSound}},
         {"sound off", [](SoundSettings& s) { s.soundOn = false; }, {}},
@@ -140,7 +141,9 @@ TEST(PrayerSound, NoDoublePlayAfterAClockJump) {
         QStringList said;
     } jumps[] = {
         {"into Asr's minute", asr.addSecs(30), {SoundCue::PrayerSound}, {u"Asr 15:29"_s}},
-        {"into the reminder's minute", asr.addSecs(-570), {SoundCue::ReminderTone},
+        {"into the reminder's minute",
+         asr.addSecs(-570),
+         {SoundCue::ReminderTone},
          {u"Asr in 10 minutes (15:29)"_s}},
         {"ten minutes past Asr", asr.addSecs(600), {}, {}},
     };
@@ -183,8 +186,7 @@ TEST(PrayerSound, FridaysDhuhrIsJumuahUnlessTurnedOff) {
         f.sound.remindMinutes = 5;
         f.watch.setSoundSettings(f.sound);
         const QStringList times = f.reportTimes(c.date);
-        const QDateTime at =
-            placeTime(c.date, times[2].left(2).toInt(), times[2].mid(3).toInt());
+        const QDateTime at = placeTime(c.date, times[2].left(2).toInt(), times[2].mid(3).toInt());
         f.watch.start(at.addSecs(-600));
         f.tickThrough(at.addSecs(-600), at.addSecs(60));
         EXPECT_EQ(f.notifier.sent,
@@ -211,8 +213,8 @@ TEST(PrayerSound, SunriseReminderEndsFajrAndSunriseItselfIsSilent) {
               (std::vector<Announcement>{
                   {u"Sunrise in 15 minutes: Fajr time ends"_s, u"Al-Fahaheel"_s}}));
     EXPECT_EQ(f.out.heard,
-              (std::vector<Heard>{{placeTime(day, 4, 52),
-                                   {SoundCue::ReminderTone, SunriseSlot, QString(), 70}}}));
+              (std::vector<Heard>{
+                  {placeTime(day, 4, 52), {SoundCue::ReminderTone, SunriseSlot, QString(), 70}}}));
 
     // One minute, said as one.
     SoundWatchFixture g;
@@ -223,10 +225,9 @@ TEST(PrayerSound, SunriseReminderEndsFajrAndSunriseItselfIsSilent) {
     g.tickThrough(placeTime(day, 5, 5), placeTime(day, 5, 7));
     g.watch.start(placeTime(day, 11, 52));
     g.tickThrough(placeTime(day, 11, 52), placeTime(day, 11, 53));
-    EXPECT_EQ(g.notifier.sent,
-              (std::vector<Announcement>{
-                  {u"Sunrise in 1 minute: Fajr time ends"_s, u"Al-Fahaheel"_s},
-                  {u"Dhuhr in 1 minute (11:54)"_s, u"Al-Fahaheel"_s}}));
+    EXPECT_EQ(g.notifier.sent, (std::vector<Announcement>{
+                                   {u"Sunrise in 1 minute: Fajr time ends"_s, u"Al-Fahaheel"_s},
+                                   {u"Dhuhr in 1 minute (11:54)"_s, u"Al-Fahaheel"_s}}));
 }
 
 // With everything new off, a whole Friday is announced as before this

@@ -3,15 +3,15 @@
 // The settings window and the tray's watch over it, with a clock the tests
 // set: every moment is given, nothing waits.
 
-#include "engine/prayer_calculator.h"
+#include "alerts/alert_texts.h"
 #include "alerts/prayer_schedule.h"
 #include "alerts/prayer_watch.h"
+#include "engine/prayer_calculator.h"
 #include "report/day_values.h"
 #include "support/report_fixture.h"
-#include "alerts/alert_texts.h"
 
-#include <gtest/gtest.h>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace orvanta::testing {
@@ -77,4 +77,4 @@ inline QStringList timeTexts(const std::vector<PrayerEvent>& events) {
 // pins these).
 inline const QDate day{2022, 7, 31};
 
-}  // namespace orvanta::testing
+} // namespace orvanta::testing

@@ -1,34 +1,28 @@
-// The command line: the data forms, the Qibla, the Hijri date, the locale, and every method's text as before.
+// The command line: the data forms, the Qibla, the Hijri date, the locale, and every method's text
+// as before.
 
-#include "cli/command_line.h"
+#include "calendar/calendar_texts.h"
+#include "cli/cli_texts.h"
 #include "command_line_run.h"
-
-#include <gtest/gtest.h>
+#include "report/report_texts.h"
+#include "settings/texts.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-
-#include "cli/cli_texts.h"
-#include "report/report_texts.h"
-#include "settings/locale_text.h"
-#include "settings/texts.h"
-#include "support/qt_printers.h"
-#include "support/world_db.h"
-#include "places/places_texts.h"
-#include "calendar/calendar_texts.h"
+#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-
 using Result = testing::CommandLineResult;
 using testing::CommandLineTest;
+using testing::english;
 
 TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     const QStringList place{"--place", "Warton (England, 54.147, -2.764), Great Britain (UK)",
@@ -37,7 +31,8 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     EXPECT_EQ(csv.status, exitMessage);
     // No Isha at 54 N in midsummer with the Kuwait method: an empty cell,
     // summed up on standard error.
-    EXPECT_TRUE(csv.err.startsWith("3 days of this timetable have no time")) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.startsWith("3 days of this timetable have no time"))
+        << csv.err.toStdString();
     const QStringList rows = csv.lines();
     ASSERT_EQ(rows.size(), 1 + 3);
     // The Hijri date is always the second field.
@@ -92,8 +87,7 @@ TEST_F(CommandLineTest, QiblaFromThePlaceOptions) {
          "Qibla 58,5° from north, 10.306 km"},
         {{"qibla", "--place", "Kuwait City, Kuwait"}, "Qibla 224.6° from north, 1,204 km"},
         {{"qibla", "--lat", "21.4225", "--lon", "39.8262"}, texts::qiblaAtKaaba},
-        {{"qibla", "--lat", "-21.4225", "--lon", "-140.1738"},
-         texts::qiblaAntipode.arg("20,015")},
+        {{"qibla", "--lat", "-21.4225", "--lon", "-140.1738"}, texts::qiblaAntipode.arg("20,015")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -118,18 +112,19 @@ TEST_F(CommandLineTest, HijriOptionsForTheTextAndTheDataForms) {
     const Result day = run({"report", "--date", "2026-02-18", "--hijri"});
     EXPECT_EQ(day.status, exitDone) << day.err.toStdString();
     EXPECT_FALSE(plain.out.contains("Ramadan"));
-    EXPECT_EQ(day.lines()[0], QString(plain.lines()[0])
-                                  .replace("18/02/2026", "18/02/2026 (1 Ramadan 1447)"));
+    EXPECT_EQ(day.lines()[0],
+              QString(plain.lines()[0]).replace("18/02/2026", "18/02/2026 (1 Ramadan 1447)"));
     EXPECT_EQ(day.lines().size(), plain.lines().size() + 3);
 
-    const Result table = run({"timetable", "2", "--date", "2026-02-18", "--hijri",
-                              "--hijri-correction", "-1"});
+    const Result table =
+        run({"timetable", "2", "--date", "2026-02-18", "--hijri", "--hijri-correction", "-1"});
     EXPECT_EQ(table.status, exitDone) << table.err.toStdString();
-    EXPECT_TRUE(table.lines()[8].startsWith("18/02/2026\t29 Shaban 1447\t")) << table.out.toStdString();
+    EXPECT_TRUE(table.lines()[8].startsWith("18/02/2026\t29 Shaban 1447\t"))
+        << table.out.toStdString();
     EXPECT_TRUE(table.lines()[9].startsWith("19/02/2026\t1 Ramadan 1447\t"));
 
-    const Result csv = run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
-                            "--hijri-correction", "+1"});
+    const Result csv = run(
+        {"timetable", "2", "--date", "2026-02-18", "--format", "csv", "--hijri-correction", "+1"});
     EXPECT_EQ(csv.status, exitDone) << csv.err.toStdString();
     EXPECT_TRUE(csv.lines()[1].startsWith("2026-02-18,1447-09-02,")) << csv.out.toStdString();
     // The Ramadan Isha follows the corrected Hijri date: with +1 Ramadan
@@ -165,9 +160,10 @@ TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
     // decimal separator.
     const Result point = run({"report", "--locale", "de_DE", "--lat", "29.0825"});
     EXPECT_EQ(point.status, exitMessage);
-    EXPECT_EQ(point.err, texts::calcError +
-                             "'29.0825' is not a valid floating point value\n"
-                             "The text in Latitude is not a number: enter a value from -90 to 90.\n");
+    EXPECT_EQ(point.err,
+              texts::calcError +
+                  "'29.0825' is not a valid floating point value\n"
+                  "The text in Latitude is not a number: enter a value from -90 to 90.\n");
 
     const Result american = run({"timetable", "1", "--locale", "en_US"});
     EXPECT_TRUE(american.lines().value(8).startsWith("7/31/2022\t"));
@@ -186,17 +182,18 @@ TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
     for (const QString& section : sections) {
         const qsizetype headEnd = section.indexOf(QLatin1Char('\n'));
         const QStringList head = section.left(headEnd).split(QLatin1Char(' '));
-        const QString expected = section.mid(headEnd + 1).chopped(QStringLiteral("status 0\n").size());
+        const QString expected =
+            section.mid(headEnd + 1).chopped(QStringLiteral("status 0\n").size());
         SCOPED_TRACE(section.left(headEnd).toStdString());
         QStringList arguments = head.mid(2);
-        arguments << QStringLiteral("--method") << head[0] << QStringLiteral("--high-lat") << head[1]
-                  << QStringLiteral("--date") << QStringLiteral("2022-12-30")
+        arguments << QStringLiteral("--method") << head[0] << QStringLiteral("--high-lat")
+                  << head[1] << QStringLiteral("--date") << QStringLiteral("2022-12-30")
                   << QStringLiteral("--locale") << QStringLiteral("en_GB")
                   << QStringLiteral("--city") << QStringLiteral("Oslo")
                   << QStringLiteral("--country") << QStringLiteral("Norway")
-                  << QStringLiteral("--lat") << QStringLiteral("59.913")
-                  << QStringLiteral("--lon") << QStringLiteral("10.746")
-                  << QStringLiteral("--zone") << QStringLiteral("Europe/Oslo");
+                  << QStringLiteral("--lat") << QStringLiteral("59.913") << QStringLiteral("--lon")
+                  << QStringLiteral("10.746") << QStringLiteral("--zone")
+                  << QStringLiteral("Europe/Oslo");
         const Result r = run(arguments);
         EXPECT_EQ(r.status, exitDone);
         // The data forms gained the Hijri field after the date on purpose;
@@ -227,10 +224,10 @@ TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
 }
 
 TEST_F(CommandLineTest, AnAuthoritysMethodAndAdjustmentsReachEveryForm) {
-    const QStringList place{QStringLiteral("--date"), QStringLiteral("2019-03-15"),
-                            QStringLiteral("--lat"), QStringLiteral("39.939382"),
-                            QStringLiteral("--lon"), QStringLiteral("32.819713"),
-                            QStringLiteral("--tz"), QStringLiteral("3"),
+    const QStringList place{QStringLiteral("--date"),   QStringLiteral("2019-03-15"),
+                            QStringLiteral("--lat"),    QStringLiteral("39.939382"),
+                            QStringLiteral("--lon"),    QStringLiteral("32.819713"),
+                            QStringLiteral("--tz"),     QStringLiteral("3"),
                             QStringLiteral("--method"), QStringLiteral("diyanet")};
     // The Diyanet's own page for Ankara, 15 March 2019, has these four and
     // Maghrib 19:01, Isha 20:19: the program gives a minute later, within the
@@ -264,8 +261,8 @@ TEST_F(CommandLineTest, AnAuthoritysMethodAndAdjustmentsReachEveryForm) {
     }
 
     // The timetable's rows and its CSV carry the moved Isha too.
-    const Result table = run(QStringList{QStringLiteral("timetable"), QStringLiteral("2")} +
-                             place + adjust);
+    const Result table =
+        run(QStringList{QStringLiteral("timetable"), QStringLiteral("2")} + place + adjust);
     EXPECT_TRUE(table.out.contains(u"Adjustments: Fajr -1, Isha +2 minutes"_s));
     EXPECT_TRUE(table.out.contains(u"\t20:22\t"_s));
     const Result csv = run(QStringList{QStringLiteral("timetable"), QStringLiteral("1"),
@@ -276,5 +273,5 @@ TEST_F(CommandLineTest, AnAuthoritysMethodAndAdjustmentsReachEveryForm) {
     EXPECT_FALSE(csv.out.contains(u"20:20"_s));
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

@@ -1,34 +1,23 @@
 // The command line: what careful users and attackers type.
 
-#include "cli/command_line.h"
-#include "command_line_run.h"
-
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
-
+#include "calendar/calendar_texts.h"
 #include "cli/cli_texts.h"
+#include "command_line_run.h"
 #include "report/report_texts.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "support/qt_printers.h"
-#include "support/world_db.h"
-#include "places/places_texts.h"
-#include "calendar/calendar_texts.h"
+
+#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-
 using Result = testing::CommandLineResult;
 using testing::CommandLineTest;
+using testing::english;
 
 // What careful users and attackers typed: each answer is the status and the
 // lines on standard error, nothing on standard output for a wrong value.
@@ -44,43 +33,61 @@ TEST_F(CommandLineTest, HostileInputsGetTheirStatusAndAMessageNamingTheField) {
     } cases[] = {
         // Day counts, negative ones no short options.
         {{"timetable", "-1"}, exitUsage, "orvanta: the number of days '-1' " + days},
-        {{"timetable", "-2147483648"}, exitUsage, "orvanta: the number of days '-2147483648' " + days},
-        {{"timetable", "2147483648"}, exitUsage, "orvanta: the number of days '2147483648' " + days},
+        {{"timetable", "-2147483648"},
+         exitUsage,
+         "orvanta: the number of days '-2147483648' " + days},
+        {{"timetable", "2147483648"},
+         exitUsage,
+         "orvanta: the number of days '2147483648' " + days},
         {{"timetable", "100001"}, exitUsage, "orvanta: the number of days '100001' " + days},
         {{"--tz", "-5", "timetable", "-7"}, exitUsage, "orvanta: the number of days '-7' " + days},
         // The six parameter options: no number is a wrong value.
-        {{"report", "--method", "custom", "--fajr-angle", "abc"}, exitUsage,
+        {{"report", "--method", "custom", "--fajr-angle", "abc"},
+         exitUsage,
          "orvanta: --fajr-angle 'abc'" + notANumber},
-        {{"report", "--method", "custom", "--fajr-angle", "nan"}, exitUsage,
+        {{"report", "--method", "custom", "--fajr-angle", "nan"},
+         exitUsage,
          "orvanta: --fajr-angle 'nan'" + notANumber},
         {{"report", "--isha-angle", "inf"}, exitUsage, "orvanta: --isha-angle 'inf'" + notANumber},
         {{"report", "--dhuhr-minutes", ""}, exitUsage, "orvanta: --dhuhr-minutes ''" + notANumber},
-        {{"report", "--maghrib-minutes", "1,5"}, exitUsage,
+        {{"report", "--maghrib-minutes", "1,5"},
+         exitUsage,
          "orvanta: --maghrib-minutes '1,5'" + notANumber},
         // ... and out of its range a message naming the field.
-        {{"report", "--dhuhr-minutes", "1000"}, exitMessage,
+        {{"report", "--dhuhr-minutes", "1000"},
+         exitMessage,
          "The value 1000 in Dhuhr-Minutes is out of range: enter a value from 0 to 60.\n"},
-        {{"report", "--method", "custom", "--dhuhr-minutes", "-1"}, exitMessage,
+        {{"report", "--method", "custom", "--dhuhr-minutes", "-1"},
+         exitMessage,
          "The value -1 in Dhuhr-Minutes is out of range: enter a value from 0 to 60.\n"},
-        {{"report", "--method", "custom", "--maghrib-minutes", "61"}, exitMessage,
+        {{"report", "--method", "custom", "--maghrib-minutes", "61"},
+         exitMessage,
          "The value 61 in Maghrib-Minutes is out of range: enter a value from 0 to 60.\n"},
-        {{"report", "--method", "custom", "--isha-minutes", "180.5"}, exitMessage,
+        {{"report", "--method", "custom", "--isha-minutes", "180.5"},
+         exitMessage,
          "The value 180.5 in Isha-Minutes is out of range: enter a value from 0 to 180.\n"},
-        {{"report", "--method", "custom", "--fajr-angle", "45"}, exitMessage,
+        {{"report", "--method", "custom", "--fajr-angle", "45"},
+         exitMessage,
          "The value 45 in Fajr-Angle is out of range: enter a value from 0 to 30.\n"},
-        {{"report", "--method", "custom", "--maghrib-angle", "30.01"}, exitMessage,
+        {{"report", "--method", "custom", "--maghrib-angle", "30.01"},
+         exitMessage,
          "The value 30.01 in Maghrib-Angle is out of range: enter a value from 0 to 30.\n"},
-        {{"timetable", "3", "--method", "custom", "--isha-angle", "180"}, exitMessage,
+        {{"timetable", "3", "--method", "custom", "--isha-angle", "180"},
+         exitMessage,
          "The value 180 in Isha-Angle is out of range: enter a value from 0 to 30.\n"},
         // Not a number in a place field: the kept text, then the field.
-        {{"report", "--lat", "nan"}, exitMessage,
-         texts::calcError + "'nan' is not a valid floating point value\n"
-                            "The text in Latitude is not a number: enter a value from -90 to 90.\n"},
-        {{"report", "--lon", "east"}, exitMessage,
+        {{"report", "--lat", "nan"},
+         exitMessage,
+         texts::calcError +
+             "'nan' is not a valid floating point value\n"
+             "The text in Latitude is not a number: enter a value from -90 to 90.\n"},
+        {{"report", "--lon", "east"},
+         exitMessage,
          texts::calcError + "'east' is not a valid floating point value\n"
                             "The text in Longitude is not a number: enter a value from -180 to "
                             "180.\n"},
-        {{"timetable", "2", "--tz", ""}, exitMessage,
+        {{"timetable", "2", "--tz", ""},
+         exitMessage,
          texts::calcError + "'' is not a valid floating point value\n"
                             "The text in Time-Zone is not a number: enter a value from -12 to "
                             "14.\n"},
@@ -89,10 +96,12 @@ TEST_F(CommandLineTest, HostileInputsGetTheirStatusAndAMessageNamingTheField) {
          exitMessage,
          texts::calcError + "'' is not a valid time\n" + texts::reportDayWithoutTime + "\n"},
         // A zone this computer does not know, in the command line's words.
-        {{"report", "--zone", "Mars/Olympus"}, exitMessage,
+        {{"report", "--zone", "Mars/Olympus"},
+         exitMessage,
          "The time zone \"Mars/Olympus\" is not known. orvanta --list-zones lists the ids this "
          "computer knows.\n"},
-        {{"report", "--zone", " "}, exitMessage,
+        {{"report", "--zone", " "},
+         exitMessage,
          "Summer Time needs a time zone: give --zone, such as Europe/Oslo (orvanta --list-zones "
          "lists the ids).\n"},
     };
@@ -162,8 +171,8 @@ TEST_F(CommandLineTest, RightToLeftLocalesDeriveTheZoneOfAWesternPlace) {
         EXPECT_EQ(r.status, exitDone);
         EXPECT_EQ(r.err, QString());
         const QLocale locale(QString::fromLatin1(name));
-        EXPECT_TRUE(r.lines().value(0).contains(" using timezone " + formatNumber(-1, locale) +
-                                                " and "))
+        EXPECT_TRUE(
+            r.lines().value(0).contains(" using timezone " + formatNumber(-1, locale) + " and "))
             << r.lines().value(0).toStdString();
     }
 }
@@ -171,7 +180,8 @@ TEST_F(CommandLineTest, RightToLeftLocalesDeriveTheZoneOfAWesternPlace) {
 // Escape sequences and other control characters in a city name never reach
 // the terminal raw; tabs and line ends of the report stay.
 TEST_F(CommandLineTest, ControlCharactersAreNotWrittenRaw) {
-    const QString city = QStringLiteral("\x1b[31m\aRed\x9b" "2J\x7f");
+    const QString city = QStringLiteral("\x1b[31m\aRed\x9b"
+                                        "2J\x7f");
     const Result r = run({"report", "--city", city});
     EXPECT_EQ(r.status, exitDone);
     for (const QChar c : r.out) {
@@ -187,5 +197,5 @@ TEST_F(CommandLineTest, ControlCharactersAreNotWrittenRaw) {
     EXPECT_TRUE(json.out.contains("\\u001b[31m\\u0007Red")) << json.out.toStdString();
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

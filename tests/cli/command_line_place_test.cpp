@@ -1,34 +1,23 @@
 // The command line: --place and summer time from world.db.
 
-#include "cli/command_line.h"
-#include "command_line_run.h"
-
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
-
+#include "calendar/calendar_texts.h"
 #include "cli/cli_texts.h"
+#include "command_line_run.h"
+#include "places/places_texts.h"
 #include "report/report_texts.h"
-#include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "support/qt_printers.h"
-#include "support/world_db.h"
-#include "places/places_texts.h"
-#include "calendar/calendar_texts.h"
+
+#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-
 using Result = testing::CommandLineResult;
 using testing::CommandLineTest;
+using testing::english;
 
 TEST_F(CommandLineTest, APlaceSetsWhatADoubleClickOnItsGridRowSets) {
     const Result r = run({"report", "--place", "kuwait city, KUWAIT"});
@@ -50,9 +39,9 @@ TEST_F(CommandLineTest, APlaceSetsWhatADoubleClickOnItsGridRowSets) {
         << unrounded.lines().value(0).toStdString();
 
     // A city named with commas splits at the last one; given values win.
-    const Result warton = run({"report", "--place",
-                               "Warton (England, 54.147, -2.764), Great Britain (UK)", "--tz",
-                               "1", "--city", "Warton"});
+    const Result warton =
+        run({"report", "--place", "Warton (England, 54.147, -2.764), Great Britain (UK)", "--tz",
+             "1", "--city", "Warton"});
     EXPECT_TRUE(warton.lines().value(0).endsWith(
         "using timezone 1 and Latitude 54.147 and Longitude -2.764 for the city of Warton in the "
         "country of Great Britain (UK)"))
@@ -103,8 +92,8 @@ TEST_F(CommandLineTest, SummerTimeTakesEachDaysOffsetFromTheZone) {
         }
         return zones;
     };
-    const QStringList oslo{"timetable", "3", "--date", "2026-03-28", "--format", "csv",
-                           "--place", "Oslo, Norway"};
+    const QStringList oslo{"timetable", "3",   "--date",  "2026-03-28",
+                           "--format",  "csv", "--place", "Oslo, Norway"};
     const Result fromPlace = run(oslo + QStringList{"--summer-time"});
     EXPECT_EQ(fromPlace.status, exitDone) << fromPlace.err.toStdString();
     EXPECT_EQ(offsets(fromPlace), (QStringList{"1", "2", "2"}));
@@ -122,5 +111,5 @@ TEST_F(CommandLineTest, SummerTimeTakesEachDaysOffsetFromTheZone) {
     EXPECT_EQ(unknown.err, cli_texts::zoneUnknown.arg("Mars/Olympus") + "\n");
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

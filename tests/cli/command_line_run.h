@@ -14,6 +14,8 @@
 
 namespace orvanta::testing {
 
+inline const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+
 // One run of the command line in this process: its status and what it wrote.
 struct CommandLineResult {
     int status;
@@ -45,8 +47,8 @@ protected:
     CommandLineResult run(const QStringList& arguments) { return runOrvanta(arguments, context); }
 
     WorldDb world;
-    CommandLineContext context{QDate(2022, 7, 31), QLocale(QLocale::English, QLocale::UnitedKingdom),
-                               world.path(), QStringLiteral("1.3.1.97")};
+    CommandLineContext context{QDate(2022, 7, 31), english, world.path(),
+                               QStringLiteral("1.3.1.97")};
 };
 
 }  // namespace orvanta::testing

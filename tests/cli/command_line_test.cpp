@@ -1,32 +1,21 @@
-#include "cli/command_line.h"
 #include "command_line_run.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
-
 #include "cli/cli_texts.h"
+#include "calendar/calendar_texts.h"
 #include "report/report_texts.h"
-#include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "support/qt_printers.h"
-#include "support/world_db.h"
-#include "places/places_texts.h"
-#include "calendar/calendar_texts.h"
 
 namespace orvanta {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-
 using Result = testing::CommandLineResult;
 using testing::CommandLineTest;
+using testing::english;
 
 TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
     const std::pair<QStringList, QString> cases[] = {

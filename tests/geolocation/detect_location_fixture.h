@@ -2,23 +2,21 @@
 
 // "Detect Location" against a loopback server of the test's own.
 
-#include "geolocation/geo_detection.h"
-
-#include <gtest/gtest.h>
-
-#include <QTimer>
-#include <QtGlobal>
-#include <functional>
-#include <vector>
-
 #include "event_loop.h"
 #include "fake_geo_view.h"
 #include "geo_reply_fixture.h"
+#include "geolocation/geo_detection.h"
 #include "geolocation/geo_reply_reader.h"
 #include "geolocation/geo_texts.h"
 #include "loopback_server.h"
 #include "settings/texts.h"
 #include "support/fake_views.h"
+
+#include <QTimer>
+#include <QtGlobal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace orvanta::testing {
 
@@ -31,7 +29,7 @@ inline const QString key = u"0123456789abcdef0123456789abcdef"_s;
 class DetectLocation : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("no_proxy", "127.0.0.1");  // loopback only, whatever the machine says
+        qputenv("no_proxy", "127.0.0.1"); // loopback only, whatever the machine says
         config.accessKey = key;
         config.serviceUrl = server.url();
         config.settingsLocation = u"/home/user/.config/Orvanta/Orvanta.conf"_s;
@@ -63,11 +61,11 @@ protected:
     HttpClient client{2s, 2s};
     FakeGeoView view;
     RecordingMessages messages;
-    GeoLocation location;  // empty, as at program start
+    GeoLocation location; // empty, as at program start
     GeoDetection detection{client, view, messages, location};
     std::vector<bool> busy;
     // How many messages had been shown at each change of busyChanged.
     std::vector<qsizetype> messagesAtBusy;
 };
 
-}  // namespace orvanta::testing
+} // namespace orvanta::testing

@@ -17,8 +17,7 @@ TEST_F(DetectLocation, NoReplyInTimeSaysSoFirstAndChangesNothing) {
         std::function<void()> arrange;
         const QString& reason;
     } cases[] = {
-        {"a server that never answers", [this] { server.neverAnswer(); },
-         texts::reasonTimedOut},
+        {"a server that never answers", [this] { server.neverAnswer(); }, texts::reasonTimedOut},
         {"a server that answers a byte at a time",
          [this] {
              server.answer(200, testing::placeReply());
@@ -143,5 +142,5 @@ TEST_F(DetectLocation, WithoutAKeyNothingIsSentAndTheMessageSaysWhereTheKeyGoes)
     expectPlaceAndGridKept(GeoLocation{});
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

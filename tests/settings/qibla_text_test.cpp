@@ -35,16 +35,22 @@ TEST(Qibla, LineInTheLocalesNumberForms) {
          u"Qibla 180.0° from north, 1.9 km"_s},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(qiblaLine(QString::fromUtf8(c.latitude), QString::fromUtf8(c.longitude), c.locale),
-                  c.line)
+        EXPECT_EQ(
+            qiblaLine(QString::fromUtf8(c.latitude), QString::fromUtf8(c.longitude), c.locale),
+            c.line)
             << c.locale.name().toStdString();
     }
 }
 
 TEST(Qibla, UnreadableOrOffTheEarthCoordinatesGiveNoLine) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    for (const auto& [lat, lon] : {std::pair{"", "1"}, {"29.", ""}, {"-", "48"}, {"abc", "48"},
-                                   {"91", "48"}, {"29", "180.5"}, {"29,5", "48"}}) {
+    for (const auto& [lat, lon] : {std::pair{"", "1"},
+                                   {"29.", ""},
+                                   {"-", "48"},
+                                   {"abc", "48"},
+                                   {"91", "48"},
+                                   {"29", "180.5"},
+                                   {"29,5", "48"}}) {
         EXPECT_TRUE(qiblaLine(QString::fromUtf8(lat), QString::fromUtf8(lon), english).isEmpty())
             << lat << " " << lon;
     }
@@ -52,5 +58,5 @@ TEST(Qibla, UnreadableOrOffTheEarthCoordinatesGiveNoLine) {
     EXPECT_THROW(readQibla(u"x"_s, u"0"_s, english), ConversionError);
 }
 
-}  // namespace
-}  // namespace orvanta
+} // namespace
+} // namespace orvanta

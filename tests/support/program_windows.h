@@ -4,19 +4,18 @@
 // tool finds them: by the object names they carry. The program itself keeps
 // no global pointer to any of them.
 
-#include <QApplication>
-#include <QWidget>
-
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
 #include "ui/settings/settings_window.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace orvanta {
 
 // The window of that object name and class, or null when none is open.
-template <typename Window>
-Window* programWindow(const char* objectName) {
+template <typename Window> Window* programWindow(const char* objectName) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String(objectName)) {
             if (auto* window = qobject_cast<Window*>(w)) {
@@ -27,9 +26,17 @@ Window* programWindow(const char* objectName) {
     return nullptr;
 }
 
-inline MainWindow* mainWindow() { return programWindow<MainWindow>("fMPT"); }
-inline SettingsWindow* settingsWindow() { return programWindow<SettingsWindow>("fPrayerSettings"); }
-inline LocationCard* locationCard() { return programWindow<LocationCard>("fLC"); }
-inline AboutBox* aboutBox() { return programWindow<AboutBox>("AboutBox"); }
+inline MainWindow* mainWindow() {
+    return programWindow<MainWindow>("fMPT");
+}
+inline SettingsWindow* settingsWindow() {
+    return programWindow<SettingsWindow>("fPrayerSettings");
+}
+inline LocationCard* locationCard() {
+    return programWindow<LocationCard>("fLC");
+}
+inline AboutBox* aboutBox() {
+    return programWindow<AboutBox>("AboutBox");
+}
 
-}  // namespace orvanta
+} // namespace orvanta

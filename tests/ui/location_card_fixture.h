@@ -3,7 +3,12 @@
 // The location card on its own, with a flag host of the test's own and the
 // settings pointed at a temporary folder.
 
-#include <gtest/gtest.h>
+#include "geolocation/geo_reply_fixture.h"
+#include "geolocation/http_client.h"
+#include "geolocation/loopback_server.h"
+#include "settings/messages.h"
+#include "support/qt_printers.h"
+#include "ui/location_card.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -16,15 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-
-#include "geolocation/geo_reply_fixture.h"
-#include "geolocation/loopback_server.h"
-#include "geolocation/http_client.h"
-#include "settings/messages.h"
-#include "support/qt_printers.h"
-#include "ui/location_card.h"
 
 namespace orvanta::testing {
 
@@ -159,4 +158,4 @@ protected:
     LocationCard card{geo, client, messages};
 };
 
-}  // namespace orvanta::testing
+} // namespace orvanta::testing

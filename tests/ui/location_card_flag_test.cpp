@@ -9,8 +9,8 @@ namespace {
 TEST_F(LocationCardTest, AFlagRequestWithoutReplyIsReportedInPlainWordsAfterTheFieldsAreWritten) {
     const struct {
         const char* what;
-        std::function<QString()> arrange;  // gives the flag's address
-        const char* message;               // how the message starts
+        std::function<QString()> arrange; // gives the flag's address
+        const char* message;              // how the message starts
     } cases[] = {
         {"nobody listening",
          [] { return u"http://127.0.0.1:%1/flags/xx.svg"_s.arg(LoopbackServer::closedPort()); },
@@ -159,5 +159,5 @@ TEST_F(LocationCardTest, WithoutAWebAddressForTheFlagTheConfiguredOneIsFetched) 
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-}  // namespace
-}  // namespace orvanta::testing
+} // namespace
+} // namespace orvanta::testing

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include "places/places_texts.h"
 #include "settings/texts.h"
+
+#include <QString>
+#include <QStringList>
 
 // Every caption, hint and fixed text of the settings window and its More
 // Settings pages, shared by the code and its tests.
@@ -96,4 +96,4 @@ inline const QString hijriCorrectionHint = QStringLiteral(
 // Under the correction: %1 today's Hijri date with the correction.
 inline const QString hijriToday = QStringLiteral("Today: %1");
 
-}  // namespace orvanta::ui_texts
+} // namespace orvanta::ui_texts

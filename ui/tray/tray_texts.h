@@ -72,4 +72,4 @@ inline const QString soundJumuahCaption = QStringLiteral("Call Friday's Dhuhr Ju
 // The preview's outcome: %1 the file (or the chime's caption).
 inline const QString soundPreviewPlaying = QStringLiteral("Playing %1");
 
-}  // namespace orvanta::ui_texts
+} // namespace orvanta::ui_texts
