@@ -1,6 +1,6 @@
 #include "cli/argument_rules.h"
 #include "cli/command_line.h"
-#include "ui/orvanta_app.h"
+#include "app/orvanta_app.h"
 
 int main(int argc, char* argv[]) {
     // "orvanta report ..." and "orvanta timetable N ..." print their report

@@ -1,4 +1,4 @@
-#include "settings/city_database.h"
+#include "places/city_database.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

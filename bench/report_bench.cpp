@@ -5,7 +5,7 @@
 #include "engine/prayer_calculator.h"
 #include "report/main_view.h"
 #include "report/prayer_report.h"
-#include "report/prayer_watch.h"
+#include "alerts/prayer_watch.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
 
@@ -21,7 +21,6 @@ struct BufferMain : orvanta::MainView {
     QString dayCountText() const override { return count; }
     void setDayCountText(const QString& t) override { count = t; }
     QDate date() const override { return shown; }
-    void setDate(QDate d) override { shown = d; }
     QDate maximumDate() const override { return QDate(9999, 12, 31); }
     void clearReport() override { memo.clear(); }
     void appendReportLine(const QString& line) override {
@@ -45,7 +44,7 @@ struct StartSettings : orvanta::SettingsView {
     // Two changes a year, the common case.
     QString zoneText() const override { return QStringLiteral("Europe/Oslo"); }
     QString parameterText(CustomParameter) const override { return QStringLiteral("1.0"); }
-    void setIshaMinutesText(const QString&) override {}
+    orvanta::EditedParameters editedParameters() const override { return {}; }
     bool showHijriDate() const override { return hijri; }
     int hijriCorrection() const override { return 0; }
     bool summer = false;
@@ -60,17 +59,16 @@ struct NoMessages : orvanta::Messages {
 // second argument ticks "Summer Time", which takes each day's offset from the
 // zone, the third "Show Hijri Date" (a calendar conversion a row).
 void BM_Timetable100Years(benchmark::State& state) {
-    orvanta::PrayerCalculator calc;
     BufferMain main;
     StartSettings settings;
     settings.summer = state.range(1) != 0;
     settings.hijri = state.range(2) != 0;
     NoMessages messages;
-    orvanta::PrayerReport report(calc, main, settings, messages,
+    orvanta::PrayerReport report(main, settings, messages,
                                  QLocale(QLocale::English, QLocale::UnitedKingdom));
     main.count = QString::number(state.range(0));
     for (auto _ : state) {
-        report.bCalcPTimesClick();
+        report.calculate();
         benchmark::DoNotOptimize(main.memo.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -89,10 +87,9 @@ struct NoNotifier : orvanta::Notifier {
 // days of the engine, the next prayer and the tool tip. The argument ticks
 // "Summer Time".
 void BM_TrayTick(benchmark::State& state) {
-    const orvanta::PrayerCalculator calc;
     StartSettings settings;
     settings.summer = state.range(0) != 0;
-    orvanta::ScheduleCalculator schedule(calc, settings,
+    orvanta::ScheduleCalculator schedule(settings,
                                          QLocale(QLocale::English, QLocale::UnitedKingdom));
     NoNotifier notifier;
     orvanta::PrayerWatch watch([&](const QDateTime& now) { return schedule.compute(now); },

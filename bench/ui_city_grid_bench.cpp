@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "private_settings.h"
-#include "ui/orvanta_app.h"
-#include "ui/settings_window.h"
+#include "app/orvanta_app.h"
+#include "ui/settings/settings_window.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::unique_ptr<orvanta::OrvantaApplication> applicationIfNone() {
 struct ShownSettings {
     std::unique_ptr<orvanta::OrvantaApplication> app = applicationIfNone();
     orvanta::OrvantaApp windows;
-    orvanta::SettingsWindow& settings = *orvanta::fPrayerSettings;
+    orvanta::SettingsWindow& settings = windows.settingsWindow();
 
     explicit ShownSettings(const QString& path) {
         settings.setDatabasePath(path);

@@ -13,8 +13,8 @@
 
 #include "private_settings.h"
 #include "ui/main_window.h"
-#include "ui/orvanta_app.h"
-#include "ui/settings_window.h"
+#include "app/orvanta_app.h"
+#include "ui/settings/settings_window.h"
 
 namespace {
 
@@ -42,16 +42,18 @@ void BM_HundredYearTimetableInTheMainWindow(benchmark::State& state) {
     application();
     orvanta::OrvantaApp windows;
     QApplication::processEvents();
-    orvanta::fMPT->deDate->setDate(QDate(2000, 1, 1));
-    orvanta::fMPT->eDayCount->setText(QString::number(state.range(0)));
+    orvanta::MainWindow& main = windows.mainWindow();
+    orvanta::SettingsWindow& settings = windows.settingsWindow();
+    main.deDate->setDate(QDate(2000, 1, 1));
+    main.eDayCount->setText(QString::number(state.range(0)));
     if (state.range(1) != 0) {
-        orvanta::fPrayerSettings->ceZone->setEditText(QStringLiteral("Europe/Oslo"));
-        orvanta::fPrayerSettings->cbSummerTime->setChecked(true);
+        settings.ceZone->setEditText(QStringLiteral("Europe/Oslo"));
+        settings.cbSummerTime->setChecked(true);
     }
     for (auto _ : state) {
-        orvanta::fMPT->bCalcPTimes->click();
+        main.bCalcPTimes->click();
         QApplication::processEvents();
-        if (orvanta::fMPT->mPTimes->document()->blockCount() != state.range(0) + 12) {
+        if (main.mPTimes->document()->blockCount() != state.range(0) + 12) {
             state.SkipWithError("the timetable did not reach the memo");
             break;
         }

@@ -1,6 +1,7 @@
 #include "cli/places_command.h"
 
 #include "cli/cli_texts.h"
+#include "cli/options.h"
 #include "settings/texts.h"
 
 #include <QDir>
@@ -15,11 +16,7 @@ QString didYouMean(PlaceFinder& finder, const QString& city, const QString& coun
 
 int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
                      const CommandLineContext& context) {
-    const auto wrong = [&err](const QString& error) {
-        err << cli_texts::errorPrefix << error << '\n';
-        err.flush();
-        return exitUsage;
-    };
+    const auto wrong = [&err](const QString& error) { return usageError(err, error); };
     if (arguments.isEmpty() || arguments.constFirst().trimmed().isEmpty()) {
         return wrong(cli_texts::noPlacesText);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/command_line.h"
-#include "settings/place_finder.h"
+#include "places/place_finder.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -3,15 +3,13 @@
 #include <QTimeZone>
 
 #include "cli/argument_rules.h"
-#include "settings/calc_settings.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 
 namespace orvanta {
 
-CommandLineSettings::CommandLineSettings(PrayerCalculator& calc, const QLocale& locale)
-    : calc_(calc),
-      locale_(locale),
+CommandLineSettings::CommandLineSettings(const QLocale& locale)
+    : locale_(locale),
       latitude_(localeNumberText(texts::latitudeStart, locale)),
       longitude_(localeNumberText(texts::longitudeStart, locale)),
       timeZone_(localeNumberText(texts::timeZoneStart, locale)),
@@ -20,58 +18,21 @@ CommandLineSettings::CommandLineSettings(PrayerCalculator& calc, const QLocale& 
       highLat_(texts::highLatItems.value(0)),
       city_(texts::cityStart),
       country_(texts::countryStart),
-      zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())) {
-    for (CustomParameter which : customParameterOrder) {
-        parameters_[static_cast<std::size_t>(which)] =
-            localeNumberText(texts::parameterStart(which), locale);
-    }
-}
+      zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())),
+      parameters_(typedParameters(calcMethod_, typed_, locale)) {}
 
 QString CommandLineSettings::parameterText(CustomParameter which) const {
-    return parameters_[static_cast<std::size_t>(which)];
-}
-
-void CommandLineSettings::applyParameters() {
-    applyCustomParameters(*this, calc_, locale_);
-}
-
-namespace {
-
-// Sets a control's value and runs its change handler, which a control runs
-// only when the value changes: an edit fires no change event when its text
-// stays the same, nor a combo when its item stays selected.
-template <typename Handler>
-void change(QString& value, const QString& to, Handler handler) {
-    if (value != to) {
-        value = to;
-        handler();
-    }
-}
-
-}  // namespace
-
-void CommandLineSettings::setIshaMinutesText(const QString& text) {
-    setParameterText(CustomParameter::IshaMinutes, text);
-}
-
-void CommandLineSettings::setParameterText(CustomParameter which, const QString& text) {
-    change(parameters_[static_cast<std::size_t>(which)], text, [this] { applyParameters(); });
-}
-
-void CommandLineSettings::setLatitudeText(const QString& text) {
-    change(latitude_, text, [this] { highLatFromView(*this, calc_); });
+    return parameters_.texts[static_cast<std::size_t>(which)];
 }
 
 void CommandLineSettings::setCalcMethodItem(const QString& item) {
-    change(calcMethod_, item, [this] { applyParameters(); });
+    calcMethod_ = item;
+    parameters_ = typedParameters(calcMethod_, typed_, locale_);
 }
 
-void CommandLineSettings::setAsrJuristicItem(const QString& item) {
-    change(asrJuristic_, item, [this] { asrFromView(*this, calc_); });
-}
-
-void CommandLineSettings::setHighLatItem(const QString& item) {
-    change(highLat_, item, [this] { highLatFromView(*this, calc_); });
+void CommandLineSettings::setParameterText(CustomParameter which, const QString& text) {
+    typed_[static_cast<std::size_t>(which)] = text;
+    parameters_ = typedParameters(calcMethod_, typed_, locale_);
 }
 
 StreamReportView::StreamReportView(QTextStream* memo, QDate date, QString dayCount)

@@ -4,24 +4,23 @@
 #include <QLocale>
 #include <QTextStream>
 #include <array>
+#include <optional>
 
 #include "report/main_view.h"
+#include "settings/calc_settings.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
 
 namespace orvanta {
 
-struct PrayerCalculator;
-
 // The settings window as plain values, starting from the window's start
-// values in the locale's number form. A setter runs what the window runs when
-// its control changes, so the engine ends up as after the same edits in the
-// window: the six parameter edits and the method reach the engine only when
-// one of them changes from its start value, and Umm al-Qura writes 90.0 into
-// eIM.
+// values in the locale's number form. Nothing runs when a value is set: the
+// parameters that the window's change events would have made of the same
+// edits are filled in directly (typedParameters), so the times come out as
+// after the same edits in the window.
 class CommandLineSettings : public SettingsView {
 public:
-    CommandLineSettings(PrayerCalculator& calc, const QLocale& locale);
+    explicit CommandLineSettings(const QLocale& locale);
 
     QString latitudeText() const override { return latitude_; }
     QString longitudeText() const override { return longitude_; }
@@ -35,31 +34,29 @@ public:
     bool summerTime() const override { return summerTime_; }
     QString zoneText() const override { return zone_; }
     QString parameterText(CustomParameter which) const override;
-    void setIshaMinutesText(const QString& text) override;
+    EditedParameters editedParameters() const override { return parameters_.edited; }
     bool showHijriDate() const override { return showHijri_; }
     int hijriCorrection() const override { return hijriCorrection_; }
     Adjustments adjustments() const override { return adjustments_; }
-    void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
 
-    void setLatitudeText(const QString& text);
+    void setLatitudeText(const QString& text) { latitude_ = text; }
     void setLongitudeText(const QString& text) { longitude_ = text; }
     void setTimeZoneText(const QString& text) { timeZone_ = text; }
     void setCalcMethodItem(const QString& item);
-    void setAsrJuristicItem(const QString& item);
-    void setHighLatItem(const QString& item);
+    void setAsrJuristicItem(const QString& item) { asrJuristic_ = item; }
+    void setHighLatItem(const QString& item) { highLat_ = item; }
     void setCityText(const QString& text) { city_ = text; }
     void setCountryText(const QString& text) { country_ = text; }
     void setRoundTimeZone(bool round) { roundTimeZone_ = round; }
     void setSummerTime(bool on) { summerTime_ = on; }
     void setZoneText(const QString& text) { zone_ = text; }
+    // A parameter edit typed over, after the method and the edits before it.
     void setParameterText(CustomParameter which, const QString& text);
     void setShowHijriDate(bool on) { showHijri_ = on; }
     void setHijriCorrection(int days) { hijriCorrection_ = days; }
+    void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
 
 private:
-    void applyParameters();
-
-    PrayerCalculator& calc_;
     QLocale locale_;
     QString latitude_;
     QString longitude_;
@@ -73,7 +70,9 @@ private:
     bool summerTime_ = false;
     // As the window's zone list starts: at the computer's own zone.
     QString zone_;
-    std::array<QString, 6> parameters_;
+    // The parameter texts typed, eDM to eIA; nothing where the edit is left alone.
+    std::array<std::optional<QString>, 6> typed_;
+    TypedParameters parameters_;
     bool showHijri_ = false;
     int hijriCorrection_ = 0;
     Adjustments adjustments_{};
@@ -92,7 +91,6 @@ public:
     QString dayCountText() const override { return dayCount_; }
     void setDayCountText(const QString& text) override { dayCount_ = text; }
     QDate date() const override { return date_; }
-    void setDate(QDate date) override { date_ = date; }
     QDate maximumDate() const override { return lastDate(); }
     // Nothing has been written when the report clears the memo: each run
     // makes one report.

@@ -35,14 +35,16 @@ enum class MidnightRule { SunsetToSunrise, SunsetToFajr };
 // their exact item text.
 struct AuthorityMethod {
     std::u16string_view itemText;
+    // Its word on the command line (--method).
+    std::u16string_view key;
     MethodParams params;          // Fajr, Maghrib and Isha as the seven rows hold them
     double dhuhrMinutes;          // after the sun's transit, in place of the Dhuhr-Minutes edit
     PrayerMinutes safetyMinutes;  // added to each time after everything else
     TwilightRule twilight = TwilightRule::Angles;
     MidnightRule midnight = MidnightRule::SunsetToSunrise;
-    // Isha minutes after Maghrib that change from day to day (a month of the
-    // Hijri year): the calculator's ishaMinutesOnDay gives them when set.
-    bool ishaByDay = false;
+    // Isha ramadanIshaMinutes after Maghrib on the days of Ramadan, which the
+    // caller of computeDay names, since the engine knows no Hijri calendar.
+    bool ramadanIsha = false;
     MinuteRounding rounding = MinuteRounding::Nearest;
 };
 
@@ -59,35 +61,35 @@ constexpr MethodParams maghribAngle(double fajr, double maghrib, double isha) {
 // In the order of the method combo after the seven. Published parameters,
 // checked against the authorities' own timetables (tests/support/official-times).
 inline constexpr std::array<AuthorityMethod, 17> authorityMethods{{
-    {u"Gulf Region", authority_rows::minutes(19.5, 90), 0, {0, 0, 0, 0, 0, 0}},
-    {u"Dubai (United Arab Emirates)", authority_rows::angles(18.2, 18.2), 0, {0, -3, 3, 3, 3, 0}},
-    {u"Qatar", authority_rows::minutes(18, 90), 0, {0, 0, 0, 0, 0, 0}},
-    {u"Moonsighting Committee", authority_rows::minutes(18, 0), 5, {0, 0, 0, 0, 3, 0},
+    {u"Gulf Region", u"gulf", authority_rows::minutes(19.5, 90), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Dubai (United Arab Emirates)", u"dubai", authority_rows::angles(18.2, 18.2), 0, {0, -3, 3, 3, 3, 0}},
+    {u"Qatar", u"qatar", authority_rows::minutes(18, 90), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Moonsighting Committee", u"moonsighting", authority_rows::minutes(18, 0), 5, {0, 0, 0, 0, 3, 0},
      TwilightRule::Moonsighting},
-    {u"Singapore (MUIS)", authority_rows::angles(20, 18), 1, {0, 0, 0, 0, 0, 0}},
-    {u"Malaysia (JAKIM)", authority_rows::angles(18, 18), 1, {0, 0, 0, 0, 0, 0},
+    {u"Singapore (MUIS)", u"singapore", authority_rows::angles(20, 18), 1, {0, 0, 0, 0, 0, 0}},
+    {u"Malaysia (JAKIM)", u"jakim", authority_rows::angles(18, 18), 1, {0, 0, 0, 0, 0, 0},
      TwilightRule::Angles, MidnightRule::SunsetToSunrise, false, MinuteRounding::Cautious},
-    {u"Indonesia (Kemenag)", authority_rows::angles(20, 18), 0, {2, -2, 3, 2, 2, 2},
+    {u"Indonesia (Kemenag)", u"kemenag", authority_rows::angles(20, 18), 0, {2, -2, 3, 2, 2, 2},
      TwilightRule::Angles, MidnightRule::SunsetToSunrise, false, MinuteRounding::Cautious},
-    {u"Turkey (Diyanet)", authority_rows::angles(18, 17), 0, {0, -7, 5, 4, 7, 0}},
-    {u"Tehran (Institute of Geophysics)", authority_rows::maghribAngle(17.7, 4.5, 14), 0,
+    {u"Turkey (Diyanet)", u"diyanet", authority_rows::angles(18, 17), 0, {0, -7, 5, 4, 7, 0}},
+    {u"Tehran (Institute of Geophysics)", u"tehran", authority_rows::maghribAngle(17.7, 4.5, 14), 0,
      {0, 0, 0, 0, 0, 0}, TwilightRule::Angles, MidnightRule::SunsetToFajr},
-    {u"Shia Ithna Ashari (Qum)", authority_rows::maghribAngle(16, 4, 14), 0, {0, 0, 0, 0, 0, 0},
+    {u"Shia Ithna Ashari (Qum)", u"jafari", authority_rows::maghribAngle(16, 4, 14), 0, {0, 0, 0, 0, 0, 0},
      TwilightRule::Angles, MidnightRule::SunsetToFajr},
-    {u"France (UOIF, 12 degrees)", authority_rows::angles(12, 12), 0, {0, 0, 0, 0, 0, 0}},
-    {u"Russia", authority_rows::angles(16, 15), 0, {0, 0, 0, 0, 0, 0}},
-    {u"Tunisia", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 0, 0}},
-    {u"Algeria", authority_rows::angles(18, 17), 0, {0, 0, 0, 0, 0, 0}},
+    {u"France (UOIF, 12 degrees)", u"uoif", authority_rows::angles(12, 12), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Russia", u"russia", authority_rows::angles(16, 15), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Tunisia", u"tunisia", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 0, 0}},
+    {u"Algeria", u"algeria", authority_rows::angles(18, 17), 0, {0, 0, 0, 0, 0, 0}},
     // Sources differ on Morocco's minutes; its published tables (Agadir,
     // Casablanca, Dakhla) show Sunrise -3, Dhuhr +5 and Maghrib +4 to +5.
-    {u"Morocco", authority_rows::angles(19, 17), 0, {0, -3, 5, 0, 4, 0}},
-    {u"Jordan", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 5, 0}},
+    {u"Morocco", u"morocco", authority_rows::angles(19, 17), 0, {0, -3, 5, 0, 4, 0}},
+    {u"Jordan", u"jordan", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 5, 0}},
     // The Umm al-Qura row with the authority's Ramadan Isha: 120 minutes after
     // Maghrib on the days of Ramadan by the (corrected) Hijri date, which the
-    // settings layer hands in through ishaMinutesOnDay. Dhuhr as the
+    // caller of computeDay knows. Dhuhr as the
     // Dhuhr-Minutes edit starts, so that outside Ramadan its times are the
     // Umm al-Qura item's.
-    {u"Umm al-Qura, Makkah (Ramadan: Isha 120 min)", authority_rows::minutes(18.5, 90), 1,
+    {u"Umm al-Qura, Makkah (Ramadan: Isha 120 min)", u"makkah-ramadan", authority_rows::minutes(18.5, 90), 1,
      {0, 0, 0, 0, 0, 0}, TwilightRule::Angles, MidnightRule::SunsetToSunrise, true},
 }};
 // Its Isha in Ramadan.

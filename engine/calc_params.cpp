@@ -88,6 +88,33 @@ Enum firstEqual(const WordRule<Enum, N>& rule, std::u16string_view text) {
 
 }  // namespace
 
+void EditedParameters::set(CustomParameter which, double value) {
+    switch (which) {
+    case CustomParameter::DhuhrMinutes:
+        dhuhrMinutes = value;
+        break;
+    case CustomParameter::MaghribMinutes:
+        custom.maghribInMinutes = true;
+        custom.maghribAmount = value;
+        break;
+    case CustomParameter::IshaMinutes:
+        custom.ishaInMinutes = true;
+        custom.ishaAmount = value;
+        break;
+    case CustomParameter::FajrAngle:
+        custom.fajrAngle = value;
+        break;
+    case CustomParameter::MaghribAngle:
+        custom.maghribInMinutes = false;
+        custom.maghribAmount = value;
+        break;
+    case CustomParameter::IshaAngle:
+        custom.ishaInMinutes = false;
+        custom.ishaAmount = value;
+        break;
+    }
+}
+
 CalcMethod methodFromItemText(std::u16string_view itemText) {
     return firstContained(methodWords, itemText);
 }

@@ -52,6 +52,11 @@ inline constexpr MethodTable defaultMethodTable{{
 }};
 
 constexpr std::size_t indexOf(CalcMethod m) { return static_cast<std::size_t>(m); }
+
+// Each row's word on the command line (--method), by CalcMethod.
+inline constexpr std::array<std::u16string_view, methodCount> methodKeys{
+    u"karachi", u"isna", u"mwl", u"makkah", u"egypt", u"kuwait", u"custom",
+};
 constexpr double shadowFactor(AsrJuristic a) { return static_cast<double>(a) + 1.0; }
 
 // The mappings from the settings window's item texts. They never fail: a text
@@ -76,6 +81,19 @@ enum class CustomParameter {
 inline constexpr std::array<CustomParameter, 6> customParameterOrder{
     CustomParameter::DhuhrMinutes, CustomParameter::MaghribMinutes, CustomParameter::IshaMinutes,
     CustomParameter::FajrAngle,    CustomParameter::MaghribAngle,   CustomParameter::IshaAngle,
+};
+
+// What the six parameter edits have put into the calculation: the Dhuhr
+// minutes and the Custom row. The edits reach it only through their change
+// events, so it is the outcome of a history of edits, not of the texts the
+// edits show now (until the first change the Dhuhr minutes stay 0, whatever
+// the edit shows).
+struct EditedParameters {
+    double dhuhrMinutes = 0.0;
+    MethodParams custom = defaultMethodTable[indexOf(CalcMethod::Custom)];
+
+    // Writes one value, as the edit of that parameter feeds it.
+    void set(CustomParameter which, double value);
 };
 
 }  // namespace orvanta

@@ -5,31 +5,9 @@
 namespace orvanta {
 
 void PrayerCalculator::setCustomParameter(CustomParameter which, double value) {
-    MethodParams& custom = methodTable[indexOf(CalcMethod::Custom)];
-    switch (which) {
-    case CustomParameter::DhuhrMinutes:
-        dhuhrMinutes = value;
-        break;
-    case CustomParameter::MaghribMinutes:
-        custom.maghribInMinutes = true;
-        custom.maghribAmount = value;
-        break;
-    case CustomParameter::IshaMinutes:
-        custom.ishaInMinutes = true;
-        custom.ishaAmount = value;
-        break;
-    case CustomParameter::FajrAngle:
-        custom.fajrAngle = value;
-        break;
-    case CustomParameter::MaghribAngle:
-        custom.maghribInMinutes = false;
-        custom.maghribAmount = value;
-        break;
-    case CustomParameter::IshaAngle:
-        custom.ishaInMinutes = false;
-        custom.ishaAmount = value;
-        break;
-    }
+    EditedParameters e = edited();
+    e.set(which, value);
+    setEdited(e);
 }
 
 double PrayerCalculator::solarNoonAt(double t) const { return noonFrom(sunAt(t)); }
@@ -114,8 +92,8 @@ void PrayerCalculator::applyAuthorityRules(Slots& s) const {
     }
     if (p.ishaInMinutes) {
         double minutes = p.ishaAmount;
-        if (a.ishaByDay && ishaMinutesOnDay) {
-            minutes = ishaMinutesOnDay(std::chrono::year{year} / month / day).value_or(minutes);
+        if (a.ramadanIsha && inRamadan_) {
+            minutes = ramadanIshaMinutes;
         }
         s[IshaSlot] = s[MaghribSlot] + minutes / 60;
     }
@@ -192,7 +170,8 @@ void PrayerCalculator::applyHighLatitudeRule(Slots& s) const {
 }
 
 DayTimes PrayerCalculator::computeDay(std::chrono::year_month_day date, double lat, double lon,
-                                      double zone) {
+                                      double zone, bool inRamadan) {
+    inRamadan_ = inRamadan;
     latitude = lat;
     longitude = lon;
     timeZone = zone;

@@ -3,8 +3,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string_view>
 
 #include "engine/authority_methods.h"
@@ -45,9 +43,8 @@ inline constexpr std::array<std::string_view, slotCount> slotNames{
     "Fajr", "Sunrise", "Dhuhr", "Asr", "Sunset", "Maghrib", "Isha", "N.T.", "C.T.",
 };
 
-// The one engine object: the calculation conventions and the inputs of the
-// latest computation. Not re-entrant: a computation must not overlap a change
-// of the parameters.
+// The calculation conventions, a plain value that reading the settings fills
+// whole, and the inputs of its latest computation. A copy computes on its own.
 struct PrayerCalculator {
     using Slots = std::array<double, slotCount>;
 
@@ -68,12 +65,12 @@ struct PrayerCalculator {
     const AuthorityMethod* authority = nullptr;
     // The user's own minutes on top of the method's, per prayer.
     PrayerMinutes adjustMinutes{};
-    // For an authority whose Isha minutes depend on the day (ishaByDay): the
-    // minutes after Maghrib on a date, or nothing for the row's own.
-    std::function<std::optional<double>(std::chrono::year_month_day)> ishaMinutesOnDay;
 
+    // `inRamadan`: the date falls in Ramadan by the Hijri date the settings
+    // correct, for an authority whose Isha follows it (ramadanIsha); the caller
+    // knows the calendar, the engine does not.
     DayTimes computeDay(std::chrono::year_month_day date, double latitude, double longitude,
-                        double timeZone);
+                        double timeZone, bool inRamadan = false);
 
     // Set the selections from the item texts of the settings window's combos.
     // An authority's exact item text first, so that no authority is ever
@@ -91,6 +88,14 @@ struct PrayerCalculator {
 
     // Writes one value of the Dhuhr minutes or of the Custom row.
     void setCustomParameter(CustomParameter which, double value);
+    // The Dhuhr minutes and the Custom row, as the parameter edits left them.
+    EditedParameters edited() const {
+        return {dhuhrMinutes, methodTable[indexOf(CalcMethod::Custom)]};
+    }
+    void setEdited(const EditedParameters& e) {
+        dhuhrMinutes = e.dhuhrMinutes;
+        methodTable[indexOf(CalcMethod::Custom)] = e.custom;
+    }
 
     const MethodParams& params() const {
         return authority ? authority->params : methodTable[indexOf(method)];
@@ -109,6 +114,7 @@ struct PrayerCalculator {
     double nightShare(double angle) const;
 
 private:
+    bool inRamadan_ = false;  // of the day being computed
     SolarCoordinates sunAt(double t) const { return solarCoordinates(baseJulianDate + t / 24); }
     static double noonFrom(const SolarCoordinates& sun) { return wrapHours(12 - sun.equationOfTime); }
     double timeForSunAngle(double g, const SolarCoordinates& sun) const;

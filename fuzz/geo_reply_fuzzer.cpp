@@ -75,7 +75,7 @@ void handleOnce(const QByteArray& body, const QLocale& locale) {
     CountingMessages messages;
     GeoLocation location;
     // Never throws: every fault must end as a message.
-    NHTTPReqRequestCompleted(reply, view, messages, location, locale);
+    applyGeoReply(reply, view, messages, location, locale);
     if (view.switchShown && messages.jsonError) {
         std::abort();
     }

@@ -35,7 +35,7 @@ QString noAccessKeyMessage(const GeoConfig& config);
 // The service's address with plain HTTP in place of HTTPS.
 QString plainHttpServiceUrl(const GeoConfig& config);
 
-// NHTTPReq's address: the service's /check with the key and format=1.
+// The detection request's address: the service's /check with the key and format=1.
 QString geoRequestUrl(const GeoConfig& config);
 
 }  // namespace orvanta

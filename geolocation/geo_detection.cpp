@@ -58,7 +58,7 @@ QString zoneOfPlace(const GeoLocation& location, GeoView& view, const QLocale& l
 
 }  // namespace
 
-void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& messages,
+void applyGeoReply(const HttpReply& reply, GeoView& view, Messages& messages,
                               GeoLocation& location, const QLocale& locale,
                               const GeoConfig& config) {
     try {
@@ -154,7 +154,7 @@ void GeoDetection::completed(HttpOutcome outcome) {
         messages_.show(httpFailureMessage(texts::detectionFailed, *outcome.error));
         return;
     }
-    NHTTPReqRequestCompleted(outcome.reply, view_, messages_, location_, locale_, config_);
+    applyGeoReply(outcome.reply, view_, messages_, location_, locale_, config_);
 }
 
 void GeoDetection::setBusy(bool busy) {

@@ -21,7 +21,7 @@ inline constexpr std::size_t maxGeoReplyBytes = 4 * 1024 * 1024;
 // The whole request, from the click to the last byte of the reply.
 inline constexpr std::chrono::milliseconds geoReplyDeadline = std::chrono::seconds(30);
 
-// Handles the reply of NHTTPReq: for status 200 reads the body into
+// Handles the reply of the detection request: for status 200 reads the body into
 // `location`, hides the location card switch, writes the place into row 1 of
 // the city grid, sets the zone of the nearest known place as that row's and
 // the settings' zone, derives the time zone entry from the longitude and
@@ -29,13 +29,13 @@ inline constexpr std::chrono::milliseconds geoReplyDeadline = std::chrono::secon
 // service, or a reply without a position, is shown as such and changes
 // nothing else. `config` names the settings in the messages. Shows its own
 // messages; never throws.
-void NHTTPReqRequestCompleted(const HttpReply& reply, GeoView& view, Messages& messages,
+void applyGeoReply(const HttpReply& reply, GeoView& view, Messages& messages,
                               GeoLocation& location, const QLocale& locale = QLocale(),
                               const GeoConfig& config = GeoConfig());
 
-// "Detect Location" without holding up the event loop: NHTTPReq runs on a
+// "Detect Location" without holding up the event loop: the request runs on a
 // thread of its own and its reply is handled on this thread, by
-// NHTTPReqRequestCompleted, once the event loop gets to it.
+// applyGeoReply, once the event loop gets to it.
 class GeoDetection {
 public:
     GeoDetection(const HttpClient& client, GeoView& view, Messages& messages, GeoLocation& location);
@@ -44,7 +44,7 @@ public:
     GeoDetection(const GeoDetection&) = delete;
     GeoDetection& operator=(const GeoDetection&) = delete;
 
-    // Sends NHTTPReq and returns true, unless a request is running already.
+    // Sends the request and returns true, unless a request is running already.
     // Without an access key nothing is sent and the user is told where the
     // key goes.
     bool start(const GeoConfig& config, const QLocale& locale = QLocale());

@@ -11,8 +11,8 @@ public:
     virtual ~MainView() = default;
     virtual QString dayCountText() const = 0;
     virtual void setDayCountText(const QString& text) = 0;
+    // The date picker's date, which the report starts from.
     virtual QDate date() const = 0;
-    virtual void setDate(QDate date) = 0;
     // The last date the date picker can show.
     virtual QDate maximumDate() const = 0;
     virtual void clearReport() = 0;

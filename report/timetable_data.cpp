@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "report/night.h"
 #include "report/report_texts.h"
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
 #include "settings/locale_text.h"
 
 namespace orvanta {
 namespace {
-
-constexpr int minutesPerDay = 24 * 60;
 
 // Numbers in data files are in one form whatever the user's locale: a
 // decimal comma would clash with the CSV separator and is no JSON number.
@@ -78,7 +77,7 @@ QString jsonString(const QString& text) {
 }
 
 QString minutesText(int minutes) {
-    const int m = ((minutes % minutesPerDay) + minutesPerDay) % minutesPerDay;
+    const int m = minuteOfDay(minutes);
     QString text(5, QLatin1Char(':'));
     text[0] = QLatin1Char(static_cast<char>('0' + m / 600));
     text[1] = QLatin1Char(static_cast<char>('0' + m / 60 % 10));

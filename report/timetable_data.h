@@ -2,7 +2,7 @@
 
 #include <QTextStream>
 
-#include "report/prayer_report.h"
+#include "report/timetable_day.h"
 
 namespace orvanta {
 

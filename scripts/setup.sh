@@ -18,7 +18,7 @@ case "$mode" in
 esac
 
 packages=(
-  build-essential cmake pkg-config dpkg-dev file
+  build-essential cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev tzdata
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev ca-certificates
   # The Hijri date's Umm al-Qura calendar.

@@ -1,13 +1,10 @@
 #include "settings/calc_settings.h"
 
-#include <QDate>
 #include <QStringView>
-#include <algorithm>
 #include <algorithm>
 #include <string_view>
 
-#include "engine/prayer_calculator.h"
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
 #include "settings/locale_text.h"
 #include "settings/settings_view.h"
 #include "settings/texts.h"
@@ -24,12 +21,6 @@ bool isUmmAlQura(const QString& itemText) {
     return itemText.toLower() == QStringLiteral("umm al-qura, makkah");
 }
 
-struct RangedField {
-    RangeError::Field field;
-    SettingRange range;
-    const QString& outOfRange;
-};
-
 const QString& fieldName(RangeError::Field field) {
     switch (field) {
     case RangeError::Field::Latitude:
@@ -41,23 +32,32 @@ const QString& fieldName(RangeError::Field field) {
     }
 }
 
-double readInRange(const QString& text, const RangedField& f, const QLocale& locale) {
+}  // namespace
+
+double readNumberField(const QString& text, RangeError::Field field, const QLocale& locale) {
+    const ValueRange range = field == RangeError::Field::Latitude    ? latitudeRange
+                             : field == RangeError::Field::Longitude ? longitudeRange
+                                                                     : timeZoneRange;
     double value = 0.0;
     try {
         value = parseNumber(text, locale);
     } catch (const ConversionError& e) {
         throw FieldConversionError(
-            e.what(), texts::notANumberIn.arg(fieldName(f.field),
-                                              formatNumber(f.range.least, locale),
-                                              formatNumber(f.range.greatest, locale)));
+            e.what(), texts::notANumberIn.arg(fieldName(field), formatNumber(range.least, locale),
+                                              formatNumber(range.greatest, locale)));
     }
-    if (value < f.range.least || value > f.range.greatest) {
-        throw RangeError(f.field,
-                         f.outOfRange.arg(text.trimmed(), formatNumber(f.range.least, locale),
-                                          formatNumber(f.range.greatest, locale)));
+    if (value < range.least || value > range.greatest) {
+        const QString& outOfRange = field == RangeError::Field::Latitude ? texts::latitudeOutOfRange
+                                    : field == RangeError::Field::Longitude
+                                        ? texts::longitudeOutOfRange
+                                        : texts::timeZoneOutOfRange;
+        throw RangeError(field, outOfRange.arg(text.trimmed(), formatNumber(range.least, locale),
+                                               formatNumber(range.greatest, locale)));
     }
     return value;
 }
+
+namespace {
 
 // The parameter edits as the engine took them, each within its range.
 void checkParameters(const SettingsView& view, CalcMethod method, const QLocale& locale) {
@@ -69,7 +69,7 @@ void checkParameters(const SettingsView& view, CalcMethod method, const QLocale&
             return;
         }
         const bool used = which == CustomParameter::DhuhrMinutes || method == CalcMethod::Custom;
-        const SettingRange range = parameterRange(which);
+        const ValueRange range = parameterRange(which);
         if (used && (value < range.least || value > range.greatest)) {
             throw RangeError(RangeError::Field::Parameter,
                              texts::parameterOutOfRange.arg(
@@ -82,55 +82,33 @@ void checkParameters(const SettingsView& view, CalcMethod method, const QLocale&
 
 }  // namespace
 
-CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
-                              const QLocale& locale) {
+CalcSettings readCalcSettings(const SettingsView& view, const QLocale& locale) {
     CalcSettings s;
-    readCalcSettings(view, calc, s, locale);
+    readCalcSettings(view, s, locale);
     return s;
 }
 
-void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSettings& s,
-                      const QLocale& locale) {
-    s.latitude = readInRange(
-        view.latitudeText(),
-        {RangeError::Field::Latitude, latitudeRange, texts::latitudeOutOfRange}, locale);
-    s.longitude = readInRange(
-        view.longitudeText(),
-        {RangeError::Field::Longitude, longitudeRange, texts::longitudeOutOfRange}, locale);
+void readCalcSettings(const SettingsView& view, CalcSettings& s, const QLocale& locale) {
+    s.latitude = readNumberField(view.latitudeText(), RangeError::Field::Latitude, locale);
+    s.longitude = readNumberField(view.longitudeText(), RangeError::Field::Longitude, locale);
     s.summerTime = view.summerTime();
     if (s.summerTime) {
         s.zoneText = view.zoneText();
     } else {
-        s.timeZone = readInRange(
-            view.timeZoneText(),
-            {RangeError::Field::TimeZone, timeZoneRange, texts::timeZoneOutOfRange}, locale);
+        s.timeZone = readNumberField(view.timeZoneText(), RangeError::Field::TimeZone, locale);
     }
     const QString asrItem = view.asrJuristicItem();
     const QString highLatItem = view.highLatItem();
     const QString methodItem = view.calcMethodItem();
+    PrayerCalculator& calc = s.calculator;
+    calc = PrayerCalculator{};
     calc.asrFromText(utf16(asrItem));
     s.asrJuristic = calc.asrJuristic;
     calc.highLatFromText(utf16(highLatItem));
     s.highLatAdjust = calc.highLatAdjust;
     calc.methodFromText(utf16(methodItem));
     s.calcMethod = calc.method;
-    // An authority whose Isha follows the Hijri month reads it with the
-    // user's correction; every other method leaves the hook empty.
-    calc.ishaMinutesOnDay = nullptr;
-    if (calc.authority && calc.authority->ishaByDay) {
-        const int correction =
-            std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
-        calc.ishaMinutesOnDay = [correction](std::chrono::year_month_day ymd)
-            -> std::optional<double> {
-            const QDate date(static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())),
-                             static_cast<int>(unsigned(ymd.day())));
-            const std::optional<HijriDate> hijri = hijriDate(date, correction);
-            if (hijri && hijri->month == ramadanMonth) {
-                return ramadanIshaMinutes;
-            }
-            return std::nullopt;
-        };
-    }
+    calc.setEdited(view.editedParameters());
     s.asrJuristicText = asrItem;
     s.highLatAdjustText = highLatItem;
     s.calcMethodText = methodItem;
@@ -141,6 +119,8 @@ void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSett
     for (std::size_t i = 0; i < prayerCount; ++i) {
         calc.adjustMinutes[i] = s.adjustments[i];
     }
+    s.showHijri = view.showHijriDate();
+    s.hijriCorrection = std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
 }
 
 Adjustments boundedAdjustments(const Adjustments& minutes) {
@@ -151,26 +131,60 @@ Adjustments boundedAdjustments(const Adjustments& minutes) {
     return out;
 }
 
-void applyCustomParameters(SettingsView& view, PrayerCalculator& calc, const QLocale& locale) {
-    if (isUmmAlQura(view.calcMethodItem())) {
-        view.setIshaMinutesText(localeNumberText(QStringLiteral("90.0"), locale));
-    }
+EditedParameters editedFromTexts(const std::array<QString, 6>& texts, EditedParameters from,
+                                 const QLocale& locale) {
     try {
         for (CustomParameter which : customParameterOrder) {
-            calc.setCustomParameter(which, parseNumber(view.parameterText(which), locale));
+            from.set(which, parseNumber(texts[static_cast<std::size_t>(which)], locale));
         }
     } catch (const ConversionError&) {
         // Half-typed numbers are normal while the user edits; what was read
         // before the bad text stays applied.
     }
+    return from;
 }
 
-void asrFromView(const SettingsView& view, PrayerCalculator& calc) {
-    calc.asrFromText(utf16(view.asrJuristicItem()));
+EditedParameters applyCustomParameters(SettingsForm& form, const EditedParameters& from,
+                                       const QLocale& locale) {
+    if (isUmmAlQura(form.calcMethodItem())) {
+        form.setParameterText(CustomParameter::IshaMinutes,
+                              localeNumberText(QStringLiteral("90.0"), locale));
+    }
+    std::array<QString, 6> texts;
+    for (CustomParameter which : customParameterOrder) {
+        texts[static_cast<std::size_t>(which)] = form.parameterText(which);
+    }
+    return editedFromTexts(texts, from, locale);
 }
 
-void highLatFromView(const SettingsView& view, PrayerCalculator& calc) {
-    calc.highLatFromText(utf16(view.highLatItem()));
+TypedParameters typedParameters(const QString& methodItem,
+                                const std::array<std::optional<QString>, 6>& typed,
+                                const QLocale& locale) {
+    TypedParameters out;
+    for (CustomParameter which : customParameterOrder) {
+        out.texts[static_cast<std::size_t>(which)] =
+            localeNumberText(texts::parameterStart(which), locale);
+    }
+    const bool ummAlQura = isUmmAlQura(methodItem);
+    const auto changed = [&] {
+        if (ummAlQura) {
+            out.texts[static_cast<std::size_t>(CustomParameter::IshaMinutes)] =
+                localeNumberText(QStringLiteral("90.0"), locale);
+        }
+        out.edited = editedFromTexts(out.texts, out.edited, locale);
+    };
+    if (methodItem != texts::calcMethodItems.value(texts::calcMethodStart)) {
+        changed();
+    }
+    for (CustomParameter which : customParameterOrder) {
+        const std::optional<QString>& text = typed[static_cast<std::size_t>(which)];
+        QString& edit = out.texts[static_cast<std::size_t>(which)];
+        if (text && *text != edit) {
+            edit = *text;
+            changed();
+        }
+    }
+    return out;
 }
 
 }  // namespace orvanta

@@ -6,23 +6,17 @@
 #include <stdexcept>
 
 #include "engine/calc_params.h"
+#include "engine/earth.h"
+#include "engine/prayer_calculator.h"
 #include "settings/locale_text.h"
+#include "settings/settings_form.h"
 #include "settings/settings_view.h"
 
 namespace orvanta {
 
-struct PrayerCalculator;
-class SettingsView;
-
-// The values a place and a time zone can take, bounds included. Beyond them
-// the engine still gives times, but times that contradict each other.
-struct SettingRange {
-    double least;
-    double greatest;
-};
-inline constexpr SettingRange latitudeRange{-90, 90};
-inline constexpr SettingRange longitudeRange{-180, 180};
-inline constexpr SettingRange timeZoneRange{-12, 14};
+// The values a time zone can take, bounds included (a place's are the
+// Earth's, engine/earth.h).
+inline constexpr ValueRange timeZoneRange{-12, 14};
 
 // The six parameter edits, in the order of CustomParameter. Every method in
 // use lies well inside: Fajr and Isha at 12 to 19.5 degrees (astronomical
@@ -34,7 +28,7 @@ inline constexpr SettingRange timeZoneRange{-12, 14};
 // than an hour late, Isha more than three hours after Maghrib, anything
 // negative. Past them the engine gives times out of order (Dhuhr 1000 minutes
 // late fell before Dhuha's start).
-inline constexpr std::array<SettingRange, 6> parameterRanges{{
+inline constexpr std::array<ValueRange, 6> parameterRanges{{
     {0, 60},   // Dhuhr-Minutes
     {0, 60},   // Maghrib-Minutes
     {0, 180},  // Isha-Minutes
@@ -42,7 +36,7 @@ inline constexpr std::array<SettingRange, 6> parameterRanges{{
     {0, 30},   // Maghrib-Angle
     {0, 30},   // Isha-Angle
 }};
-inline constexpr SettingRange parameterRange(CustomParameter which) {
+inline constexpr ValueRange parameterRange(CustomParameter which) {
     return parameterRanges[static_cast<std::size_t>(which)];
 }
 
@@ -73,7 +67,14 @@ private:
     QString fieldLine_;
 };
 
-// One calculation's view of the settings window.
+// A latitude, longitude or time zone text read as a calculation reads it:
+// throws FieldConversionError for a text that is no number and RangeError for
+// a value outside the field's range, with messages for the user.
+double readNumberField(const QString& text, RangeError::Field field,
+                       const QLocale& locale = QLocale());
+
+// One calculation's view of the settings window: a plain value, complete, so
+// that a day is computed from it and a date alone.
 struct CalcSettings {
     double latitude = 0.0;
     double longitude = 0.0;
@@ -89,36 +90,60 @@ struct CalcSettings {
     QString cityName;
     QString countryName;
     Adjustments adjustments{};  // within -59..59
+    // The conventions whole: the three rules mapped from their items (an
+    // authority's method by its exact item), the Dhuhr minutes and Custom row
+    // as the parameter edits left them, and the adjustments.
+    PrayerCalculator calculator;
+    // "Show Hijri Date", and the correction within its bounds: the Hijri date
+    // every surface shows, and the one the Ramadan Isha follows.
+    bool showHijri = false;
+    int hijriCorrection = 0;
 };
 
-// Reads the fields in order, storing the three conventions in the engine as it
-// maps them. With "Summer Time" ticked the zone text is read in place of the
-// time zone edit, whose text is then not read at all. A number that does not
-// convert throws FieldConversionError, one out of its range RangeError; either
-// ends the reading at that field. The combos never fail. Last, the parameter
-// edits the method uses (Dhuhr-Minutes always, the other five with "Custom
+// Reads the fields in order, mapping the three conventions as it goes. With
+// "Summer Time" ticked the zone text is read in place of the time zone edit,
+// whose text is then not read at all. A number that does not convert throws
+// FieldConversionError, one out of its range RangeError; either ends the
+// reading at that field. The combos never fail. Last, the parameter edits
+// the method uses (Dhuhr-Minutes always, the other five with "Custom
 // Setting") are checked against parameterRanges as applyCustomParameters
 // reads them: up to the first text that is no number, which is no error here
 // (the edits stop there silently); a value out of range throws RangeError.
-CalcSettings readCalcSettings(const SettingsView& view, PrayerCalculator& calc,
-                              const QLocale& locale = QLocale());
+CalcSettings readCalcSettings(const SettingsView& view, const QLocale& locale = QLocale());
 // The same, writing each field into `into` as soon as it has been read, so
 // that after a failure the fields before it hold their new values (the
 // failing field keeps its old one).
-void readCalcSettings(const SettingsView& view, PrayerCalculator& calc, CalcSettings& into,
+void readCalcSettings(const SettingsView& view, CalcSettings& into,
                       const QLocale& locale = QLocale());
 
 // Each minute brought within -59..59.
 Adjustments boundedAdjustments(const Adjustments& minutes);
 
-// Pushes the six parameter edits into the engine's Dhuhr minutes and Custom
-// row, in order, stopping silently at the first text that does not convert.
-// With Umm al-Qura selected it first writes 90.0 into eIM, in the locale's form.
-void applyCustomParameters(SettingsView& view, PrayerCalculator& calc,
-                           const QLocale& locale = QLocale());
+// The six parameter texts read in order into `from`, stopping silently at the
+// first that does not convert: what was read before it stays applied, the
+// rest keeps its value.
+EditedParameters editedFromTexts(const std::array<QString, 6>& texts, EditedParameters from,
+                                 const QLocale& locale = QLocale());
 
-// The settings window's change handlers for the Asr and high-latitude combos.
-void asrFromView(const SettingsView& view, PrayerCalculator& calc);
-void highLatFromView(const SettingsView& view, PrayerCalculator& calc);
+// The settings window's change handler of the six parameter edits and the
+// method combo: the parameters after it ran, from those before. With Umm
+// al-Qura selected it first writes 90.0 into eIM, in the locale's form (whose
+// own change event runs this again, to the same end).
+EditedParameters applyCustomParameters(SettingsForm& form, const EditedParameters& from,
+                                       const QLocale& locale = QLocale());
+
+// What the window's change events make of choosing `methodItem` (when it is
+// not the start item) and then typing each given text over its parameter
+// edit, from eDM to eIA, starting from the window's start texts: the
+// parameters, and the texts the edits then show. An edit only changes, and
+// its event only runs, when its text does. The command line's options stand
+// for these edits.
+struct TypedParameters {
+    EditedParameters edited;
+    std::array<QString, 6> texts;
+};
+TypedParameters typedParameters(const QString& methodItem,
+                                const std::array<std::optional<QString>, 6>& typed,
+                                const QLocale& locale = QLocale());
 
 }  // namespace orvanta

@@ -111,7 +111,7 @@ std::optional<QString> storedText(const QSettings& store, const char* name) {
 // Outside `range` it is skipped, as an unreadable one is: the window would
 // refuse it at the first calculation, and the user never typed it.
 std::optional<QString> storedNumber(const QSettings& store, const char* name,
-                                    const QLocale& locale, SettingRange range) {
+                                    const QLocale& locale, ValueRange range) {
     const std::optional<QString> text = storedText(store, name);
     if (!text) {
         return std::nullopt;

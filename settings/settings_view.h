@@ -35,8 +35,10 @@ public:
 
     // The six parameter edits (eDM, eMM, eIM, eFA, eMA, eIA).
     virtual QString parameterText(CustomParameter which) const = 0;
-    // Writes eIM; in the window its change event applies the parameters again.
-    virtual void setIshaMinutesText(const QString& text) = 0;
+    // The Dhuhr minutes and the Custom row as the change events of the
+    // parameter edits and the method combo left them (applyCustomParameters):
+    // not what the edits show now, but what their history made of it.
+    virtual EditedParameters editedParameters() const = 0;
 
     // "Show Hijri Date" and "Hijri Date Correction" (days, minHijriCorrection
     // to maxHijriCorrection) of the More Settings window.

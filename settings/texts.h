@@ -12,13 +12,6 @@ namespace orvanta::texts {
 
 inline const QString timeZoneError = QStringLiteral("Time Zone Error (0)\nOnly numbers are accepted!\n");
 
-// A city lookup that could not read world.db.
-inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
-// The line after it: %1 the file, %2 SQLite's reason.
-inline const QString cityDbCause = QStringLiteral("%1: %2");
-// The reason when a query is stopped: %1 the bound in seconds.
-inline const QString cityDbTooSlow = QStringLiteral(
-    "a query ran longer than %1 seconds and was stopped; the file does not look like world.db");
 
 // A place or time zone that reads as a number but cannot be one: %1 the text
 // as entered, %2 and %3 the least and the greatest value allowed.
@@ -51,11 +44,6 @@ inline const QString& parameterName(CustomParameter which) {
     return parameterFields[static_cast<std::size_t>(which)];
 }
 
-// "Summer Time" with a zone text that names no zone: %1 the text.
-inline const QString zoneUnknown =
-    QStringLiteral("The time zone \"%1\" is not known. Choose one from the list.");
-inline const QString zoneMissing =
-    QStringLiteral("Summer Time needs a time zone. Choose one from the list.");
 
 // The settings window's line under the place when the place's clocks differ
 // from the time zone the longitude gave: %1 the city, %2 the offset
@@ -130,24 +118,6 @@ inline const QString& parameterStart(CustomParameter which) {
     return parameterStarts[static_cast<std::size_t>(which)];
 }
 
-// The Hijri months, Muharram to Dhu al-Hijjah, in English transliteration and
-// in Arabic.
-inline const QStringList hijriMonths{
-    QStringLiteral("Muharram"),      QStringLiteral("Safar"),
-    QStringLiteral("Rabi al-Awwal"), QStringLiteral("Rabi al-Thani"),
-    QStringLiteral("Jumada al-Ula"), QStringLiteral("Jumada al-Akhirah"),
-    QStringLiteral("Rajab"),         QStringLiteral("Shaban"),
-    QStringLiteral("Ramadan"),       QStringLiteral("Shawwal"),
-    QStringLiteral("Dhu al-Qadah"),  QStringLiteral("Dhu al-Hijjah"),
-};
-inline const QStringList hijriMonthsArabic{
-    QStringLiteral("محرم"),        QStringLiteral("صفر"),
-    QStringLiteral("ربيع الأول"),  QStringLiteral("ربيع الآخر"),
-    QStringLiteral("جمادى الأولى"), QStringLiteral("جمادى الآخرة"),
-    QStringLiteral("رجب"),         QStringLiteral("شعبان"),
-    QStringLiteral("رمضان"),       QStringLiteral("شوال"),
-    QStringLiteral("ذو القعدة"),   QStringLiteral("ذو الحجة"),
-};
 
 // The Qibla line: %1 the bearing in degrees, %2 the distance in km.
 inline const QString qiblaBearing = QStringLiteral("Qibla %1° from north, %2 km");

@@ -2,7 +2,7 @@
 
 #include "settings/locale_text.h"
 #include "settings/texts.h"
-#include "settings/zone_offset.h"
+#include "calendar/zone_offset.h"
 
 #include <cmath>
 #include <cstdlib>

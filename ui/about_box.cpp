@@ -18,8 +18,6 @@
 
 namespace orvanta {
 
-AboutBox* fAboutBox = nullptr;
-
 namespace {
 
 QLabel* label(const char* name, const QString& text, QRect place, const QFont& font,
@@ -125,7 +123,8 @@ AboutBox::AboutBox(QWidget* parent)
     bOK->setFocus();
     connect(bOK, &QPushButton::clicked, this, &AboutBox::bOKClick);
 
-    const QScreen* s = fMPT ? fMPT->screen() : screen();
+    // Over the main window, its parent, on that window's screen.
+    const QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
     scrollWhenTooLarge(this, s);
     if (s) {
         placeCentred(this, s, s->availableGeometry().center());
@@ -148,3 +147,7 @@ void AboutBox::showEvent(QShowEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_about_box.cpp"

@@ -34,7 +34,4 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// The program's one About box, set at start-up.
-extern AboutBox* fAboutBox;
-
 }  // namespace orvanta

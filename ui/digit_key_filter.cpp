@@ -80,3 +80,7 @@ bool TypedKeyFilter::accepts(QChar c, qsizetype position, const QString& after) 
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_digit_key_filter.cpp"

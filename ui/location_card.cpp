@@ -25,8 +25,6 @@
 
 namespace orvanta {
 
-LocationCard* fLC = nullptr;
-
 namespace {
 
 constexpr int editHeight = 23;
@@ -139,13 +137,15 @@ void showText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClient, Messages& messages, QWidget* parent)
+LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClient,
+                           Messages& messages, const QWidget* mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       geoLocation_(geoLocation),
       http_(httpClient),
-      messages_(messages) {
+      messages_(messages),
+      mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("fLC"));
     setWindowTitle(ui_texts::locationCardCaption);
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));
@@ -184,7 +184,7 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
     iCountryFlag->setAccessibleDescription(ui_texts::countryFlagHint);
 
     // Only a screen too low for the card makes it scroll.
-    scrollWhenTooLarge(this, fMPT ? fMPT->screen() : nullptr);
+    scrollWhenTooLarge(this, mainWindow_ ? mainWindow_->screen() : nullptr);
 }
 
 void LocationCard::showEvent(QShowEvent* event) {
@@ -204,8 +204,8 @@ void LocationCard::hideEvent(QHideEvent* event) {
 }
 
 void LocationCard::FormShow() {
-    if (fMPT) {
-        placeCentred(this, fMPT->screen(), fMPT->geometry().center());
+    if (mainWindow_) {
+        placeCentred(this, mainWindow_->screen(), mainWindow_->geometry().center());
     }
     fillLocationCard();
 }
@@ -278,3 +278,7 @@ void LocationCard::NHTTPRImageRequestCompleted(const QByteArray& picture) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_location_card.cpp"

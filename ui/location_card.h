@@ -29,8 +29,9 @@ class LocationCard : public QWidget {
 public:
     // Shows `geoLocation` as it is at each showing; fetches the flag through
     // the settings window's HTTP client and tells `messages` what went wrong.
+    // It opens over `mainWindow`, when there is one.
     LocationCard(const GeoLocation& geoLocation, HttpClient& httpClient, Messages& messages,
-         QWidget* parent = nullptr);
+                 const QWidget* mainWindow = nullptr, QWidget* parent = nullptr);
 
     // Writes every field from the geolocation table and empties the flag,
     // then starts fetching the flag; the card does not wait for it.
@@ -85,13 +86,12 @@ private:
     const GeoLocation& geoLocation_;
     HttpClient& http_;
     Messages& messages_;
+    const QWidget* mainWindow_;
     // The edit of each entry up to the calling code; none for the flag address.
     std::array<QLineEdit*, geo::isEu> entryEdits_{};
     std::chrono::milliseconds flagDeadline_ = flagDeadline;
     std::unique_ptr<HttpTask> flagTask_;
 };
 
-// The program's one location card, set at start-up.
-extern LocationCard* fLC;
 
 }  // namespace orvanta

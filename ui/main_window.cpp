@@ -20,19 +20,15 @@
 #include "report/day_values.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
 #include "settings/locale_text.h"
-#include "ui/about_box.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"
-#include "ui/settings_window.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
 
 namespace orvanta {
-
-MainWindow* fMPT = nullptr;
 
 namespace {
 
@@ -206,8 +202,6 @@ void MainWindow::setDayCountText(const QString& text) { eDayCount->setText(text)
 
 QDate MainWindow::date() const { return deDate->date(); }
 
-void MainWindow::setDate(QDate date) { deDate->setDate(date); }
-
 QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 
 void MainWindow::clearReport() {
@@ -268,7 +262,7 @@ void MainWindow::bCalcPTimesClick() {
         return;
     }
     reportWritten_ = false;
-    report_->bCalcPTimesClick();
+    report_->calculate();
     // Appending follows the text to its end; a report is read from its title.
     // A press that wrote nothing leaves the memo where the user put it.
     if (reportWritten_) {
@@ -277,19 +271,19 @@ void MainWindow::bCalcPTimesClick() {
 }
 
 void MainWindow::bPrayerSettingsClick() {
-    if (!fPrayerSettings) {
+    if (!settingsWindow_) {
         return;
     }
-    fPrayerSettings->show();
-    fPrayerSettings->raise();
-    fPrayerSettings->activateWindow();
+    settingsWindow_->show();
+    settingsWindow_->raise();
+    settingsWindow_->activateWindow();
 }
 
 void MainWindow::eDayCountDblClick() { eDayCount->clear(); }
 
 void MainWindow::FormActivate() {
-    if (fAboutBox && fAboutBox->isVisible()) {
-        fAboutBox->raise();
+    if (aboutBox_ && aboutBox_->isVisible()) {
+        aboutBox_->raise();
     }
 }
 
@@ -321,3 +315,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_main_window.cpp"

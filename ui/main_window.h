@@ -23,9 +23,12 @@ class MainWindow : public QWidget, public MainView {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The report that "Calculate Prayer Times" runs; it needs the settings
-    // window, which is created after this one.
+    // The report that "Calculate Prayer Times" runs, the settings window that
+    // "Settings" shows and the About box it keeps in front: all made after
+    // this window, and handed in by the application once they are.
     void setReport(PrayerReport* report) { report_ = report; }
+    void setSettingsWindow(QWidget* settings) { settingsWindow_ = settings; }
+    void setAboutBox(QWidget* about) { aboutBox_ = about; }
     // Asked at each close: true puts the window away instead, and the program
     // goes on (the tray icon brings it back).
     void setHideOnClose(std::function<bool()> hide) { hideOnClose_ = std::move(hide); }
@@ -33,7 +36,6 @@ public:
     QString dayCountText() const override;
     void setDayCountText(const QString& text) override;
     QDate date() const override;
-    void setDate(QDate date) override;
     QDate maximumDate() const override;
     void clearReport() override;
     void appendReportLine(const QString& line) override;
@@ -65,6 +67,8 @@ private:
     void showReportTop();
 
     PrayerReport* report_ = nullptr;
+    QWidget* settingsWindow_ = nullptr;
+    QWidget* aboutBox_ = nullptr;
     std::function<bool()> hideOnClose_;
     // Lines written while the memo is hidden; laying out a long timetable
     // line by line would take seconds, so it goes in at once when shown.
@@ -72,8 +76,5 @@ private:
     // Whether the press being handled has started a new report.
     bool reportWritten_ = false;
 };
-
-// The program's one main window, set at start-up.
-extern MainWindow* fMPT;
 
 }  // namespace orvanta

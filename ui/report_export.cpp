@@ -157,3 +157,7 @@ void ReportExport::print() {
 }
 
 }  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_report_export.cpp"

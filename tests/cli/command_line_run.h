@@ -4,9 +4,17 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLocale>
+
 #include "cli/command_line.h"
+#include "support/world_db.h"
 
 namespace orvanta::testing {
+
+inline const QLocale english(QLocale::English, QLocale::UnitedKingdom);
 
 // One run of the command line in this process: its status and what it wrote.
 struct CommandLineResult {
@@ -31,5 +39,16 @@ inline CommandLineResult runOrvanta(QStringList arguments, const CommandLineCont
     errStream.flush();
     return {status, out, err};
 }
+
+// A run against a small world.db of the test's own, on 31 July 2022 in
+// British English.
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineResult run(const QStringList& arguments) { return runOrvanta(arguments, context); }
+
+    WorldDb world;
+    CommandLineContext context{QDate(2022, 7, 31), english, world.path(),
+                               QStringLiteral("1.3.1.97")};
+};
 
 }  // namespace orvanta::testing

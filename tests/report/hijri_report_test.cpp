@@ -35,7 +35,7 @@ ReportRun run(QDate date, const QString& dayCount, bool show, int correction,
     if (observed) {
         f.report.setTimetableObserver(&recorder);
     }
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_TRUE(f.messages.shown.isEmpty()) << f.messages.shown.join('\n').toStdString();
     return {f.main.memo, recorder.rows};
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report/day_times.h"
 #include "settings/locale_text.h"
 #include "support/qt_printers.h"
 
@@ -9,6 +10,11 @@ namespace orvanta {
 namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+
+int minutes(const char* hhmm) {
+    const QString t = QString::fromLatin1(hhmm);
+    return t.left(2).toInt() * 60 + t.mid(3, 2).toInt();
+}
 
 struct NightCase {
     const char* sunset;
@@ -33,7 +39,7 @@ TEST(Night, WholeMinuteArithmetic) {
     };
     for (const NightCase& c : cases) {
         SCOPED_TRACE(c.sunset);
-        const Night n = nightFrom(QString::fromLatin1(c.sunset), QString::fromLatin1(c.nt));
+        const Night n = nightFrom(minutes(c.sunset), minutes(c.nt));
         EXPECT_EQ(clockText(n.midnight, english), c.midnight);
         EXPECT_EQ(clockText(n.length, english), c.length);
         EXPECT_EQ(clockText(n.firstThirdEnd, english), c.firstThird);
@@ -46,9 +52,7 @@ TEST(Night, EveryThirdIsExact) {
     // Over every possible pair of times no share of the night loses a minute.
     for (int sunset = 0; sunset < 1440; sunset += 7) {
         for (int nt = 0; nt < 1440; nt += 11) {
-            const QString s = QStringLiteral("%1:%2").arg(sunset / 60, 2, 10, QLatin1Char('0')).arg(sunset % 60, 2, 10, QLatin1Char('0'));
-            const QString t = QStringLiteral("%1:%2").arg(nt / 60, 2, 10, QLatin1Char('0')).arg(nt % 60, 2, 10, QLatin1Char('0'));
-            const Night n = nightFrom(s, t);
+            const Night n = nightFrom(sunset, nt);
             const int night = 1439 - sunset + nt;
             ASSERT_LE(3 * n.nightThird, night);
             ASSERT_GT(3 * (n.nightThird + 1), night);
@@ -59,18 +63,38 @@ TEST(Night, EveryThirdIsExact) {
 }
 
 TEST(Dhuha, AQuarterHourInsideSunriseAndDhuhr) {
-    const Dhuha d = dhuhaFrom(QStringLiteral("05:10"), QStringLiteral("11:50"));
+    const Dhuha d = dhuhaFrom(minutes("05:10"), minutes("11:50"));
     EXPECT_EQ(clockText(d.start, english), "05:25:00");
     EXPECT_EQ(clockText(d.end, english), "11:35:00");
 }
 
-TEST(Night, AMissingTimeIsAConversionError) {
-    EXPECT_THROW(nightFrom(QString(), QStringLiteral("04:00")), ConversionError);
-    EXPECT_THROW(nightFrom(QStringLiteral("18:00"), QString()), ConversionError);
-    EXPECT_THROW(dhuhaFrom(QStringLiteral("05:10"), QString()), ConversionError);
-    for (const char* bad : {"5:10", "05-10", "24:00", "05:60", "0a:10", "05:10 "}) {
-        EXPECT_THROW(dhuhaFrom(QString::fromLatin1(bad), QStringLiteral("11:50")), ConversionError)
-            << bad;
+// A day without sunset, N.T., sunrise or Dhuhr: the error names the text
+// the day shows for it, sunset (sunrise) asked first.
+TEST(Night, AMissingTimeIsAConversionErrorNamingItsText) {
+    PrayerDay day;
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        day.texts[i] = QStringLiteral("12:00");
+        day.minutes[i] = 720;
+    }
+    EXPECT_NO_THROW(nightOf(day));
+    EXPECT_NO_THROW(dhuhaOf(day));
+    day.texts[NauticalTwilightSlot].clear();
+    day.minutes[NauticalTwilightSlot].reset();
+    day.texts[SunsetSlot] = QStringLiteral("24:00");  // no clock shows it
+    day.minutes[SunsetSlot].reset();
+    try {
+        nightOf(day);
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'24:00' is not a valid time");
+    }
+    day.minutes[DhuhrSlot].reset();
+    day.texts[DhuhrSlot].clear();
+    try {
+        dhuhaOf(day);
+        ADD_FAILURE() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'' is not a valid time");
     }
 }
 

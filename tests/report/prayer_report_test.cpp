@@ -25,7 +25,7 @@ TEST(SingleDayReport, KuwaitWithTheStartSettings) {
     Fixture f;
     f.main.memo << QStringLiteral("an earlier report");
     f.main.memoVisible = false;
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
 
     const QString r143(143, QLatin1Char('-'));
     const QString r82(82, QLatin1Char('-'));
@@ -86,7 +86,7 @@ TEST(SingleDayReport, KuwaitWithTheStartSettings) {
 TEST(SingleDayReport, ADecimalCommaLocaleCannotReadAPointLatitude) {
     Fixture f(german);
     f.main.memo << QStringLiteral("an earlier report");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_TRUE(f.main.memo.isEmpty());
     ASSERT_EQ(f.messages.shown.size(), 1);
     EXPECT_EQ(f.messages.shown[0], dbError + "'29.0825' is not a valid floating point value\n"
@@ -97,7 +97,7 @@ TEST(SingleDayReport, ADecimalCommaLocaleCannotReadAPointLatitude) {
 
     // With German numbers the same place computes, dates and times in German forms.
     f.settings.setPlace("29,0825", "48,130278", "3");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     ASSERT_EQ(f.main.memo.size(), 35);
     EXPECT_EQ(f.main.memo[0], "Prayer times for date 31.07.2022 using timezone 3 and Latitude "
                               "29,0825 and Longitude 48,130278 for the city of Al-Fahaheel in the "
@@ -107,7 +107,7 @@ TEST(SingleDayReport, ADecimalCommaLocaleCannotReadAPointLatitude) {
 
 TEST(SingleDayReport, ATwelveHourLocaleKeepsItsForm) {
     Fixture f(QLocale(QLocale::English, QLocale::UnitedStates));
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     ASSERT_EQ(f.main.memo.size(), 35);
     EXPECT_TRUE(f.main.memo[0].startsWith("Prayer times for date 7/31/2022 using"));
     EXPECT_TRUE(f.main.memo[15].startsWith("Midnight\t: \t11:26:00")) << f.main.memo[15].toStdString();
@@ -117,10 +117,10 @@ TEST(SingleDayReport, ATwelveHourLocaleKeepsItsForm) {
 TEST(SingleDayReport, CustomParametersReachTheEngineOnlyThroughTheirChange) {
     Fixture f;
     f.settings.parameters[0] = QStringLiteral("2");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.main.memo[8], "Dhuhr\t: \t11:54");  // eDM not yet applied
-    applyCustomParameters(f.settings, f.calc, english);
-    f.report.bCalcPTimesClick();
+    f.settings.applyParameters(english);
+    f.report.calculate();
     EXPECT_EQ(f.main.memo[8], "Dhuhr\t: \t11:56");
 }
 
@@ -129,7 +129,7 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     f.main.shownDate = QDate(2022, 6, 21);
     f.settings.setPlace("60", "10.7", "2");
     f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     ASSERT_EQ(f.main.memo.size(), 15);
     EXPECT_EQ(f.main.memo[6], "Fajr\t: \t");  // a time without value prints nothing
     EXPECT_EQ(f.main.memo[13], "N.T.\t: \t");
@@ -144,7 +144,7 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     Fixture north;
     north.main.shownDate = QDate(2022, 6, 21);
     north.settings.setPlace("65", "25.5", "3");
-    north.report.bCalcPTimesClick();
+    north.report.calculate();
     ASSERT_EQ(north.main.memo.size(), 15);
     EXPECT_EQ(north.main.memo[14], "C.T.\t: \t");
     EXPECT_EQ(north.messages.shown,
@@ -165,16 +165,16 @@ TEST(SingleDayReport, AValueOffTheEarthStopsWithItsOwnMessageAndAnEmptyMemo) {
         Fixture f;
         f.main.memo << QStringLiteral("an earlier report");
         f.settings.*field = QString::fromLatin1(text);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
         EXPECT_EQ(f.messages.shown, QStringList{QString::fromLatin1(message)});
         EXPECT_TRUE(f.main.memo.isEmpty());
-        EXPECT_EQ(f.calc.year, 0) << "nothing computed";
+        EXPECT_TRUE(f.report.namedTimes()[FajrSlot].text.isEmpty()) << "nothing computed";
     }
     // The bounds compute.
     Fixture f;
     f.settings.longitude = QStringLiteral("-180");
     f.settings.timeZone = QStringLiteral("-12");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.main.memo.size(), 35);
     EXPECT_TRUE(f.messages.shown.isEmpty());
 }
@@ -182,7 +182,7 @@ TEST(SingleDayReport, AValueOffTheEarthStopsWithItsOwnMessageAndAnEmptyMemo) {
 TEST(SingleDayReport, InfinityIsNoNumberAndPrintsNoGarbageTimes) {
     Fixture f;
     f.settings.timeZone = QStringLiteral("inf");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.messages.shown,
               QStringList{dbError + "'inf' is not a valid floating point value\n"
                                     "The text in Time-Zone is not a number: enter a value "
@@ -194,8 +194,8 @@ TEST(SingleDayReport, InfinityIsNoNumberAndPrintsNoGarbageTimes) {
     Fixture custom;
     custom.settings.calcMethod = QStringLiteral("Custom Setting");
     custom.settings.parameters[1] = QStringLiteral("inf");
-    applyCustomParameters(custom.settings, custom.calc, english);
-    custom.report.bCalcPTimesClick();
+    custom.settings.applyParameters(english);
+    custom.report.calculate();
     ASSERT_EQ(custom.main.memo.size(), 35);
     static const QRegularExpression timeLine(QStringLiteral("^[A-Za-z.]+\t: \t(\\d\\d:\\d\\d)?$"));
     for (qsizetype i = 6; i < 15; ++i) {
@@ -212,7 +212,7 @@ TEST(SingleDayReport, KeepsTheLatestParsedPlace) {
     EXPECT_EQ(f.report.longitude(), 47.9191549);
     EXPECT_EQ(f.report.timeZone(), 3.0);
     f.settings.timeZone = QStringLiteral("three");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     // Latitude and longitude were read before the time zone failed.
     EXPECT_EQ(f.report.latitude(), 29.0825);
     EXPECT_EQ(f.report.longitude(), 48.130278);

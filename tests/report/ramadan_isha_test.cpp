@@ -33,13 +33,13 @@ std::vector<std::pair<QDate, int>> ishaAfterMaghrib(const QString& method, QDate
     f.settings.calcMethod = method;
     // As choosing the item in the window does: the parameter edits, the
     // Dhuhr minutes among them, go into the engine.
-    applyCustomParameters(f.settings, f.calc, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    f.settings.applyParameters(QLocale(QLocale::English, QLocale::UnitedKingdom));
     f.settings.hijriDays = correction;
     f.main.shownDate = first;
     f.main.dayCount = QString::number(days);
     Rows observed;
     f.report.setTimetableObserver(&observed);
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_TRUE(f.messages.shown.isEmpty());
     std::vector<std::pair<QDate, int>> gaps;
     for (const TimetableDay& d : observed.days) {

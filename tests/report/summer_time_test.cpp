@@ -3,6 +3,7 @@
 #include "report/report_texts.h"
 #include "settings/texts.h"
 #include "support/report_fixture.h"
+#include "calendar/calendar_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ QString rowWithFixedOffset(const char* latitude, const char* longitude, QDate da
     f.settings.timeZone = QString::number(offset);
     f.main.shownDate = date;
     f.main.dayCount = u"1"_s;
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_TRUE(f.messages.shown.isEmpty()) << f.messages.shown.join(u'|').toStdString();
     return f.main.memo.value(8);
 }
@@ -53,7 +54,7 @@ TEST(SummerTime, TimetableRowsTakeTheirOwnDatesOffset) {
         f.settings.zone = QString::fromLatin1(c.zone);
         f.main.shownDate = c.start;
         f.main.dayCount = u"3"_s;
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
 
         EXPECT_TRUE(f.messages.shown.isEmpty()) << f.messages.shown.join(u'|').toStdString();
         ASSERT_EQ(f.main.memo.size(), 3 + 12);
@@ -92,12 +93,12 @@ TEST(SummerTime, TheSingleDayReportUsesTheDatePickersDate) {
         f.settings.summer = true;
         f.settings.zone = QString::fromLatin1(c.zone);
         f.main.shownDate = c.date;
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
 
         Fixture fixed;
         fixed.settings.setPlace("59.91", "10.75", c.titleZone);
         fixed.main.shownDate = c.date;
-        fixed.report.bCalcPTimesClick();
+        fixed.report.calculate();
 
         // July in Oslo has no nautical twilight: both reports end after the
         // times, with the same message.
@@ -123,19 +124,19 @@ TEST(SummerTime, AnUnknownZoneIsNamedAndNothingIsComputed) {
         f.settings.summer = true;
         f.settings.zone = u"Foo/Bar"_s;
         f.main.dayCount = QString::fromLatin1(count);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
         // One message, also for a timetable of several days.
         EXPECT_EQ(
             f.messages.shown,
             QStringList{u"The time zone \"Foo/Bar\" is not known. Choose one from the list."_s});
         EXPECT_TRUE(f.main.memo.isEmpty());
-        EXPECT_EQ(f.calc.year, 0) << "nothing computed";
+        EXPECT_TRUE(f.report.namedTimes()[FajrSlot].text.isEmpty()) << "nothing computed";
         EXPECT_EQ(f.main.shownDate, QDate(2022, 7, 31));
     }
     Fixture f;
     f.settings.summer = true;
     f.settings.zone.clear();
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.messages.shown, QStringList{texts::zoneMissing});
 }
 
@@ -143,10 +144,10 @@ TEST(SummerTime, AnUnknownZoneIsNamedAndNothingIsComputed) {
 // zone edit alone.
 TEST(SummerTime, UntickedTheZoneIsNotRead) {
     Fixture before;
-    before.report.bCalcPTimesClick();
+    before.report.calculate();
     Fixture f;
     f.settings.zone = u"Foo/Bar"_s;
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.main.memo, before.main.memo);
     EXPECT_TRUE(f.messages.shown.isEmpty());
     EXPECT_FALSE(f.settings.reads.contains(u"zone"_s));

@@ -34,11 +34,10 @@ struct Recorder : TimetableObserver {
 };
 
 struct Fixture {
-    PrayerCalculator calc;
     testing::FakeMain main;
     testing::FakeSettings settings;
     testing::RecordingMessages messages;
-    PrayerReport report{calc, main, settings, messages, english};
+    PrayerReport report{main, settings, messages, english};
     Recorder recorder;
     Fixture() { report.setTimetableObserver(&recorder); }
 };
@@ -98,7 +97,7 @@ TEST(TimetableObserver, GetsEachRowAsTheMemoShowsIt) {
         f.settings.setPlace(c.lat, c.lon, c.zone);
         f.main.shownDate = c.start;
         f.main.dayCount = QString::number(c.days);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
 
         ASSERT_EQ(f.recorder.days.size(), c.days);
         EXPECT_EQ(f.recorder.events.mid(0, 2), (QStringList{"cleared", "begun"}));
@@ -126,12 +125,12 @@ TEST(TimetableObserver, GetsEachRowAsTheMemoShowsIt) {
 
 TEST(TimetableObserver, HearsOfEveryClearingAndOfNoTimetableThatFails) {
     Fixture f;
-    f.report.bCalcPTimesClick();  // a single-day report
+    f.report.calculate();  // a single-day report
     EXPECT_EQ(f.recorder.events, QStringList{"cleared"});
 
     f.settings.latitude = QStringLiteral("95");
     f.main.dayCount = QStringLiteral("3");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.recorder.events, (QStringList{"cleared", "cleared"}));
     EXPECT_TRUE(f.recorder.days.isEmpty());
 }

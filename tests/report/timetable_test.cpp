@@ -23,7 +23,7 @@ TEST(Timetable, ThreeDaysAcrossTheYearEnd) {
     Fixture f;
     f.main.shownDate = QDate(2022, 12, 30);
     f.main.dayCount = QStringLiteral("3");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
 
     const QStringList& m = f.main.memo;
     ASSERT_EQ(m.size(), 3 + 12);
@@ -52,9 +52,8 @@ TEST(Timetable, ThreeDaysAcrossTheYearEnd) {
     EXPECT_EQ(m[13], "C.T = Civil Twilight = Al-Isfar الإسفار");
     EXPECT_EQ(m[14], "");
 
-    // The rows moved the date picker; the end sets it back and shows the memo.
-    EXPECT_EQ(f.main.datesSet, (QList<QDate>{QDate(2022, 12, 31), QDate(2023, 1, 1),
-                                             QDate(2023, 1, 2), QDate(2022, 12, 30)}));
+    // The rows are dates of their own: the date picker stays where it was,
+    // and the end shows the memo.
     EXPECT_EQ(f.main.shownDate, QDate(2022, 12, 30));
     EXPECT_TRUE(f.main.memoVisible);
     EXPECT_EQ(f.main.dayCount, "3");
@@ -64,7 +63,7 @@ TEST(Timetable, ThreeDaysAcrossTheYearEnd) {
 TEST(Timetable, RowsMatchTheSingleDayTimes) {
     Fixture f;
     f.main.dayCount = QStringLiteral("1");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     ASSERT_EQ(f.main.memo.size(), 13);
     EXPECT_TRUE(f.main.memo[0].startsWith("Prayer times for dates from 31/07/2022 to 31/07/2022 "));
     EXPECT_EQ(f.main.memo[8],
@@ -82,12 +81,11 @@ TEST(Timetable, CountsBelowOneOrUnreadable) {
         Fixture f;
         f.main.memo << QStringLiteral("kept");
         f.main.dayCount = QString::fromLatin1(c.count);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
         EXPECT_EQ(f.main.dayCount, c.countAfter);
         EXPECT_EQ(f.main.memo, QStringList{"kept"});
-        EXPECT_TRUE(f.main.datesSet.isEmpty());
         EXPECT_TRUE(f.messages.shown.isEmpty());
-        EXPECT_EQ(f.calc.year, 0) << "nothing computed";
+        EXPECT_TRUE(f.report.namedTimes()[FajrSlot].text.isEmpty()) << "nothing computed";
     }
 }
 
@@ -98,19 +96,19 @@ TEST(Timetable, RefusesACountTooLargeToHoldOrBeyondTheLastDate) {
         f.main.lastDate = QDate(2030, 7, 31);  // 2924 days from 31/07/2022 end a day past it
         f.main.memo << QStringLiteral("kept");
         f.main.dayCount = QString::fromLatin1(count);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
         ASSERT_EQ(f.messages.shown.size(), 1);
         EXPECT_EQ(f.messages.shown[0],
                   "A timetable can cover at most 100000 days and must end by 31/07/2030.\n"
                   "Please enter a smaller number of days.");
         EXPECT_EQ(f.main.memo, QStringList{"kept"});
         EXPECT_EQ(f.main.dayCount, QString::fromLatin1(count));
-        EXPECT_EQ(f.calc.year, 0);
+        EXPECT_TRUE(f.report.namedTimes()[FajrSlot].text.isEmpty());
     }
     Fixture f;
     f.main.lastDate = QDate(2030, 7, 31);
     f.main.dayCount = QStringLiteral("2923");  // ends on the last date itself
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     EXPECT_EQ(f.main.memo.size(), 2923 + 12);
     EXPECT_TRUE(f.messages.shown.isEmpty());
 }
@@ -118,14 +116,14 @@ TEST(Timetable, RefusesACountTooLargeToHoldOrBeyondTheLastDate) {
 TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCellsAndOneMessage) {
     Fixture f;
     // An earlier single-day report leaves Kuwait's times in the named times.
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     ASSERT_EQ(f.report.namedTimes()[9].text, "23:26:00");
 
     f.main.shownDate = QDate(2022, 6, 20);
     f.main.dayCount = QStringLiteral("3");
     f.settings.setPlace("60", "10.7", "2");
     f.settings.calcMethod = QStringLiteral("Muslim World League (MWL)");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
 
     // No box for the title's day nor for any row: one after the table.
     EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDaysWithoutTime.arg(
@@ -181,7 +179,7 @@ TEST(Timetable, AYearAtSixtyFiveNorthEndsWithOneMessageCountingTheDaysWithoutTim
         f.main.dayCount = QStringLiteral("365");
         f.settings.setPlace("65", "25.5", "2");
         f.settings.highLat = QString::fromLatin1(c.highLat);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
 
         ASSERT_EQ(f.main.memo.size(), 365 + 12);
         const QStringList rows = f.main.memo.mid(8, 365);
@@ -205,7 +203,7 @@ TEST(Timetable, ADayWithoutSunriseShowsNoBoxOfItsOwn) {
     f.main.shownDate = QDate(2023, 1, 3);
     f.settings.setPlace("68", "25.5", "2");
     f.main.dayCount = QStringLiteral("1");
-    f.report.bCalcPTimesClick();
+    f.report.calculate();
     ASSERT_EQ(f.main.memo.size(), 1 + 12);
     const QStringList cells = f.main.memo[8].split('\t');
     EXPECT_EQ(cells[4], "") << "no sunrise";
@@ -227,57 +225,11 @@ TEST(Timetable, AnUnreadableSettingStopsAtItsOneMessage) {
         f.main.memo << QStringLiteral("earlier");
         f.main.dayCount = QStringLiteral("30");
         f.settings.latitude = QString::fromLatin1(latitude);
-        f.report.bCalcPTimesClick();
+        f.report.calculate();
         EXPECT_EQ(f.messages.shown, QStringList{message});
         EXPECT_TRUE(f.main.memo.isEmpty());
-        EXPECT_TRUE(f.main.datesSet.isEmpty());
         EXPECT_TRUE(f.main.memoVisible);
     }
-}
-
-// The day count is read again at every test of the row loop.
-struct ShrinkingMain : testing::FakeMain {
-    std::function<void(int)> onSetDate;
-    int sets = 0;
-    void setDate(QDate d) override {
-        FakeMain::setDate(d);
-        if (onSetDate) {
-            onSetDate(++sets);
-        }
-    }
-};
-
-TEST(Timetable, RereadsTheDayCountAtEveryRow) {
-    PrayerCalculator calc;
-    ShrinkingMain main;
-    testing::FakeSettings settings;
-    testing::RecordingMessages messages;
-    PrayerReport report{calc, main, settings, messages, english};
-
-    main.dayCount = QStringLiteral("5");
-    main.onSetDate = [&](int n) {
-        if (n == 2) {
-            main.dayCount = QStringLiteral("2");
-        }
-    };
-    report.bCalcPTimesClick();
-    EXPECT_EQ(main.memo.size(), 2 + 12);
-    EXPECT_TRUE(main.memoVisible);
-
-    // A count that stops reading mid-run ends the timetable silently where it is.
-    ShrinkingMain broken;
-    PrayerReport brokenReport{calc, broken, settings, messages, english};
-    broken.dayCount = QStringLiteral("5");
-    broken.onSetDate = [&](int n) {
-        if (n == 3) {
-            broken.dayCount = QStringLiteral("x");
-        }
-    };
-    brokenReport.bCalcPTimesClick();
-    EXPECT_EQ(broken.memo.size(), 8 + 3);
-    EXPECT_FALSE(broken.memoVisible);
-    EXPECT_EQ(broken.shownDate, QDate(2022, 8, 3));
-    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 }  // namespace

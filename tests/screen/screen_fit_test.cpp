@@ -1,5 +1,6 @@
 #include "ui/screen_fit.h"
 #include "ui/windows_fixture.h"
+#include "support/program_windows.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -46,10 +47,10 @@ class WindowsOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         app_ = std::make_unique<OrvantaApp>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
-        fPrayerSettings->show();
-        fLC->show();
-        fAboutBox->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
+        settingsWindow()->show();
+        locationCard()->show();
+        aboutBox()->show();
         for (QWidget* w : windows()) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->objectName().toStdString();
         }
@@ -57,7 +58,7 @@ protected:
     }
     void TearDown() override { app_.reset(); }
 
-    static std::vector<QWidget*> windows() { return {fMPT, fPrayerSettings, fLC, fAboutBox}; }
+    static std::vector<QWidget*> windows() { return {mainWindow(), settingsWindow(), locationCard(), aboutBox()}; }
 
     // Where the whole of a design size fits with a frame around it.
     bool fitsWithFrame(QSize design) const {
@@ -122,7 +123,7 @@ TEST_F(WindowsOnScreen, EveryButtonLiesOnTheScreen) {
     // The main window's two buttons by name, so that a rename cannot empty
     // the check above unnoticed.
     for (QWidget* button :
-         {static_cast<QWidget*>(fMPT->bCalcPTimes), static_cast<QWidget*>(fMPT->bPrayerSettings)}) {
+         {static_cast<QWidget*>(mainWindow()->bCalcPTimes), static_cast<QWidget*>(mainWindow()->bPrayerSettings)}) {
         EXPECT_TRUE(screen_.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
     }
 }
@@ -130,19 +131,19 @@ TEST_F(WindowsOnScreen, EveryButtonLiesOnTheScreen) {
 TEST_F(WindowsOnScreen, TheDesignSizeWhereItFitsElseTheLargestThatDoes) {
     const QSize mainDesign(826, 858);
     if (fitsWithFrame(mainDesign)) {
-        EXPECT_EQ(fMPT->size(), mainDesign);
+        EXPECT_EQ(mainWindow()->size(), mainDesign);
     } else {
-        EXPECT_EQ(fMPT->size(), mainDesign.boundedTo(clientRoom(screen_)));
+        EXPECT_EQ(mainWindow()->size(), mainDesign.boundedTo(clientRoom(screen_)));
     }
     // The settings window scrolls only where it cannot fit; its content keeps
     // the design size either way.
-    auto* area = fPrayerSettings->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
-    const QSize settingsDesign = area ? area->widget()->size() : fPrayerSettings->size();
+    auto* area = settingsWindow()->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+    const QSize settingsDesign = area ? area->widget()->size() : settingsWindow()->size();
     EXPECT_EQ(settingsDesign.width(), 437);
     EXPECT_EQ(area != nullptr, !fitsWithFrame(settingsDesign));
-    for (QWidget* fixed : {static_cast<QWidget*>(fLC), static_cast<QWidget*>(fAboutBox)}) {
+    for (QWidget* fixed : {static_cast<QWidget*>(locationCard()), static_cast<QWidget*>(aboutBox())}) {
         EXPECT_EQ(fixed->findChild<QScrollArea*>(QStringLiteral("scrollArea")) != nullptr,
-                  !fitsWithFrame(fixed == fLC ? QSize(392, 428) : QSize(417, 409)));
+                  !fitsWithFrame(fixed == locationCard() ? QSize(392, 428) : QSize(417, 409)));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/orvanta_app.h"
+#include "app/orvanta_app.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "engine/prayer_calculator.h"
 #include "settings/locale_text.h"
 #include "support/fake_views.h"
 
@@ -19,8 +18,7 @@ const QLocale german(QLocale::German, QLocale::Germany);
 
 TEST(ReadCalcSettings, StartValues) {
     testing::FakeSettings view;
-    PrayerCalculator calc;
-    const CalcSettings s = readCalcSettings(view, calc, english);
+    const CalcSettings s = readCalcSettings(view, english);
     EXPECT_EQ(s.latitude, 29.0825);
     EXPECT_EQ(s.longitude, 48.130278);
     EXPECT_EQ(s.timeZone, 3.0);
@@ -32,10 +30,11 @@ TEST(ReadCalcSettings, StartValues) {
     EXPECT_EQ(s.highLatAdjustText, "No adjustment");
     EXPECT_EQ(s.cityName, "Al-Fahaheel");
     EXPECT_EQ(s.countryName, "Kuwait");
-    // The mapped conventions are stored in the engine; the Dhuhr minutes keep
-    // the engine's own start value whatever eDM shows.
-    EXPECT_EQ(calc.method, CalcMethod::Kuwait);
-    EXPECT_EQ(calc.dhuhrMinutes, 0.0);
+    // The mapped conventions are in the value; the Dhuhr minutes keep the
+    // engine's own start value whatever eDM shows.
+    EXPECT_EQ(s.calculator.method, CalcMethod::Kuwait);
+    EXPECT_EQ(s.calculator.authority, nullptr);
+    EXPECT_EQ(s.calculator.dhuhrMinutes, 0.0);
     EXPECT_EQ(view.reads, (QStringList{"latitude", "longitude", "timeZone", "asr", "highLat",
                                        "calcMethod", "city", "country"}));
 }
@@ -47,10 +46,9 @@ TEST(ReadCalcSettings, SummerTimeReadsTheZoneInsteadOfTheTimeZoneEdit) {
     view.summer = true;
     view.zone = QStringLiteral("Europe/Oslo");
     view.timeZone = QStringLiteral("not a number");
-    PrayerCalculator calc;
     CalcSettings s;
     s.timeZone = 7.0;
-    readCalcSettings(view, calc, s, english);
+    readCalcSettings(view, s, english);
     EXPECT_TRUE(s.summerTime);
     EXPECT_EQ(s.zoneText, "Europe/Oslo");
     EXPECT_EQ(s.timeZone, 7.0) << "left for the report, which knows the date";
@@ -61,15 +59,14 @@ TEST(ReadCalcSettings, SummerTimeReadsTheZoneInsteadOfTheTimeZoneEdit) {
 TEST(ReadCalcSettings, StopsAtTheFirstNumberThatDoesNotConvert) {
     testing::FakeSettings view;
     view.longitude = QStringLiteral("east");
-    PrayerCalculator calc;
     CalcSettings s;
-    EXPECT_THROW(readCalcSettings(view, calc, s, english), ConversionError);
+    EXPECT_THROW(readCalcSettings(view, s, english), ConversionError);
     EXPECT_EQ(s.latitude, 29.0825);  // read before the failure
     EXPECT_EQ(view.reads, (QStringList{"latitude", "longitude"}));
 
     view.latitude.clear();
     view.reads.clear();
-    EXPECT_THROW(readCalcSettings(view, calc, english), ConversionError);
+    EXPECT_THROW(readCalcSettings(view, english), ConversionError);
     EXPECT_EQ(view.reads, QStringList{"latitude"});
 }
 
@@ -108,13 +105,12 @@ TEST(ReadCalcSettings, ParametersOutOfTheirRangeStopWithAMessageNamingTheField) 
         testing::FakeSettings view;
         view.calcMethod = QString::fromLatin1(c.method);
         view.parameters[static_cast<std::size_t>(c.which)] = QString::fromLatin1(c.text);
-        PrayerCalculator calc;
         if (!c.message) {
-            EXPECT_NO_THROW(readCalcSettings(view, calc, english));
+            EXPECT_NO_THROW(readCalcSettings(view, english));
             continue;
         }
         try {
-            readCalcSettings(view, calc, english);
+            readCalcSettings(view, english);
             ADD_FAILURE() << "no RangeError";
         } catch (const RangeError& e) {
             EXPECT_EQ(QString::fromStdString(e.what()), QString::fromLatin1(c.message));
@@ -125,8 +121,7 @@ TEST(ReadCalcSettings, ParametersOutOfTheirRangeStopWithAMessageNamingTheField) 
     testing::FakeSettings view;
     view.calcMethod = QStringLiteral("Custom Setting");
     view.parameters = {u"2"_s, u"x"_s, u"999"_s, u"99"_s, u"99"_s, u"99"_s};
-    PrayerCalculator calc;
-    EXPECT_NO_THROW(readCalcSettings(view, calc, english));
+    EXPECT_NO_THROW(readCalcSettings(view, english));
 }
 
 // A place field that is no number: the reader's message and a line naming
@@ -145,9 +140,8 @@ TEST(ReadCalcSettings, ANumberThatDoesNotConvertNamesItsField) {
     for (const auto& c : cases) {
         testing::FakeSettings view;
         view.setPlace(c.latitude, c.longitude, c.timeZone);
-        PrayerCalculator calc;
         try {
-            readCalcSettings(view, calc, english);
+            readCalcSettings(view, english);
             ADD_FAILURE() << "no error";
         } catch (const FieldConversionError& e) {
             EXPECT_EQ(e.fieldLine(), QString::fromLatin1(c.line));
@@ -158,12 +152,11 @@ TEST(ReadCalcSettings, ANumberThatDoesNotConvertNamesItsField) {
 
 TEST(ReadCalcSettings, ADecimalCommaLocaleRefusesPointTexts) {
     testing::FakeSettings view;
-    PrayerCalculator calc;
-    EXPECT_THROW(readCalcSettings(view, calc, german), ConversionError);
+    EXPECT_THROW(readCalcSettings(view, german), ConversionError);
     view.latitude = QStringLiteral("29,0825");
     view.longitude = QStringLiteral("48,130278");
     view.timeZone = QStringLiteral("3");
-    EXPECT_EQ(readCalcSettings(view, calc, german).latitude, 29.0825);
+    EXPECT_EQ(readCalcSettings(view, german).latitude, 29.0825);
 }
 
 TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
@@ -198,11 +191,10 @@ TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
         SCOPED_TRACE(c.message);
         testing::FakeSettings view;
         view.setPlace(c.latitude, c.longitude, c.timeZone);
-        PrayerCalculator calc;
         CalcSettings s;
         s.latitude = s.longitude = s.timeZone = 7.0;
         try {
-            readCalcSettings(view, calc, s, english);
+            readCalcSettings(view, s, english);
             ADD_FAILURE() << "no range error";
         } catch (const RangeError& e) {
             EXPECT_EQ(e.field(), c.field);
@@ -219,8 +211,7 @@ TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
     for (const auto& [latitude, longitude, timeZone] : bounds) {
         testing::FakeSettings view;
         view.setPlace(latitude, longitude, timeZone);
-        PrayerCalculator calc;
-        const CalcSettings s = readCalcSettings(view, calc, english);
+        const CalcSettings s = readCalcSettings(view, english);
         EXPECT_EQ(s.latitude, std::stod(latitude));
         EXPECT_EQ(s.longitude, std::stod(longitude));
         EXPECT_EQ(s.timeZone, std::stod(timeZone));
@@ -230,9 +221,8 @@ TEST(ReadCalcSettings, APlaceOrTimeZoneOutOfRangeStopsWithItsOwnMessage) {
     testing::FakeSettings view;
     view.latitude = QStringLiteral("29,0825");
     view.longitude = QStringLiteral("-180,5");
-    PrayerCalculator calc;
     try {
-        readCalcSettings(view, calc, german);
+        readCalcSettings(view, german);
         ADD_FAILURE() << "no range error";
     } catch (const RangeError& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
@@ -245,25 +235,22 @@ TEST(ReadCalcSettings, CombosWithoutSelectionTakeTheFallbacks) {
     view.calcMethod.clear();
     view.asrJuristic.clear();
     view.highLat.clear();
-    PrayerCalculator calc;
-    calc.method = CalcMethod::Egypt;
-    calc.asrJuristic = AsrJuristic::Hanafi;
-    calc.highLatAdjust = HighLatAdjust::AngleOver60;
-    const CalcSettings s = readCalcSettings(view, calc, english);
+    const CalcSettings s = readCalcSettings(view, english);
     EXPECT_EQ(s.calcMethod, CalcMethod::Kuwait);
     EXPECT_EQ(s.asrJuristic, AsrJuristic::Shafii);
     EXPECT_EQ(s.highLatAdjust, HighLatAdjust::NoAdjustment);
-    EXPECT_EQ(calc.method, CalcMethod::Kuwait);
+    EXPECT_EQ(s.calculator.method, CalcMethod::Kuwait);
+    EXPECT_EQ(s.calculator.asrJuristic, AsrJuristic::Shafii);
+    EXPECT_EQ(s.calculator.highLatAdjust, HighLatAdjust::NoAdjustment);
     EXPECT_TRUE(s.calcMethodText.isEmpty());
 }
 
 TEST(ApplyCustomParameters, WritesTheEditsInOrder) {
     testing::FakeSettings view;
     view.parameters = {"2", "3", "75", "16", "4", "14"};
-    PrayerCalculator calc;
-    applyCustomParameters(view, calc, english);
-    const MethodParams& custom = calc.methodTable[indexOf(CalcMethod::Custom)];
-    EXPECT_EQ(calc.dhuhrMinutes, 2.0);
+    const EditedParameters e = applyCustomParameters(view, {}, english);
+    const MethodParams& custom = e.custom;
+    EXPECT_EQ(e.dhuhrMinutes, 2.0);
     EXPECT_EQ(custom.fajrAngle, 16.0);
     // Angles are written after minutes, so a complete run leaves angles.
     EXPECT_FALSE(custom.maghribInMinutes);
@@ -292,10 +279,9 @@ TEST(ApplyCustomParameters, StopsSilentlyAtTheFirstBadText) {
         testing::FakeSettings view;
         view.parameters = {"2", "3", "75", "16", "4", "14"};
         view.parameters[c.bad] = QStringLiteral("abc");
-        PrayerCalculator calc;
-        applyCustomParameters(view, calc, english);
-        const MethodParams& custom = calc.methodTable[indexOf(CalcMethod::Custom)];
-        EXPECT_EQ(calc.dhuhrMinutes, c.dhuhr);
+        const EditedParameters e = applyCustomParameters(view, {}, english);
+        const MethodParams& custom = e.custom;
+        EXPECT_EQ(e.dhuhrMinutes, c.dhuhr);
         EXPECT_EQ(custom.fajrAngle, c.custom.fajrAngle);
         EXPECT_EQ(custom.maghribInMinutes, c.custom.maghribInMinutes);
         EXPECT_EQ(custom.maghribAmount, c.custom.maghribAmount);
@@ -307,28 +293,79 @@ TEST(ApplyCustomParameters, StopsSilentlyAtTheFirstBadText) {
 TEST(ApplyCustomParameters, UmmAlQuraSetsIshaMinutesAndRunsAgain) {
     testing::FakeSettings view;
     view.calcMethod = QStringLiteral("Umm al-Qura, Makkah");
-    PrayerCalculator calc;
+    EditedParameters e;
     int runs = 0;
     view.onIshaMinutesChanged = [&] {
         ++runs;
-        applyCustomParameters(view, calc, english);
+        e = applyCustomParameters(view, e, english);
     };
-    applyCustomParameters(view, calc, english);
+    e = applyCustomParameters(view, e, english);
     EXPECT_EQ(view.parameters[2], "90.0");
     EXPECT_EQ(runs, 1);  // the second run finds the text unchanged
-    EXPECT_EQ(calc.dhuhrMinutes, 1.0);
+    EXPECT_EQ(e.dhuhrMinutes, 1.0);
+    EXPECT_EQ(e.custom.ishaAmount, 17.5);
 
     // In the user's number form, so that it reads back.
     testing::FakeSettings inGerman;
     inGerman.calcMethod = QStringLiteral("Umm al-Qura, Makkah");
-    applyCustomParameters(inGerman, calc, german);
+    applyCustomParameters(inGerman, {}, german);
     EXPECT_EQ(inGerman.parameters[2], "90,0");
 
     // Any other method leaves eIM alone.
     testing::FakeSettings other;
     other.calcMethod = QStringLiteral("Custom Setting");
-    applyCustomParameters(other, calc, english);
+    applyCustomParameters(other, {}, english);
     EXPECT_EQ(other.parameters[2], "1.0");
+}
+
+// The command line's options stand for edits typed in the window: the method
+// first, then each parameter edit in order, each change running the window's
+// handler. What the window's history makes of them, the value says.
+TEST(TypedParameters, AreWhatTheWindowsChangeEventsMakeOfTheSameEdits) {
+    using Typed = std::array<std::optional<QString>, 6>;
+    const struct {
+        const char* what;
+        QString method;
+        Typed typed;
+        double dhuhr;
+        QString ishaText;
+    } cases[] = {
+        // Nothing changed: the engine's own start values, whatever eDM shows.
+        {"nothing", u"Kuwait"_s, {}, 0.0, u"1.0"_s},
+        // Typing the text the edit already shows fires no change event.
+        {"the same text", u"Kuwait"_s, {u"1.0"_s}, 0.0, u"1.0"_s},
+        {"another text", u"Kuwait"_s, {u"1"_s}, 1.0, u"1.0"_s},
+        // Choosing a method runs the handler over the start texts.
+        {"a method", u"Custom Setting"_s, {}, 1.0, u"1.0"_s},
+        // Umm al-Qura writes 90.0 into eIM at every run, over a typed value.
+        {"makkah", u"Umm al-Qura, Makkah"_s, {std::nullopt, std::nullopt, u"30"_s}, 1.0, u"90.0"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TypedParameters t = typedParameters(c.method, c.typed, english);
+        EXPECT_EQ(t.edited.dhuhrMinutes, c.dhuhr);
+        EXPECT_EQ(t.texts[2], c.ishaText);
+        // The window, edit by edit.
+        testing::FakeSettings window;
+        window.onIshaMinutesChanged = [&] { window.applyParameters(english); };
+        if (c.method != window.calcMethod) {
+            window.calcMethod = c.method;
+            window.applyParameters(english);
+        }
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (c.typed[i] && *c.typed[i] != window.parameters[i]) {
+                window.parameters[i] = *c.typed[i];
+                window.applyParameters(english);
+            }
+        }
+        EXPECT_EQ(t.edited.dhuhrMinutes, window.edited.dhuhrMinutes);
+        EXPECT_EQ(t.edited.custom.fajrAngle, window.edited.custom.fajrAngle);
+        EXPECT_EQ(t.edited.custom.maghribInMinutes, window.edited.custom.maghribInMinutes);
+        EXPECT_EQ(t.edited.custom.ishaInMinutes, window.edited.custom.ishaInMinutes);
+        EXPECT_EQ(t.edited.custom.ishaAmount, window.edited.custom.ishaAmount);
+        EXPECT_EQ(t.texts, window.parameters);
+    }
+    EXPECT_EQ(typedParameters(u"Kuwait"_s, {}, german).texts[0], "1,0");
 }
 
 }  // namespace

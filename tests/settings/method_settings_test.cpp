@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/prayer_calculator.h"
 #include "settings/calc_settings.h"
@@ -29,27 +30,64 @@ TEST(MethodItems, TheSevenFirstThenTheAuthoritiesEachMappedByItsOwnText) {
     for (qsizetype i = 0; i < texts::calcMethodItems.size(); ++i) {
         testing::FakeSettings view;
         view.calcMethod = texts::calcMethodItems[i];
-        PrayerCalculator calc;
-        const CalcSettings s = readCalcSettings(view, calc, english);
+        const CalcSettings s = readCalcSettings(view, english);
         SCOPED_TRACE(view.calcMethod.toStdString());
         if (i < 7) {
-            EXPECT_EQ(calc.authority, nullptr);
+            EXPECT_EQ(s.calculator.authority, nullptr);
             EXPECT_EQ(s.calcMethod, static_cast<CalcMethod>(i));
         } else {
-            ASSERT_NE(calc.authority, nullptr);
-            EXPECT_EQ(calc.authority, &authorityMethods[static_cast<std::size_t>(i - 7)]);
+            ASSERT_NE(s.calculator.authority, nullptr);
+            EXPECT_EQ(s.calculator.authority, &authorityMethods[static_cast<std::size_t>(i - 7)]);
         }
     }
     QLocale::setDefault(before);
 }
 
+// Each authority's tool tip names the parameters the engine computes with, so
+// that a row and its tool tip cannot part: the Fajr angle, the Isha angle or
+// minutes, a Maghrib angle, and each time the method moves, by its minutes.
+TEST(MethodItems, EachAuthoritysToolTipNamesItsParameters) {
+    const QStringList names{u"Fajr"_s, u"Sunrise"_s, u"Dhuhr"_s,
+                            u"Asr"_s,  u"Maghrib"_s, u"Isha"_s};
+    const auto number = [](double value) { return QString::number(value); };
+    for (std::size_t i = 0; i < authorityMethods.size(); ++i) {
+        const AuthorityMethod& m = authorityMethods[i];
+        const QString tip = texts::authorityMethodToolTips.value(qsizetype(i));
+        SCOPED_TRACE(tip.toStdString());
+        if (m.twilight == TwilightRule::Angles) {
+            EXPECT_TRUE(tip.startsWith(u"Fajr "_s + number(m.params.fajrAngle) + u" degrees"_s));
+            EXPECT_TRUE(tip.contains(
+                m.params.ishaInMinutes
+                    ? u"Isha "_s + number(m.params.ishaAmount) + u" minutes after Maghrib"_s
+                    : u"Isha "_s + number(m.params.ishaAmount) + u" degrees"_s));
+        }
+        EXPECT_EQ(tip.contains(u"Maghrib "_s + number(m.params.maghribAmount) + u" degrees"_s),
+                  !m.params.maghribInMinutes);
+        for (std::size_t p = 0; p < prayerCount; ++p) {
+            const double minutes =
+                m.safetyMinutes[p] + (p == std::size_t(Prayer::Dhuhr) ? m.dhuhrMinutes : 0.0);
+            const QString moved = names[qsizetype(p)] + (minutes > 0 ? u" +"_s : u" "_s) +
+                                  number(minutes) + (std::abs(minutes) == 1 ? u" minute"_s : u""_s);
+            if (minutes != 0) {
+                EXPECT_TRUE(tip.contains(moved)) << moved.toStdString();
+            } else {
+                EXPECT_FALSE(tip.contains(names[qsizetype(p)] + u" +"_s) ||
+                             tip.contains(names[qsizetype(p)] + u" -"_s));
+            }
+        }
+        EXPECT_EQ(tip.contains(u"rounded up"_s), m.rounding == MinuteRounding::Cautious);
+        EXPECT_EQ(tip.contains(u"midnight from sunset to Fajr"_s),
+                  m.midnight == MidnightRule::SunsetToFajr);
+        EXPECT_EQ(tip.contains(u"Ramadan"_s), m.ramadanIsha);
+    }
+}
+
 TEST(Adjustments, ReadIntoTheEngineWithinTheirRange) {
     testing::FakeSettings view;
     view.adjust = {2, 0, -3, 0, 80, -100};
-    PrayerCalculator calc;
-    const CalcSettings s = readCalcSettings(view, calc, english);
+    const CalcSettings s = readCalcSettings(view, english);
     EXPECT_EQ(s.adjustments, (Adjustments{2, 0, -3, 0, 59, -59}));
-    EXPECT_EQ(calc.adjustMinutes, (PrayerMinutes{2, 0, -3, 0, 59, -59}));
+    EXPECT_EQ(s.calculator.adjustMinutes, (PrayerMinutes{2, 0, -3, 0, 59, -59}));
 }
 
 TEST(Adjustments, RememberedAndRestoredAndAbsentWhenZero) {

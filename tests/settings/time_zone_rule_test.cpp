@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/city_database.h"
+#include "places/city_database.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "support/fake_views.h"

@@ -1,8 +1,9 @@
 #include "sound/pulse_server.h"
 #include "sound/sound_fixture.h"
-#include "ui/prayer_sound.h"
-#include "ui/sound_page.h"
-#include "ui/ui_texts.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/sound_page.h"
+#include "ui/tray/tray_texts.h"
+#include "support/program_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,7 +72,7 @@ protected:
         }
         ASSERT_TRUE(dir_.isValid());
         WindowsTest::SetUp();
-        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
         since_.start();
         tray().setTrayAvailable([] { return true; });
         tray().setNotifier(&notifier);
@@ -87,7 +88,7 @@ protected:
     }
 
     void showInTray() {
-        fPrayerSettings->cbShowInTray->click();
+        settingsWindow()->cbShowInTray->click();
         ASSERT_TRUE(tray().isOn());
     }
 

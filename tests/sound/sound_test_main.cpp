@@ -1,6 +1,6 @@
 #include "sound/pulse_server.h"
 #include "sound/sound_fixture.h"
-#include "ui/orvanta_app.h"
+#include "app/orvanta_app.h"
 
 #include <QDir>
 #include <QFile>

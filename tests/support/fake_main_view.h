@@ -13,15 +13,10 @@ struct FakeMain : MainView {
     QDate lastDate{9999, 12, 31};
     QStringList memo;
     bool memoVisible = true;
-    QList<QDate> datesSet;
 
     QString dayCountText() const override { return dayCount; }
     void setDayCountText(const QString& text) override { dayCount = text; }
     QDate date() const override { return shownDate; }
-    void setDate(QDate d) override {
-        shownDate = d;
-        datesSet << d;
-    }
     QDate maximumDate() const override { return lastDate; }
     void clearReport() override { memo.clear(); }
     void appendReportLine(const QString& line) override { memo << line; }

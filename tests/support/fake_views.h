@@ -8,11 +8,12 @@
 #include <array>
 #include <functional>
 
-#include "settings/hijri_date.h"
+#include "calendar/hijri_date.h"
+#include "settings/calc_settings.h"
 #include "settings/messages.h"
 #include "settings/settings_form.h"
 #include "support/qt_printers.h"
-#include "ui/ui_texts.h"
+#include "settings/texts.h"
 
 namespace orvanta::testing {
 
@@ -44,6 +45,8 @@ struct FakeSettings : SettingsForm {
                                       QStringLiteral("1.0"),  QStringLiteral("17.5")};
     // Runs where the window's eIM change event would run.
     std::function<void()> onIshaMinutesChanged;
+    // What the change events of the parameter edits made of them.
+    EditedParameters edited;
     QStringList reads;  // which texts were read, in order
 
     void setPlace(const char* lat, const char* lon, const char* zone) {
@@ -66,7 +69,12 @@ struct FakeSettings : SettingsForm {
     QString parameterText(CustomParameter which) const override {
         return parameters[static_cast<std::size_t>(which)];
     }
-    void setIshaMinutesText(const QString& text) override {
+    EditedParameters editedParameters() const override { return edited; }
+    // The window's change handler of the parameter edits, run by hand.
+    void applyParameters(const QLocale& locale) {
+        edited = applyCustomParameters(*this, edited, locale);
+    }
+    void setIshaMinutesText(const QString& text) {
         QString& eIM = parameters[static_cast<std::size_t>(CustomParameter::IshaMinutes)];
         if (eIM == text) {
             return;  // an edit fires no change event when its text stays the same
@@ -105,11 +113,11 @@ struct FakeSettings : SettingsForm {
         };
         switch (choice) {
         case Choice::CalcMethod:
-            return select(ui_texts::calcMethodItems, calcMethod);
+            return select(texts::calcMethodItems, calcMethod);
         case Choice::AsrJuristic:
-            return select(ui_texts::asrJuristicItems, asrJuristic);
+            return select(texts::asrJuristicItems, asrJuristic);
         case Choice::HighLat:
-            return select(ui_texts::highLatItems, highLat);
+            return select(texts::highLatItems, highLat);
         }
         return false;
     }

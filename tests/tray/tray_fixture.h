@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/windows_fixture.h"
+#include "support/program_windows.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ protected:
             GTEST_SKIP() << desktopMissing.toStdString();
         }
         WindowsTest::SetUp();
-        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
+        QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "tray/desktop.h"
 #include "tray/tray_fixture.h"
-#include "ui/prayer_tray.h"
+#include "ui/tray/prayer_tray.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -81,10 +81,10 @@ QWidget* balloon() {
 class TrayOnTheDesktop : public TrayDesktopTest {
 protected:
     void showInTray() {
-        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
-        QTest::mouseClick(fPrayerSettings->cbShowInTray, Qt::LeftButton);
-        ASSERT_TRUE(fPrayerSettings->cbShowInTray->isChecked());
-        fPrayerSettings->hide();
+        QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
+        QTest::mouseClick(settingsWindow()->cbShowInTray, Qt::LeftButton);
+        ASSERT_TRUE(settingsWindow()->cbShowInTray->isChecked());
+        settingsWindow()->hide();
     }
     // A clock that runs from `start` on.
     static PrayerTray::Clock runningFrom(QDateTime start) {
@@ -137,10 +137,10 @@ TEST_F(TrayOnTheDesktop, TheIconDocksInTheTrayWithTheNextPrayerAsItsToolTip) {
     EXPECT_EQ(QToolTip::text(), u"Next: Asr 15:29, in 3 h 29 min"_s);
 
     // A click on the icon brings a hidden main window back.
-    fMPT->close();
-    ASSERT_FALSE(fMPT->isVisible());
+    mainWindow()->close();
+    ASSERT_FALSE(mainWindow()->isVisible());
     QTest::mouseClick(docked, Qt::LeftButton, {}, middle);
-    EXPECT_TRUE(waitFor([] { return fMPT->isVisible(); }));
+    EXPECT_TRUE(waitFor([] { return mainWindow()->isVisible(); }));
 }
 
 // What a user sees, in a test: the clock just before Dhuhr, the box ticked;
@@ -195,7 +195,7 @@ TEST_F(TrayOnTheDesktop, TickedClosingKeepsTheProgramAndQuitEndsItWithZero) {
     ASSERT_TRUE(waitFor([this] { return !tray().icon()->geometry().isEmpty(); }));
     bool running = false;
     const int code = closeMainWindowThen([&] {
-        running = !fMPT->isVisible() && tray().icon()->isVisible();
+        running = !mainWindow()->isVisible() && tray().icon()->isVisible();
         tray().quitAction()->trigger();
     });
     EXPECT_TRUE(running) << "the loop went on after the close";
@@ -214,3 +214,4 @@ TEST_F(TrayOnTheDesktop, UntickedClosingEndsTheProgramWithZeroBesideATray) {
 } // namespace orvanta::testing
 
 #include "tray_test.moc"
+#include "support/program_windows.h"

@@ -1,6 +1,6 @@
 #include "tray/desktop.h"
 #include "tray/tray_fixture.h"
-#include "ui/orvanta_app.h"
+#include "app/orvanta_app.h"
 
 #include <QElapsedTimer>
 #include <QLocale>

@@ -1,8 +1,9 @@
 #include "settings_window_fixture.h"
-#include "ui/adjustments_page.h"
-#include "ui/options_window.h"
-#include "ui/settings_window.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/adjustments_page.h"
+#include "ui/settings/options_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 #include <QSpinBox>
 #include <QTabWidget>
@@ -57,12 +58,12 @@ TEST_F(AdjustmentsPageTest, IshaPlusTwoMovesIshaInTheReportAndTheTimetable) {
     EXPECT_TRUE(after.contains(u"Isha\t: \t20:08"_s));
     EXPECT_TRUE(after.contains(u"Adjustments: Isha +2 minutes"_s));
 
-    fMPT->eDayCount->setText(u"2"_s);
+    mainWindow()->eDayCount->setText(u"2"_s);
     calculate();
     const QString table = memoLines().join(u'\n');
     EXPECT_TRUE(table.contains(u"Adjustments: Isha +2 minutes"_s));
     EXPECT_TRUE(table.contains(u"\t20:08\t"_s)) << table.toStdString();
-    fMPT->eDayCount->clear();
+    mainWindow()->eDayCount->clear();
 }
 
 TEST_F(AdjustmentsPageTest, AnAuthoritysItemCarriesItsParametersAsToolTip) {

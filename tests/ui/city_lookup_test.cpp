@@ -6,10 +6,13 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
-#include "settings/city_database.h"
+#include "places/city_database.h"
+#include "settings/calc_settings.h"
 #include "settings_window_fixture.h"
-#include "ui/shape_button.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/shape_button.h"
+#include "places/places_texts.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -102,13 +105,12 @@ TEST_F(CityLookupTest, DoubleClickAdoptsTheShownCityAndCoordinatesAndDerivesTheT
     ModalAnswerer answerer;
     loadLocation("Kuwait", "");
     enter(s().ceCountry, "Saudi Arabia");
-    // Chosen without its handler running, so the engine only learns it when
-    // the latitude's change handler runs.
+    // Chosen without any change event: a calculation reads the item itself.
     {
         const QSignalBlocker quiet(s().cbHighLatsMethod);
         s().cbHighLatsMethod->setCurrentIndex(1);
     }
-    ASSERT_EQ(calc().highLatAdjust, HighLatAdjust::NoAdjustment);
+    EXPECT_EQ(readCalcSettings(s()).highLatAdjust, HighLatAdjust::MiddleOfNight);
 
     const struct {
         int row;
@@ -126,7 +128,6 @@ TEST_F(CityLookupTest, DoubleClickAdoptsTheShownCityAndCoordinatesAndDerivesTheT
         EXPECT_EQ(s().timeZoneText(), c.timeZone) << c.city.toStdString();
         EXPECT_EQ(s().countryText(), QStringLiteral("Saudi Arabia"));  // never copied
     }
-    EXPECT_EQ(calc().highLatAdjust, HighLatAdjust::MiddleOfNight);
 
     // The header row is no place.
     doubleClickRow(0);
@@ -157,7 +158,7 @@ TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
     ModalAnswerer answerer;
     loadLocation("Kuwait", "");
     s().close();
-    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s()));
 
     ASSERT_EQ(s().sgCity->rowCount(), 1 + kuwaitRows.size());

@@ -12,6 +12,8 @@
 #include "cli/stream_views.h"
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
+#include "calendar/calendar_texts.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -138,10 +140,10 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
         SetUp();
         ModalAnswerer answerer;
         c.setWindow();
-        fMPT->deDate->setDate(c.date);
-        fMPT->eDayCount->setText(c.dayCount);
+        mainWindow()->deDate->setDate(c.date);
+        mainWindow()->eDayCount->setText(c.dayCount);
         calculate();
-        const QString memo = fMPT->mPTimes->toPlainText();
+        const QString memo = mainWindow()->mPTimes->toPlainText();
         QString boxes;
         for (const QString& text : answerer.messages) {
             boxes += text.endsWith('\n') ? text : text + '\n';
@@ -172,8 +174,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
 
 // The command line's dates are those the window's date picker can show.
 TEST_F(CommandLineWindowsTest, TakesTheDatesTheDatePickerTakes) {
-    EXPECT_EQ(StreamReportView::firstDate(), fMPT->deDate->minimumDate());
-    EXPECT_EQ(StreamReportView::lastDate(), fMPT->deDate->maximumDate());
+    EXPECT_EQ(StreamReportView::firstDate(), mainWindow()->deDate->minimumDate());
+    EXPECT_EQ(StreamReportView::lastDate(), mainWindow()->deDate->maximumDate());
 }
 
 }  // namespace

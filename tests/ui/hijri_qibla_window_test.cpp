@@ -7,9 +7,10 @@
 
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
-#include "ui/hijri_page.h"
-#include "ui/options_window.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/options_window.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 // The page "Hijri Date" of the More Settings window, and the Qibla line of
 // the settings window.
@@ -62,8 +63,8 @@ TEST_F(HijriQiblaWindowTest, TheHijriPageIsAPageOfMoreSettingsWithNamedControls)
 
 TEST_F(HijriQiblaWindowTest, TickedAFebruaryMarchTimetableShowsRamadanAndTheCorrectionMovesIt) {
     QTest::mouseClick(page().cbShowHijriDate, Qt::LeftButton);
-    fMPT->deDate->setDate(QDate(2026, 2, 16));
-    fMPT->eDayCount->setText(u"35"_s);
+    mainWindow()->deDate->setDate(QDate(2026, 2, 16));
+    mainWindow()->eDayCount->setText(u"35"_s);
     calculate();
     QStringList lines = memoLines();
     ASSERT_GE(lines.size(), 8 + 35);

@@ -14,7 +14,8 @@
 #include "geolocation/loopback_server.h"
 #include "geolocation/http_client.h"
 #include "settings_window_fixture.h"
-#include "ui/shape_button.h"
+#include "ui/settings/shape_button.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -106,9 +107,9 @@ protected:
     }
     // The card shows GeoLocation as it is now.
     static QString cardCountry() {
-        fLC->hide();
-        fLC->show();
-        return fLC->eCountryName->text();
+        locationCard()->hide();
+        locationCard()->show();
+        return locationCard()->eCountryName->text();
     }
 
     LoopbackServer server;
@@ -209,7 +210,7 @@ TEST_F(LocationDetectionTest, WhileDetectingTheWindowStaysLiveAndShowsACancellab
     EXPECT_FALSE(s().bDetect->isEnabled());
     EXPECT_EQ(s().cursor().shape(), Qt::BusyCursor);
     // The main window is not busy and stays usable.
-    EXPECT_EQ(fMPT->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(mainWindow()->cursor().shape(), Qt::ArrowCursor);
     ASSERT_TRUE(progressShown());
     QProgressDialog& dialog = *progress();
     EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
@@ -338,7 +339,7 @@ TEST_F(LocationDetectionTest, EndingTheProgramMidRequestHangsUpCleanly) {
     server.neverAnswer();
     click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests().empty(); }, 10000));
-    fMPT->close();
+    mainWindow()->close();
     endProgram();
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.hangUps() == 1; }, 5000));
 }

@@ -1,8 +1,9 @@
 #include "engine/prayer_calculator.h"
 #include "settings/locale_text.h"
-#include "settings/zone_offset.h"
+#include "calendar/zone_offset.h"
 #include "settings_window_fixture.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,8 +55,8 @@ TEST_F(RememberSettingsTest, OsloWithSummerTimeComesBackAtTheNextStart) {
     QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
     QTest::mouseClick(s().cbRememberSettings, Qt::LeftButton);
 
-    fMPT->deDate->setDate(QDate(2026, 3, 25));
-    fMPT->eDayCount->setText(u"12"_s);
+    mainWindow()->deDate->setDate(QDate(2026, 3, 25));
+    mainWindow()->eDayCount->setText(u"12"_s);
     calculate();
     const QStringList table = memoLines();
     ASSERT_EQ(table.size(), 12 + 12) << answerer.messages.join(u'|').toStdString();
@@ -71,8 +72,8 @@ TEST_F(RememberSettingsTest, OsloWithSummerTimeComesBackAtTheNextStart) {
     EXPECT_LE(std::abs(dhuhr[3] - dhuhr[2]), 1);
     EXPECT_LE(std::abs(dhuhr[5] - dhuhr[4]), 1);
 
-    fMPT->eDayCount->clear();
-    fMPT->deDate->setDate(QDate(2026, 9, 1));
+    mainWindow()->eDayCount->clear();
+    mainWindow()->deDate->setDate(QDate(2026, 9, 1));
     calculate();
     const QStringList report = memoLines();
     ASSERT_EQ(report.size(), 35) << answerer.messages.join(u'|').toStdString();
@@ -91,13 +92,13 @@ TEST_F(RememberSettingsTest, OsloWithSummerTimeComesBackAtTheNextStart) {
     EXPECT_TRUE(s().roundTimeZone());
     EXPECT_EQ(s().eDM->text(), u"2"_s);
     // They came in through the change handlers.
-    EXPECT_EQ(calc().dhuhrMinutes, 2.0);
+    EXPECT_EQ(s().editedParameters().dhuhrMinutes, 2.0);
     EXPECT_TRUE(s().eTimeZone->isReadOnly());
     QCoreApplication::processEvents();
     EXPECT_EQ(s().eTimeZone->text(), formatNumber(offsetAtLocalNoon(zoneFromText(u"Europe/Oslo"_s),
-                                                                    fMPT->deDate->date())));
+                                                                    mainWindow()->deDate->date())));
 
-    fMPT->deDate->setDate(QDate(2026, 9, 1));
+    mainWindow()->deDate->setDate(QDate(2026, 9, 1));
     calculate();
     EXPECT_EQ(memoLines(), report);
     EXPECT_TRUE(report[0].contains(u" using timezone 2 (Europe/Oslo) and Latitude 59.913 "_s))

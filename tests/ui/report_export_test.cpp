@@ -12,10 +12,11 @@
 
 #include "cli/command_line.h"
 #include "ui/report_export.h"
-#include "ui/hijri_page.h"
+#include "ui/settings/hijri_page.h"
 #include "ui/report_print.h"
 #include "ui/ui_texts.h"
 #include "windows_fixture.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -24,14 +25,14 @@ class ReportExportTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
-        fMPT->deDate->setDate(QDate(2022, 7, 31));
+        QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+        mainWindow()->deDate->setDate(QDate(2022, 7, 31));
     }
 
-    static ReportExport& exporter() { return *fMPT->findChild<ReportExport*>(); }
+    static ReportExport& exporter() { return *mainWindow()->findChild<ReportExport*>(); }
 
     static void calculateDays(int days) {
-        fMPT->eDayCount->setText(days > 0 ? QString::number(days) : QString());
+        mainWindow()->eDayCount->setText(days > 0 ? QString::number(days) : QString());
         calculate();
     }
 
@@ -48,7 +49,7 @@ protected:
         QTextStream outStream(&out);
         QTextStream errStream(&err);
         arguments.prepend(QStringLiteral("orvanta"));
-        arguments << "--date" << fMPT->deDate->date().toString(Qt::ISODate);
+        arguments << "--date" << mainWindow()->deDate->date().toString(Qt::ISODate);
         runCommandLine(arguments, outStream, errStream,
                        {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0")});
         outStream.flush();
@@ -101,8 +102,8 @@ protected:
 TEST_F(ReportExportTest, TheMemosMenuKeepsCopyAndSelectAllAndAddsSaveAndPrint) {
     EXPECT_EQ(exporter().saveAsAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(exporter().printAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_TRUE(fMPT->actions().contains(exporter().saveAsAction()));
-    EXPECT_TRUE(fMPT->actions().contains(exporter().printAction()));
+    EXPECT_TRUE(mainWindow()->actions().contains(exporter().saveAsAction()));
+    EXPECT_TRUE(mainWindow()->actions().contains(exporter().printAction()));
     // Nothing to save or print before the first report.
     EXPECT_FALSE(exporter().saveAsAction()->isEnabled());
     EXPECT_FALSE(exporter().printAction()->isEnabled());
@@ -121,7 +122,7 @@ TEST_F(ReportExportTest, TheMemosMenuKeepsCopyAndSelectAllAndAddsSaveAndPrint) {
             menu->close();
         }
     });
-    emit fMPT->mPTimes->customContextMenuRequested(QPoint(10, 10));
+    emit mainWindow()->mPTimes->customContextMenuRequested(QPoint(10, 10));
     EXPECT_TRUE(entries.contains("Copy")) << entries.join('|').toStdString();
     EXPECT_TRUE(entries.contains("Select All")) << entries.join('|').toStdString();
     EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{"Save As...", "Print..."}));
@@ -131,7 +132,7 @@ TEST_F(ReportExportTest, SavesTheTextAsShownAndATimetableAsTheCommandLinesCsv) {
     calculateDays(0);
     const QString report = dir.filePath("report.txt");
     ASSERT_TRUE(exporter().saveTo(report, ReportExport::SaveForm::Text));
-    EXPECT_EQ(contents(report), (fMPT->mPTimes->toPlainText() + '\n').toUtf8());
+    EXPECT_EQ(contents(report), (mainWindow()->mPTimes->toPlainText() + '\n').toUtf8());
     EXPECT_EQ(contents(report), commandLine({"report"}).toUtf8());
     EXPECT_FALSE(exporter().holdsTimetable());
 
@@ -156,9 +157,9 @@ TEST_F(ReportExportTest, SavesTheTextAsShownAndATimetableAsTheCommandLinesCsv) {
 // "Show Hijri Date" on: the memo's Hijri column goes into the text, the CSV
 // and the printed table, as the command line writes them with the same options.
 TEST_F(ReportExportTest, WithShowHijriDateTheSavedAndPrintedTimetableCarriesIt) {
-    fMPT->deDate->setDate(QDate(2026, 2, 17));
-    fPrayerSettings->hijriPage().cbShowHijriDate->setChecked(true);
-    fPrayerSettings->hijriPage().seHijriCorrection->setValue(1);
+    mainWindow()->deDate->setDate(QDate(2026, 2, 17));
+    settingsWindow()->hijriPage().cbShowHijriDate->setChecked(true);
+    settingsWindow()->hijriPage().seHijriCorrection->setValue(1);
     calculateDays(3);
     const QString csv = dir.filePath("timetable.csv");
     ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Csv));
@@ -173,7 +174,7 @@ TEST_F(ReportExportTest, WithShowHijriDateTheSavedAndPrintedTimetableCarriesIt) 
     EXPECT_TRUE(contents(text).contains("17/02/2026\t1 Ramadan 1447\t"));
 
     // The printed table lines the Hijri column up under its header.
-    const QStringList lines = fMPT->mPTimes->toPlainText().split('\n');
+    const QStringList lines = mainWindow()->mPTimes->toPlainText().split('\n');
     const QStringList table = alignedTable(lines[6], lines.mid(8, 3));
     ASSERT_EQ(table.size(), 4);
     EXPECT_TRUE(table[0].startsWith("Date")) << table[0].toStdString();
@@ -226,11 +227,11 @@ TEST_F(ReportExportTest, AFailedSaveNamesTheFileAndTheReasonAndLeavesNothingPart
 }
 
 TEST_F(ReportExportTest, CtrlSOffersCsvForATimetableAndTextForADay) {
-    fMPT->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
     calculateDays(2);
     // The name offered, in a folder of the test's.
-    withDialog<QFileDialog>([] { QTest::keyClick(fMPT, Qt::Key_S, Qt::ControlModifier); },
+    withDialog<QFileDialog>([] { QTest::keyClick(mainWindow(), Qt::Key_S, Qt::ControlModifier); },
                             [&](QFileDialog* dialog) {
                                 EXPECT_EQ(dialog->selectedNameFilter(), ui_texts::csvFilesFilter);
                                 EXPECT_EQ(dialog->nameFilters().size(), 2);
@@ -241,9 +242,9 @@ TEST_F(ReportExportTest, CtrlSOffersCsvForATimetableAndTextForADay) {
               withoutHijriField(commandLine({"timetable", "2", "--format", "csv"})).toUtf8());
 
     calculateDays(0);
-    fMPT->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
-    withDialog<QFileDialog>([] { QTest::keyClick(fMPT, Qt::Key_S, Qt::ControlModifier); },
+    mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    withDialog<QFileDialog>([] { QTest::keyClick(mainWindow(), Qt::Key_S, Qt::ControlModifier); },
                             [&](QFileDialog* dialog) {
                                 EXPECT_EQ(dialog->nameFilters(),
                                           QStringList{ui_texts::textFilesFilter});
@@ -261,7 +262,7 @@ int pdfPages(const QByteArray& pdf) {
 
 TEST_F(ReportExportTest, PrintsAYearOnNumberedPagesToPdf) {
     MessageBoxCatcher boxes;
-    fMPT->deDate->setDate(QDate(2024, 1, 1));
+    mainWindow()->deDate->setDate(QDate(2024, 1, 1));
     calculateDays(366);
     int a4Pages = 0;
     for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
@@ -296,11 +297,11 @@ TEST_F(ReportExportTest, PrintsAYearOnNumberedPagesToPdf) {
 }
 
 TEST_F(ReportExportTest, CtrlPPrintsToPdfThroughThePrintDialogWithoutAPrinter) {
-    fMPT->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
+    mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
     calculateDays(31);
     const QString pdf = dir.filePath("month.pdf");
-    withDialog<QPrintDialog>([] { QTest::keyClick(fMPT, Qt::Key_P, Qt::ControlModifier); },
+    withDialog<QPrintDialog>([] { QTest::keyClick(mainWindow(), Qt::Key_P, Qt::ControlModifier); },
                              [&](QPrintDialog* dialog) {
                                  auto* printers = dialog->findChild<QComboBox*>("printers");
                                  auto* file = dialog->findChild<QLineEdit*>("filename");

@@ -8,9 +8,10 @@
 #include <QTextLayout>
 #include <QTextOption>
 
-#include "ui/hijri_page.h"
-#include "ui/settings_window.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/settings_window.h"
 #include "windows_fixture.h"
+#include "support/program_windows.h"
 
 // How the main window's memo shows a report: from its first line, and with
 // the columns of a timetable apart and in line.
@@ -19,16 +20,16 @@ namespace {
 
 // The line of the report at the top of the memo's view.
 int firstShownLine() {
-    return fMPT->mPTimes->cursorForPosition(QPoint(0, 0)).blockNumber();
+    return mainWindow()->mPTimes->cursorForPosition(QPoint(0, 0)).blockNumber();
 }
 
 TEST_F(WindowsTest, AfterALongTimetableTheMemoShowsItsTitle) {
-    fMPT->deDate->setDate(QDate(2022, 7, 31));
-    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("60"));
+    mainWindow()->deDate->setDate(QDate(2022, 7, 31));
+    QTest::keyClicks(mainWindow()->eDayCount, QStringLiteral("60"));
     calculate();
     ASSERT_EQ(memoLines().size(), 60 + 12);
     QApplication::processEvents();
-    const QScrollBar* bar = fMPT->mPTimes->verticalScrollBar();
+    const QScrollBar* bar = mainWindow()->mPTimes->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);  // more lines than the memo shows
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(firstShownLine(), 0);
@@ -37,37 +38,37 @@ TEST_F(WindowsTest, AfterALongTimetableTheMemoShowsItsTitle) {
 TEST_F(WindowsTest, ATimetablesMessageStandsOverItsTitleNotItsEnd) {
     // A year at 65 N ends in one message about the days without a time; the
     // table behind it should already read from its title.
-    fPrayerSettings->eLatitude->setText(QStringLiteral("65"));
-    fMPT->deDate->setDate(QDate(2023, 1, 1));
-    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("365"));
+    settingsWindow()->eLatitude->setText(QStringLiteral("65"));
+    mainWindow()->deDate->setDate(QDate(2023, 1, 1));
+    QTest::keyClicks(mainWindow()->eDayCount, QStringLiteral("365"));
     QList<int> shownAtMessage;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&shownAtMessage] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shownAtMessage << fMPT->mPTimes->verticalScrollBar()->value();
+            shownAtMessage << mainWindow()->mPTimes->verticalScrollBar()->value();
             box->done(QMessageBox::Ok);
         }
     });
     watch.start(5);
     calculate();
     ASSERT_EQ(shownAtMessage.size(), 1);
-    EXPECT_GT(fMPT->mPTimes->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(mainWindow()->mPTimes->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(shownAtMessage.first(), 0);
 }
 
 TEST_F(WindowsTest, AfterADayReportInASmallWindowTheMemoShowsItsTitle) {
-    fMPT->resize(fMPT->minimumSize());
+    mainWindow()->resize(mainWindow()->minimumSize());
     calculate();
     ASSERT_EQ(memoLines().size(), 35);
     QApplication::processEvents();
-    QScrollBar* bar = fMPT->mPTimes->verticalScrollBar();
+    QScrollBar* bar = mainWindow()->mPTimes->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(firstShownLine(), 0);
 
     // A press that writes nothing leaves the memo where the user scrolled it.
     bar->setValue(bar->maximum());
-    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("0"));
+    QTest::keyClicks(mainWindow()->eDayCount, QStringLiteral("0"));
     calculate();
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), bar->maximum());
@@ -81,7 +82,7 @@ struct Cell {
 };
 
 QList<Cell> cellsOf(const QTextBlock& block) {
-    fMPT->mPTimes->document()->documentLayout()->blockBoundingRect(block);  // lays it out
+    mainWindow()->mPTimes->document()->documentLayout()->blockBoundingRect(block);  // lays it out
     const QTextLayout* layout = block.layout();
     EXPECT_EQ(layout->lineCount(), 1) << block.text().toStdString();
     const QTextLine line = layout->lineAt(0);
@@ -109,11 +110,11 @@ protected:
         kept_ = QApplication::font();
         QApplication::setFont(QFont(family));
         app_ = std::make_unique<OrvantaApp>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
-        ASSERT_EQ(QFontInfo(fMPT->mPTimes->font()).family(), family);
-        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
-        fMPT->deDate->setDate(QDate(2022, 7, 31));
-        gap_ = fMPT->mPTimes->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
+        ASSERT_EQ(QFontInfo(mainWindow()->mPTimes->font()).family(), family);
+        QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+        mainWindow()->deDate->setDate(QDate(2022, 7, 31));
+        gap_ = mainWindow()->mPTimes->fontMetrics().horizontalAdvance(QLatin1Char(' '));
     }
     void TearDown() override {
         if (app_) {
@@ -134,7 +135,7 @@ protected:
     // Lays out the memo's timetable of `days` days and checks that every
     // row's cells begin where the header's do, a space after the last.
     void expectTimetableInLine(int days, qsizetype columns) const {
-        const QTextDocument* memo = fMPT->mPTimes->document();
+        const QTextDocument* memo = mainWindow()->mPTimes->document();
         ASSERT_EQ(memo->blockCount(), days + 12);
         const QList<Cell> header = cellsOf(memo->findBlockByNumber(6));
         ASSERT_EQ(header.size(), columns);
@@ -163,28 +164,28 @@ private:
 };
 
 TEST_P(ReportLayoutTest, TimetableColumnsStayApartAndInLineWithTheirHeaders) {
-    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("7"));
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    QTest::keyClicks(mainWindow()->eDayCount, QStringLiteral("7"));
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(7, 11));
-    EXPECT_EQ(cellsOf(fMPT->mPTimes->document()->findBlockByNumber(6))[8].text,
+    EXPECT_EQ(cellsOf(mainWindow()->mPTimes->document()->findBlockByNumber(6))[8].text,
               QStringLiteral("Maghrib"));
 }
 
 TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOption) {
-    QPlainTextEdit* memo = fMPT->mPTimes;
+    QPlainTextEdit* memo = mainWindow()->mPTimes;
     const qreal uniformStop = memo->tabStopDistance();
-    QTest::keyClicks(fMPT->eDayCount, QStringLiteral("7"));
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    QTest::keyClicks(mainWindow()->eDayCount, QStringLiteral("7"));
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
     const QString withoutHijri = memo->toPlainText();
     ASSERT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
 
     // A Hijri year, 1 Muharram to 29 Dhu al-Hijjah 1447: every month name,
     // the long ones and the short, with one- and two-figure days.
-    QCheckBox* showHijri = fPrayerSettings->hijriPage().cbShowHijriDate;
+    QCheckBox* showHijri = settingsWindow()->hijriPage().cbShowHijriDate;
     showHijri->setChecked(true);
-    fMPT->deDate->setDate(QDate(2025, 6, 26));
-    fMPT->eDayCount->setText(QStringLiteral("355"));
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    mainWindow()->deDate->setDate(QDate(2025, 6, 26));
+    mainWindow()->eDayCount->setText(QStringLiteral("355"));
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
     const QTextDocument* document = memo->document();
     ASSERT_EQ(document->findBlockByNumber(8).text().section(u'\t', 1, 1),
               QStringLiteral("1 Muharram 1447"));
@@ -204,9 +205,9 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
 
     // Unticked, the memo is again as it always was: text and stops.
     showHijri->setChecked(false);
-    fMPT->deDate->setDate(QDate(2022, 7, 31));
-    fMPT->eDayCount->setText(QStringLiteral("7"));
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    mainWindow()->deDate->setDate(QDate(2022, 7, 31));
+    mainWindow()->eDayCount->setText(QStringLiteral("7"));
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
     EXPECT_EQ(memo->toPlainText(), withoutHijri);
     EXPECT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
     EXPECT_EQ(memo->tabStopDistance(), uniformStop);
@@ -216,17 +217,17 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
 
     // A day report after a Hijri timetable has the uniform stops too.
     showHijri->setChecked(true);
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
     ASSERT_FALSE(memo->document()->defaultTextOption().tabs().isEmpty());
-    fMPT->eDayCount->clear();
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
+    mainWindow()->eDayCount->clear();
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
     EXPECT_TRUE(memo->document()->defaultTextOption().tabs().isEmpty());
     showHijri->setChecked(false);
 }
 
 TEST_P(ReportLayoutTest, DayReportTimesStandInOneColumnAfterTheirNames) {
-    QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton);
-    const QTextDocument* memo = fMPT->mPTimes->document();
+    QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
+    const QTextDocument* memo = mainWindow()->mPTimes->document();
     ASSERT_EQ(memo->blockCount(), 35);
     // The nine times of the day and midnight: name, colon, time.
     const QList<Cell> first = cellsOf(memo->findBlockByNumber(6));

@@ -9,8 +9,9 @@
 #include <QTableWidget>
 
 #include "support/world_db.h"
-#include "ui/db_login_dialog.h"
+#include "ui/settings/db_login_dialog.h"
 #include "windows_fixture.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 
@@ -37,8 +38,8 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
             busyAtMessage << (QApplication::overrideCursor() != nullptr ||
-                              (fPrayerSettings &&
-                               fPrayerSettings->cursor().shape() != Qt::ArrowCursor));
+                              (settingsWindow() &&
+                               settingsWindow()->cursor().shape() != Qt::ArrowCursor));
             box->done(QMessageBox::Ok);
         } else if (auto* login = qobject_cast<DbLoginDialog*>(modal)) {
             ++loginsShown;
@@ -60,12 +61,12 @@ class SettingsWindowTest : public WindowsTest {
 protected:
     void SetUp() override {
         WindowsTest::SetUp();
-        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
-        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fPrayerSettings));
-        fMPT->deDate->setDate(QDate(2022, 7, 31));
+        QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settingsWindow()));
+        mainWindow()->deDate->setDate(QDate(2022, 7, 31));
     }
-    static SettingsWindow& s() { return *fPrayerSettings; }
+    static SettingsWindow& s() { return *settingsWindow(); }
 
     // Pastes a text over a place combo's edit, past the completer. Note that
     // the combo still puts in the spelling of a list item that equals the
@@ -134,8 +135,8 @@ protected:
     void restart() {
         endProgram();
         startProgram();
-        QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
-        QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+        QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+        QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
     }
 
 private:

@@ -12,8 +12,9 @@
 #include "report/report_texts.h"
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
-#include "ui/shape_button.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/shape_button.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -87,8 +88,8 @@ TEST_F(SettingsWindowTest, StartValuesAndItems) {
     for (QComboBox* combo : s().findChildren<QComboBox*>()) {
         EXPECT_TRUE(combo->isEditable()) << combo->objectName().toStdString();
     }
-    // Nothing has been pushed into the engine yet.
-    EXPECT_EQ(calc().dhuhrMinutes, 0.0);
+    // No change event has made parameters of the edits yet.
+    EXPECT_EQ(s().editedParameters().dhuhrMinutes, 0.0);
 }
 
 // Typing into a method combo never changes the selected item.
@@ -191,12 +192,12 @@ TEST_F(SettingsWindowTest, NumberEditsTakeTypedNumbersOnly) {
     EXPECT_EQ(s().eLongitude->text(), QStringLiteral("-7.5x"));
 
     // The day count keeps to digits.
-    fMPT->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fMPT));
-    retype(fMPT->eDayCount, QStringLiteral("a1b2.-,x"));
-    EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("12"));
-    retype(fMPT->eDayCount, QStringLiteral("-5"));
-    EXPECT_EQ(fMPT->eDayCount->text(), QStringLiteral("5"));
+    mainWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+    retype(mainWindow()->eDayCount, QStringLiteral("a1b2.-,x"));
+    EXPECT_EQ(mainWindow()->eDayCount->text(), QStringLiteral("12"));
+    retype(mainWindow()->eDayCount, QStringLiteral("-5"));
+    EXPECT_EQ(mainWindow()->eDayCount->text(), QStringLiteral("5"));
 }
 
 // The program as started by a German user.
@@ -216,7 +217,7 @@ private:
 };
 
 TEST_F(GermanStartTest, TheStartValuesAreGermanNumbersAndComputeAtTheFirstPress) {
-    SettingsWindow& s = *fPrayerSettings;
+    SettingsWindow& s = *settingsWindow();
     const struct {
         QLineEdit* edit;
         QString text;
@@ -234,7 +235,7 @@ TEST_F(GermanStartTest, TheStartValuesAreGermanNumbersAndComputeAtTheFirstPress)
     }
 
     MessageBoxCatcher boxes;
-    fMPT->deDate->setDate(QDate(2022, 7, 31));
+    mainWindow()->deDate->setDate(QDate(2022, 7, 31));
     calculate();
     const QStringList lines = memoLines();
     ASSERT_EQ(lines.size(), 35) << boxes.texts.join(QLatin1Char('|')).toStdString();
@@ -247,8 +248,8 @@ TEST_F(GermanStartTest, TheStartValuesAreGermanNumbersAndComputeAtTheFirstPress)
     // Umm al-Qura's Isha minutes go in in the same form, and the parameters read.
     s.cbCalcMethod->setCurrentIndex(ui_texts::calcMethodItems.indexOf(u"Umm al-Qura, Makkah"_s));
     EXPECT_EQ(s.eIM->text(), u"90,0"_s);
-    EXPECT_EQ(calc().dhuhrMinutes, 1.0);
-    EXPECT_EQ(calc().methodTable[indexOf(CalcMethod::Custom)].ishaAmount, 17.5);
+    EXPECT_EQ(s.editedParameters().dhuhrMinutes, 1.0);
+    EXPECT_EQ(s.editedParameters().custom.ishaAmount, 17.5);
 }
 
 TEST_F(SettingsWindowTest, AWesternPlaceTypedByKeyboardComputes) {
@@ -278,7 +279,7 @@ TEST_F(SettingsWindowTest, APlaceOffTheEarthStopsWithItsOwnMessage) {
     EXPECT_EQ(boxes.texts,
               QStringList(QStringLiteral(
                   "The latitude 95 is out of range: enter a value from -90 to 90.")));
-    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    EXPECT_TRUE(mainWindow()->mPTimes->toPlainText().isEmpty());
 }
 
 TEST_F(SettingsWindowTest, DhuhrMinutesMoveDhuhrInTheNextReportAndPastedLettersChangeNothing) {
@@ -351,7 +352,7 @@ TEST_F(SettingsWindowTest, ClosingOnlyHidesAndEveryValueStays) {
 
     s().close();
     EXPECT_FALSE(s().isVisible());
-    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
     ASSERT_TRUE(s().isVisible());
 
     EXPECT_EQ(s().eFA->text(), QStringLiteral("15"));
@@ -373,11 +374,11 @@ TEST_F(SettingsWindowTest, ClosingOnlyHidesAndEveryValueStays) {
 TEST_F(SettingsWindowTest, TheLocationCardSwitchTogglesTheCard) {
     s().cbCC->show();  // as a successful detection will
     QTest::mouseClick(s().cbCC, Qt::LeftButton);
-    EXPECT_TRUE(fLC->isVisible());
-    EXPECT_EQ(fLC->windowTitle(), QStringLiteral("Location Card"));
-    EXPECT_EQ(fLC->size(), QSize(392, 428));
+    EXPECT_TRUE(locationCard()->isVisible());
+    EXPECT_EQ(locationCard()->windowTitle(), QStringLiteral("Location Card"));
+    EXPECT_EQ(locationCard()->size(), QSize(392, 428));
     QTest::mouseClick(s().cbCC, Qt::LeftButton);
-    EXPECT_FALSE(fLC->isVisible());
+    EXPECT_FALSE(locationCard()->isVisible());
 }
 
 TEST_F(SettingsWindowTest, GridColumnsCanBeDraggedWider) {

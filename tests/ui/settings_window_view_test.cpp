@@ -10,9 +10,10 @@
 #include <QTableWidget>
 
 #include "settings_window_fixture.h"
-#include "ui/combo_box.h"
-#include "ui/options_window.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/combo_box.h"
+#include "ui/settings/options_window.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 // How the settings window shows itself: the Tab order, the city grid's
 // columns, and what the five combo boxes show and tell a screen reader.
@@ -88,7 +89,7 @@ TEST_F(SettingsWindowViewTest, GridColumnsFitTheGridBesideAVerticalScrollBar) {
     const int fitted = grid->columnWidth(1);
     grid->setColumnWidth(1, fitted + 40);
     s().close();
-    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s()));
     EXPECT_EQ(grid->columnWidth(1), fitted);
     checkWidths("at the next showing");

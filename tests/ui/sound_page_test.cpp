@@ -1,7 +1,8 @@
 #include "settings_window_fixture.h"
-#include "ui/options_window.h"
-#include "ui/prayer_sound.h"
-#include "ui/sound_page.h"
+#include "ui/settings/options_window.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/sound_page.h"
+#include "support/program_windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -107,8 +108,8 @@ TEST_F(SoundPageTest, RememberSettingsKeepsThemAndOnlyThen) {
     EXPECT_EQ(page().tbVolume->value(), SoundSettings().volume);
     EXPECT_EQ(page().eOtherFile->text(), u"/music/adhan.mp3"_s);
 
-    QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
-    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
+    QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
     QTest::mouseClick(s().cbRememberSettings, Qt::LeftButton);
     restart();
     EXPECT_EQ(page().settings(), SoundSettings());

@@ -9,6 +9,7 @@
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
 #include "windows_fixture.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -33,71 +34,71 @@ TEST(StartUp, CreatesTheFourWindowsInOrderAndShowsTheAboutBoxOverTheMainWindow) 
     auto app = std::make_unique<OrvantaApp>();
     qApp->removeEventFilter(&log);
 
-    const qsizetype main = log.created.indexOf(fMPT);
-    const qsizetype settings = log.created.indexOf(fPrayerSettings);
-    const qsizetype card = log.created.indexOf(fLC);
-    const qsizetype about = log.created.indexOf(fAboutBox);
+    const qsizetype main = log.created.indexOf(mainWindow());
+    const qsizetype settings = log.created.indexOf(settingsWindow());
+    const qsizetype card = log.created.indexOf(locationCard());
+    const qsizetype about = log.created.indexOf(aboutBox());
     ASSERT_GE(main, 0);
     EXPECT_LT(main, settings);
     EXPECT_LT(settings, card);
     EXPECT_LT(card, about);
 
-    EXPECT_TRUE(fMPT->isVisible());
-    EXPECT_TRUE(fAboutBox->isVisible());
-    EXPECT_FALSE(fPrayerSettings->isVisible());
-    EXPECT_FALSE(fLC->isVisible());
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_TRUE(aboutBox()->isVisible());
+    EXPECT_FALSE(settingsWindow()->isVisible());
+    EXPECT_FALSE(locationCard()->isVisible());
     // A dialog of the main window: window managers keep it in front.
-    EXPECT_EQ(fAboutBox->parentWidget(), fMPT);
-    EXPECT_TRUE(fAboutBox->isWindow());
-    EXPECT_FALSE(fAboutBox->isModal());
+    EXPECT_EQ(aboutBox()->parentWidget(), mainWindow());
+    EXPECT_TRUE(aboutBox()->isWindow());
+    EXPECT_FALSE(aboutBox()->isModal());
 }
 
 TEST_F(WindowsTest, MainWindowStartsWithTodayAnEmptyCountAndAnEmptyMemo) {
-    EXPECT_EQ(fMPT->deDate->date(), QDate::currentDate());
-    EXPECT_EQ(fMPT->deDate->displayFormat(), QStringLiteral("dd-MM-yyyy"));
-    EXPECT_TRUE(fMPT->eDayCount->text().isEmpty());
-    EXPECT_EQ(fMPT->eDayCount->placeholderText(), QStringLiteral("Calculate this many days"));
-    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    EXPECT_EQ(mainWindow()->deDate->date(), QDate::currentDate());
+    EXPECT_EQ(mainWindow()->deDate->displayFormat(), QStringLiteral("dd-MM-yyyy"));
+    EXPECT_TRUE(mainWindow()->eDayCount->text().isEmpty());
+    EXPECT_EQ(mainWindow()->eDayCount->placeholderText(), QStringLiteral("Calculate this many days"));
+    EXPECT_TRUE(mainWindow()->mPTimes->toPlainText().isEmpty());
     // On a screen that holds it (tests/screen tries the smaller ones).
-    EXPECT_EQ(fMPT->size(), QSize(826, 858));
-    EXPECT_EQ(fMPT->minimumSize(), QSize(400, 400));
+    EXPECT_EQ(mainWindow()->size(), QSize(826, 858));
+    EXPECT_EQ(mainWindow()->minimumSize(), QSize(400, 400));
 }
 
 // The number a user reads in both places; the build has it in one place,
 // its project() call.
 TEST_F(WindowsTest, CaptionAndAboutBoxShowTheFileVersion) {
-    EXPECT_EQ(fMPT->windowTitle(), QStringLiteral("Prayer Times - V1.3.1.97"));
-    EXPECT_EQ(fAboutBox->Version->text(), QStringLiteral(" V1.3.1.97"));
-    EXPECT_GE(fAboutBox->Version->width(),
-              fAboutBox->Version->fontMetrics().horizontalAdvance(fAboutBox->Version->text()));
+    EXPECT_EQ(mainWindow()->windowTitle(), QStringLiteral("Prayer Times - V1.3.1.97"));
+    EXPECT_EQ(aboutBox()->Version->text(), QStringLiteral(" V1.3.1.97"));
+    EXPECT_GE(aboutBox()->Version->width(),
+              aboutBox()->Version->fontMetrics().horizontalAdvance(aboutBox()->Version->text()));
 }
 
 TEST_F(WindowsTest, AboutBoxShowsItsPartsAndOkPutsItAwayForGood) {
-    EXPECT_EQ(fAboutBox->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(fAboutBox->ProductName->text(), QStringLiteral("Orvanta"));
-    EXPECT_EQ(fAboutBox->Disclaimer->document()->blockCount(), 11);
-    EXPECT_FALSE(fAboutBox->ProgramIcon->pixmap().isNull());
-    EXPECT_FALSE(fAboutBox->Logo->pixmap().isNull());
-    const Qt::WindowFlags flags = fAboutBox->windowFlags();
+    EXPECT_EQ(aboutBox()->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(aboutBox()->ProductName->text(), QStringLiteral("Orvanta"));
+    EXPECT_EQ(aboutBox()->Disclaimer->document()->blockCount(), 11);
+    EXPECT_FALSE(aboutBox()->ProgramIcon->pixmap().isNull());
+    EXPECT_FALSE(aboutBox()->Logo->pixmap().isNull());
+    const Qt::WindowFlags flags = aboutBox()->windowFlags();
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
-    EXPECT_FALSE(fAboutBox->isVisible());
-    EXPECT_TRUE(fMPT->isVisible());
+    QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+    EXPECT_FALSE(aboutBox()->isVisible());
+    EXPECT_TRUE(mainWindow()->isVisible());
 
     // Activating the main window does not bring it back.
-    fMPT->activateWindow();
+    mainWindow()->activateWindow();
     QApplication::processEvents();
-    EXPECT_FALSE(fAboutBox->isVisible());
+    EXPECT_FALSE(aboutBox()->isVisible());
 }
 
 TEST_F(WindowsTest, AboutBoxReadsOnlyAVWhenTheVersionIsUnreadable) {
     const QString kept = versionText;
     versionText.clear();
-    fAboutBox->hide();
-    fAboutBox->show();
-    EXPECT_EQ(fAboutBox->Version->text(), QStringLiteral(" V"));
+    aboutBox()->hide();
+    aboutBox()->show();
+    EXPECT_EQ(aboutBox()->Version->text(), QStringLiteral(" V"));
     versionText = kept;
 }
 
@@ -126,26 +127,26 @@ private:
 TEST_F(WindowsTest, ActivatingTheMainWindowBringsAShowingAboutBoxToTheFront) {
     RaiseLog raises;
     const auto activateMainAfterAnotherWindow = [&raises] {
-        fLC->show();
-        fLC->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fLC));
+        locationCard()->show();
+        locationCard()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(locationCard()));
         raises.reset();
-        fMPT->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fMPT));
+        mainWindow()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
         return raises.count();
     };
     EXPECT_EQ(activateMainAfterAnotherWindow(), 1);
-    QTest::mouseClick(fAboutBox->bOK, Qt::LeftButton);
+    QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
     EXPECT_EQ(activateMainAfterAnotherWindow(), 0);
 }
 
 TEST_F(WindowsTest, ClosingTheMainWindowEndsTheLoopWithZeroWhileOtherWindowsAreOpen) {
-    QTest::mouseClick(fMPT->bPrayerSettings, Qt::LeftButton);
-    fLC->show();
-    ASSERT_TRUE(fPrayerSettings->isVisible());
-    ASSERT_TRUE(fAboutBox->isVisible());
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
+    locationCard()->show();
+    ASSERT_TRUE(settingsWindow()->isVisible());
+    ASSERT_TRUE(aboutBox()->isVisible());
 
-    QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
+    QTimer::singleShot(0, mainWindow(), [] { mainWindow()->close(); });
     // Should the main window fail to end the program, end it with a failure.
     QTimer guard;
     guard.setSingleShot(true);
@@ -179,7 +180,7 @@ TEST(ErrorBox, AnErrorEscapingAnEventHandlerIsShownAndTheProgramGoesOn) {
 
 // A screen reader names every control by its label, caption or hint.
 TEST_F(WindowsTest, EveryControlHasAnAccessibleName) {
-    const QList<QWidget*> windows{fMPT, fPrayerSettings, fLC, fAboutBox};
+    const QList<QWidget*> windows{mainWindow(), settingsWindow(), locationCard(), aboutBox()};
     for (QWidget* window : windows) {
         for (QWidget* w : window->findChildren<QWidget*>()) {
             const bool control =
@@ -203,17 +204,17 @@ TEST_F(WindowsTest, EveryControlHasAnAccessibleName) {
 // The main window and the card keep their hints off the screen; the settings
 // window shows them.
 TEST_F(WindowsTest, OnlyTheSettingsWindowShowsHintsAsToolTips) {
-    for (QWidget* w : fMPT->findChildren<QWidget*>()) {
+    for (QWidget* w : mainWindow()->findChildren<QWidget*>()) {
         EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
     }
-    for (QWidget* w : fLC->findChildren<QWidget*>()) {
+    for (QWidget* w : locationCard()->findChildren<QWidget*>()) {
         EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
     }
-    EXPECT_EQ(fMPT->bCalcPTimes->accessibleDescription(),
+    EXPECT_EQ(mainWindow()->bCalcPTimes->accessibleDescription(),
               QStringLiteral("Calculate prayer times using given date and number of days."));
-    EXPECT_EQ(fPrayerSettings->ccManCalc->toolTip(),
+    EXPECT_EQ(settingsWindow()->ccManCalc->toolTip(),
               QStringLiteral("Calculate Time Zone using manually entered Longitude."));
-    EXPECT_EQ(fPrayerSettings->cbCC->toolTip(), QStringLiteral("Show location card"));
+    EXPECT_EQ(settingsWindow()->cbCC->toolTip(), QStringLiteral("Show location card"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
-#include "ui/shape_button.h"
-#include "ui/ui_texts.h"
+#include "ui/settings/shape_button.h"
+#include "calendar/calendar_texts.h"
+#include "ui/settings/settings_window_texts.h"
+#include "support/program_windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,18 +78,18 @@ TEST_F(SummerTimeWindowTest, TheTimeZoneEditShowsTheOffsetOfTheDatePickersDate) 
     s().ceZone->setEditText(u"Europe/Oslo"_s);
     EXPECT_EQ(s().eTimeZone->text(), u"3.0"_s) << "unticked, the zone changes nothing";
 
-    fMPT->deDate->setDate(QDate(2026, 7, 15));
+    mainWindow()->deDate->setDate(QDate(2026, 7, 15));
     QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
     ASSERT_TRUE(s().summerTime());
     EXPECT_EQ(shownOffset(), u"2"_s);
     EXPECT_TRUE(s().eTimeZone->isReadOnly());
     EXPECT_FALSE(s().cbRoundTZ->isEnabled());
 
-    fMPT->deDate->setDate(QDate(2026, 1, 15));
+    mainWindow()->deDate->setDate(QDate(2026, 1, 15));
     EXPECT_EQ(shownOffset(), u"1"_s);
     retype(s().ceZone, u"Australia/Lord_Howe"_s);
     EXPECT_EQ(shownOffset(), u"11"_s);
-    fMPT->deDate->setDate(QDate(2026, 7, 15));
+    mainWindow()->deDate->setDate(QDate(2026, 7, 15));
     EXPECT_EQ(shownOffset(), u"10.5"_s);
     retype(s().ceZone, u"Asia/Kathmandu"_s);
     EXPECT_EQ(shownOffset(), u"5.75"_s);
@@ -107,7 +109,7 @@ TEST_F(SummerTimeWindowTest, TheTimeZoneEditShowsTheOffsetOfTheDatePickersDate) 
     EXPECT_FALSE(s().eTimeZone->isReadOnly());
     EXPECT_TRUE(s().cbRoundTZ->isEnabled());
     retype(s().ceZone, u"Europe/Oslo"_s);
-    fMPT->deDate->setDate(QDate(2026, 1, 15));
+    mainWindow()->deDate->setDate(QDate(2026, 1, 15));
     EXPECT_EQ(shownOffset(), u"5.75"_s);
     QTest::mouseClick(s().ccManCalc, Qt::LeftButton);
     EXPECT_EQ(s().eTimeZone->text(), u"6"_s);
@@ -122,7 +124,7 @@ TEST_F(SummerTimeWindowTest, ADoubleClickTakesTheRowsZone) {
     EXPECT_EQ(s().timeZoneText(), u"0"_s) << "unticked, the longitude rule as before";
 
     // Ticked, the offset comes from the zone, not from the longitude.
-    fMPT->deDate->setDate(QDate(2026, 7, 15));
+    mainWindow()->deDate->setDate(QDate(2026, 7, 15));
     s().cbSummerTime->setChecked(true);
     loadLocation(u"Kuwait"_s, QString());
     doubleClickRow(1);
@@ -149,13 +151,13 @@ TEST_F(SummerTimeWindowTest, AZoneThisComputerDoesNotKnowIsNamedWhenCalculating)
     EXPECT_EQ(
         answerer.messages,
         QStringList{u"The time zone \"Mars/Olympus\" is not known. Choose one from the list."_s});
-    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    EXPECT_TRUE(mainWindow()->mPTimes->toPlainText().isEmpty());
 
-    fMPT->eDayCount->setText(u"30"_s);
+    mainWindow()->eDayCount->setText(u"30"_s);
     retype(s().ceZone, QString());
     calculate();
     EXPECT_EQ(answerer.messages.mid(1), QStringList{texts::zoneMissing});
-    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
+    EXPECT_TRUE(mainWindow()->mPTimes->toPlainText().isEmpty());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/prayer_calculator.h"
 #include "report/report_texts.h"
 #include "settings_window_fixture.h"
-#include "ui/prayer_tray.h"
+#include "ui/tray/prayer_tray.h"
 #include "ui/ui_texts.h"
+#include "alerts/alert_texts.h"
+#include "support/program_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,7 +61,7 @@ protected:
         }
         return items;
     }
-    static void tickBox() { QTest::mouseClick(fPrayerSettings->cbShowInTray, Qt::LeftButton); }
+    static void tickBox() { QTest::mouseClick(settingsWindow()->cbShowInTray, Qt::LeftButton); }
 
     QDateTime now = kuwaitTime(12, 0);
     bool trayAvailable = true;
@@ -79,7 +81,6 @@ TEST_F(TrayTest, ShowInTrayStartsUntickedAndCostsNothingUntilTicked) {
 }
 
 TEST_F(TrayTest, TickedTheIconNamesTheNextPrayerAndListsTodaysTimesAsTheReportDoes) {
-    const PrayerCalculator before = calc();
     tickBox();
     ASSERT_NE(fTray().icon(), nullptr);
     EXPECT_TRUE(fTray().icon()->isVisible());
@@ -97,11 +98,8 @@ TEST_F(TrayTest, TickedTheIconNamesTheNextPrayerAndListsTodaysTimesAsTheReportDo
     EXPECT_GT(fTray().remainingMs(), 0);
     EXPECT_LE(fTray().remainingMs(), 60000);
 
-    // The main window and the report's engine are as they were.
-    EXPECT_TRUE(fMPT->mPTimes->toPlainText().isEmpty());
-    EXPECT_EQ(calc().method, before.method);
-    EXPECT_EQ(calc().year, before.year);
-    EXPECT_EQ(calc().latitude, before.latitude);
+    // The main window is as it was.
+    EXPECT_TRUE(mainWindow()->mPTimes->toPlainText().isEmpty());
 
     calculate();
     for (const char* name : {"Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Isha"}) {
@@ -187,10 +185,10 @@ TEST_F(TrayTest, TickedClosingKeepsTheProgramInTheTrayUntilQuit) {
     bool shownAgain = false;
     bool settingsShown = false;
     const int code = closeMainWindowThen([&] {
-        runningAfterClose = !fMPT->isVisible() && fTray().icon()->isVisible();
+        runningAfterClose = !mainWindow()->isVisible() && fTray().icon()->isVisible();
         fTray().showAction()->trigger();
-        shownAgain = fMPT->isVisible();
-        fMPT->close();
+        shownAgain = mainWindow()->isVisible();
+        mainWindow()->close();
         s().hide();
         fTray().settingsAction()->trigger();
         settingsShown = s().isVisible();
@@ -206,7 +204,7 @@ TEST_F(TrayTest, TickedClosingKeepsTheProgramInTheTrayUntilQuit) {
     EXPECT_TRUE(fTray().isOn());
     EXPECT_FALSE(fTray().notificationsOn());
     EXPECT_EQ(userSettings().value(u"settings/showInTray"_s).toBool(), true);
-    EXPECT_TRUE(fMPT->isVisible()) << "the start is as without the tray";
+    EXPECT_TRUE(mainWindow()->isVisible()) << "the start is as without the tray";
 }
 
 TEST_F(TrayTest, WithoutATrayOrUntickedClosingEndsTheProgramWithZero) {
@@ -224,19 +222,19 @@ TEST_F(TrayTest, WithoutATrayOrUntickedClosingEndsTheProgramWithZero) {
 // program end: unticking the box, or the tray going away, shows it again.
 TEST_F(TrayTest, AHiddenMainWindowComesBackWhenTheIconGoes) {
     tickBox();
-    fMPT->close();
-    ASSERT_FALSE(fMPT->isVisible());
+    mainWindow()->close();
+    ASSERT_FALSE(mainWindow()->isVisible());
     tickBox();
-    EXPECT_TRUE(fMPT->isVisible());
+    EXPECT_TRUE(mainWindow()->isVisible());
     EXPECT_FALSE(fTray().icon()->isVisible());
     EXPECT_EQ(fTray().remainingMs(), -1);
 
     tickBox();
-    fMPT->close();
-    ASSERT_FALSE(fMPT->isVisible());
+    mainWindow()->close();
+    ASSERT_FALSE(mainWindow()->isVisible());
     trayAvailable = false;
     fTray().tick();
-    EXPECT_TRUE(fMPT->isVisible());
+    EXPECT_TRUE(mainWindow()->isVisible());
     EXPECT_FALSE(fTray().icon()->isVisible());
     // A tray that comes (a panel started after the program) gets the icon.
     trayAvailable = true;

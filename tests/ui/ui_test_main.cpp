@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "ui/orvanta_app.h"
+#include "app/orvanta_app.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs this program outside CTest's environment, and there

@@ -26,10 +26,11 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
-#include "ui/orvanta_app.h"
-#include "ui/prayer_tray.h"
-#include "ui/settings_window.h"
-#include "ui/shape_button.h"
+#include "app/orvanta_app.h"
+#include "ui/tray/prayer_tray.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/shape_button.h"
+#include "support/program_windows.h"
 
 namespace orvanta::testing {
 
@@ -79,7 +80,6 @@ protected:
     void SetUp() override { startProgram(); }
     void TearDown() override { app_.reset(); }
 
-    PrayerCalculator& calc() { return app_->calculator(); }
     PrayerTray& tray() { return app_->tray(); }
     SoundPage& soundPage() { return app_->soundPage(); }
 
@@ -89,14 +89,14 @@ protected:
     // Starts the program (again), as its start-up does.
     void startProgram() {
         app_ = std::make_unique<OrvantaApp>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fMPT));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
     }
 
     static QStringList memoLines() {
-        return fMPT->mPTimes->toPlainText().split(QLatin1Char('\n'));
+        return mainWindow()->mPTimes->toPlainText().split(QLatin1Char('\n'));
     }
 
-    static void calculate() { QTest::mouseClick(fMPT->bCalcPTimes, Qt::LeftButton); }
+    static void calculate() { QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton); }
 
     // Runs the event loop until `done` holds or `ms` have passed.
     static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
@@ -112,7 +112,7 @@ protected:
     // `afterMs` later, while the loop still runs if the program goes on. The
     // loop's exit code, or -1 when it had to be stopped after ten seconds.
     static int closeMainWindowThen(const std::function<void()>& then, int afterMs = 300) {
-        QTimer::singleShot(0, fMPT, [] { fMPT->close(); });
+        QTimer::singleShot(0, mainWindow(), [] { mainWindow()->close(); });
         // Gone with this call, so that it never fires into a later test.
         QTimer later;
         later.setSingleShot(true);

@@ -1,4 +1,5 @@
 #include "settings_window_fixture.h"
+#include "support/program_windows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         SettingsWindowTest::SetUp();
         s().setDatabasePath(world.database(u"zoned.db"_s, WorldDb::zonedSql));
-        fMPT->deDate->setDate(QDate(2026, 12, 16));
+        mainWindow()->deDate->setDate(QDate(2026, 12, 16));
     }
     static QString hint() {
         QCoreApplication::processEvents();
@@ -42,7 +43,7 @@ TEST_F(ZoneHintWindowTest, OsloPickedWithoutSummerTimeShowsWhatItsClocksShow) {
     EXPECT_EQ(hint(), osloWinter);
 
     // Another date of the main window: the clocks of that date.
-    fMPT->deDate->setDate(QDate(2026, 7, 1));
+    mainWindow()->deDate->setDate(QDate(2026, 7, 1));
     EXPECT_EQ(hint(),
               u"Oslo's clocks show UTC+2 on 01/07/2026 (Europe/Oslo); tick Summer Time to use "
               "them."_s);
@@ -51,7 +52,7 @@ TEST_F(ZoneHintWindowTest, OsloPickedWithoutSummerTimeShowsWhatItsClocksShow) {
     QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
     EXPECT_EQ(hint(), QString());
     QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
-    fMPT->deDate->setDate(QDate(2026, 12, 16));
+    mainWindow()->deDate->setDate(QDate(2026, 12, 16));
     EXPECT_EQ(hint(), osloWinter);
 
     // The user types the clocks' offset: they agree, nothing to say.

@@ -1,0 +1,71 @@
+#include "alerts/prayer_alerts.h"
+
+#include "alerts/alert_texts.h"
+
+namespace orvanta::alerts {
+
+QString prayerName(const PrayerEvent& e, const SoundSettings& s) {
+    if (s.jumuah && e.slot == DhuhrSlot && e.date.dayOfWeek() == Qt::Friday) {
+        return texts::jumuahName;
+    }
+    return e.name;
+}
+
+std::optional<SoundSettings::Prayer> prayerOf(Slot slot) {
+    switch (slot) {
+    case FajrSlot:
+        return SoundSettings::Fajr;
+    case DhuhrSlot:
+        return SoundSettings::Dhuhr;
+    case AsrSlot:
+        return SoundSettings::Asr;
+    case MaghribSlot:
+        return SoundSettings::Maghrib;
+    case IshaSlot:
+        return SoundSettings::Isha;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s) {
+    if (!e.exists()) {
+        return std::nullopt;
+    }
+    const int minutes = e.isPrayer() ? s.remindMinutes : s.sunriseMinutes;
+    if (minutes <= 0 || minutes > SoundSettings::maxRemindMinutes) {
+        return std::nullopt;
+    }
+    return Reminder{&e, e.at.addSecs(-60 * qint64(minutes)), minutes};
+}
+
+QString reminderSummary(const Reminder& r, const SoundSettings& s) {
+    if (!r.event->isPrayer()) {
+        return r.minutes == 1 ? texts::sunriseReminderOne
+                              : texts::sunriseReminder.arg(r.minutes);
+    }
+    const QString name = prayerName(*r.event, s);
+    return r.minutes == 1 ? texts::prayerReminderOne.arg(name, r.event->text)
+                          : texts::prayerReminder.arg(name, QString::number(r.minutes), r.event->text);
+}
+
+std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s) {
+    const std::optional<SoundSettings::Prayer> p = prayerOf(e.slot);
+    if (!s.soundOn || !p || !s.prayerOn[*p]) {
+        return std::nullopt;
+    }
+    return SoundCue{SoundCue::PrayerSound, e.slot, s.fileFor(*p), s.volume};
+}
+
+std::optional<SoundCue> reminderTone(const Reminder& r, const SoundSettings& s) {
+    if (!s.soundOn || !s.reminderTone) {
+        return std::nullopt;
+    }
+    if (const std::optional<SoundSettings::Prayer> p = prayerOf(r.event->slot);
+        p && !s.prayerOn[*p]) {
+        return std::nullopt;
+    }
+    return SoundCue{SoundCue::ReminderTone, r.event->slot, QString(), s.volume};
+}
+
+}  // namespace orvanta::alerts

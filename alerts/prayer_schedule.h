@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/prayer_calculator.h"
+#include "report/day_times.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace orvanta {
+
+class SettingsView;
+
+// The rows the tray shows of a day: the five prayers and sunrise.
+inline constexpr std::array<Slot, 6> scheduleSlots{FajrSlot, SunriseSlot, DhuhrSlot,
+                                                   AsrSlot,  MaghribSlot, IshaSlot};
+
+// One time of one day at the place.
+struct PrayerEvent {
+    Slot slot = FajrSlot;
+    QString name; // as the report names it: "Fajr", "Sunrise", ...
+    QString text; // "HH:MM" as the report shows it; empty when there is none that day
+    QDate date;   // the place's date it belongs to
+    // The moment, in UTC; invalid when there is none. The text is a clock
+    // time at the place, and its moment is the same for a computer whose
+    // clock is set to any other zone.
+    QDateTime at;
+
+    bool exists() const { return at.isValid(); }
+    // Fajr, Dhuhr, Asr, Maghrib and Isha: the times that are announced.
+    bool isPrayer() const { return slot != SunriseSlot; }
+};
+
+// The times of the day before, the day of and the day after a moment, at the
+// place of the settings: enough for the next prayer from any moment of the
+// place's day, also after a late Isha of the day before or the last Isha of
+// the day.
+struct PrayerSchedule {
+    QDate today;                     // the place's date at the moment it was computed for
+    QString place;                   // the city, or the country when no city is set
+    std::vector<PrayerEvent> events; // by day, each day in the order of scheduleSlots
+    // With "Show Hijri Date", today's Hijri date ("1 Ramadan 1447"); else empty.
+    QString hijri;
+
+    // The rows of `today`, in the order of scheduleSlots.
+    std::vector<PrayerEvent> todays() const;
+    // The first prayer (not sunrise) that exists and comes after `now`, or
+    // null when none of these days has one.
+    const PrayerEvent* nextPrayer(const QDateTime& now) const;
+};
+
+// The schedule from the same reading of the settings and the same times for
+// a date as the report's, without touching either: it reads the settings
+// window through its view.
+class ScheduleCalculator {
+public:
+    explicit ScheduleCalculator(const SettingsView& settings, QLocale locale = QLocale());
+
+    // Throws what reading the settings throws (ConversionError, RangeError,
+    // UnknownZoneError); shows nothing.
+    PrayerSchedule compute(const QDateTime& now);
+
+private:
+    const SettingsView& settings_;
+    QLocale locale_;
+    // Kept from tick to tick, so that the zone is looked up once.
+    DayCalculator days_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,56 @@
+#include "report/day_times.h"
+
+#include "engine/time_text.h"
+#include "report/day_values.h"
+#include "settings/locale_text.h"
+
+namespace orvanta {
+
+int PrayerDay::minuteOf(Slot slot) const {
+    if (const std::optional<int>& m = minutes[slot]) {
+        return *m;
+    }
+    throw ConversionError(
+        QStringLiteral("'%1' is not a valid time").arg(texts[slot]).toStdString());
+}
+
+DayCalculator::DayCalculator(const CalcSettings& settings)
+    : settings_(settings), calc_(settings.calculator), hijri_(settings.hijriCorrection) {}
+
+void DayCalculator::setSettings(const CalcSettings& settings) {
+    settings_ = settings;
+    calc_ = settings.calculator;
+    if (hijri_.correction() != settings.hijriCorrection) {
+        hijri_ = HijriDays(settings.hijriCorrection);
+    }
+}
+
+double DayCalculator::offsetOn(QDate date) {
+    return settings_.summerTime ? offsets_.offsetOn(settings_.zoneText, date) : settings_.timeZone;
+}
+
+PrayerDay DayCalculator::on(QDate date) {
+    PrayerDay day;
+    day.date = date;
+    day.timeZone = offsetOn(date);
+    bool inRamadan = false;
+    if (calc_.authority && calc_.authority->ramadanIsha) {
+        const std::optional<HijriDate> hijri = hijriOn(date);
+        inRamadan = hijri && hijri->month == ramadanMonth;
+    }
+    day.hours = calc_.computeDay(toYmd(date), settings_.latitude, settings_.longitude, day.timeZone,
+                                 inRamadan);
+    for (std::size_t i = 0; i < slotCount; ++i) {
+        const double value = slotValue(day.hours, i);
+        const std::string text = timeToText(value); // ASCII
+        day.texts[i] = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        // The minute the text shows; a text no clock shows ("24:00") has none.
+        if (const std::optional<ClockTime> c = clockTimeOf(value);
+            c && c->hours >= 0 && c->hours < 24 && c->minutes >= 0 && c->minutes < 60) {
+            day.minutes[i] = c->hours * 60 + c->minutes;
+        }
+    }
+    return day;
+}
+
+} // namespace orvanta

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "calendar/hijri_date.h"
+#include "calendar/zone_offset.h"
+#include "engine/prayer_calculator.h"
+#include "settings/calc_settings.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace orvanta {
+
+// One day's times at the place, in numbers and as every surface shows them.
+struct PrayerDay {
+    QDate date;
+    // The offset the day was computed with, in hours east of UTC: with summer
+    // time the zone's at the date's noon.
+    double timeZone = 0.0;
+    // The engine's hours, not wrapped into the day.
+    DayTimes hours{};
+    // "HH:MM" of each slot, empty where the day has no such time.
+    std::array<QString, slotCount> texts;
+    // The clock minute (0 to 1439) each text shows, where it is a clock time.
+    std::array<std::optional<int>, slotCount> minutes;
+
+    // The minute of a slot; throws ConversionError ("'' is not a valid
+    // time") where the day has none.
+    int minuteOf(Slot slot) const;
+};
+
+// The times for a date, as the report and the tray both take them: from one
+// reading of the settings, each date with its own offset (summer time) and,
+// for the Ramadan Isha, its own Hijri month. The zone and the calendar are
+// asked as rarely as a run of dates allows.
+class DayCalculator {
+public:
+    explicit DayCalculator(const CalcSettings& settings = {});
+
+    // Another reading of the settings; what was learnt of the zone is kept.
+    void setSettings(const CalcSettings& settings);
+    const CalcSettings& settings() const { return settings_; }
+
+    // Throws UnknownZoneError with summer time and a zone text that names no zone.
+    PrayerDay on(QDate date);
+    // The offset of a date: the time zone, or with summer time the zone's.
+    double offsetOn(QDate date);
+    // The Hijri date of a date, with the settings' correction.
+    std::optional<HijriDate> hijriOn(QDate date) { return hijri_.on(date); }
+
+private:
+    CalcSettings settings_;
+    PrayerCalculator calc_;
+    ZoneOffsets offsets_;
+    HijriDays hijri_;
+};
+
+} // namespace orvanta

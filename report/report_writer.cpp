@@ -1,0 +1,148 @@
+#include "report/report_writer.h"
+
+#include "engine/prayer_calculator.h"
+#include "report/main_view.h"
+#include "report/report_texts.h"
+#include "settings/locale_text.h"
+#include "settings/texts.h"
+
+namespace orvanta {
+
+ReportWriter::ReportWriter(MainView& main, QLocale locale)
+    : main_(main), locale_(std::move(locale)), dateFormat_(shortDateFormat(locale_)),
+      timeFormat_(longTimeFormat(locale_)) {}
+
+QString ReportWriter::dateText(QDate date) const {
+    return locale_.toString(date, dateFormat_);
+}
+
+QString ReportWriter::clock(int minutes) {
+    if (clockTexts_.empty()) {
+        clockTexts_.resize(minutesPerDay);
+    }
+    QString& text = clockTexts_[static_cast<std::size_t>(minuteOfDay(minutes))];
+    if (text.isEmpty()) {
+        text = clockText(minutes, locale_, timeFormat_);
+    }
+    return text;
+}
+
+void ReportWriter::title(const QString& dates, const QString& zone, double latitude,
+                         double longitude, const QString& city, const QString& country) {
+    main_.appendReportLine(dates + texts::titleZone + zone + texts::titleLatitude +
+                           formatNumber(latitude, locale_) + texts::titleLongitude +
+                           formatNumber(longitude, locale_) + texts::titleCity + city +
+                           texts::titleCountry + country);
+}
+
+void ReportWriter::rule143() {
+    main_.appendReportLine(texts::rule143);
+}
+
+void ReportWriter::methodLines(const QString& highLat, const QString& asr, const QString& method,
+                               const Adjustments& adjustments) {
+    main_.appendReportLine(texts::highLatLine + highLat);
+    main_.appendReportLine(texts::asrLine + asr);
+    main_.appendReportLine(texts::methodLine + method);
+    QStringList moved;
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        if (adjustments[i] != 0) {
+            moved << texts::adjustmentLabels[i] + QLatin1Char(' ') +
+                         (adjustments[i] > 0 ? QStringLiteral("+") : QString()) +
+                         QString::number(adjustments[i]);
+        }
+    }
+    if (!moved.isEmpty()) {
+        main_.appendReportLine(texts::adjustmentsLine.arg(moved.join(texts::adjustmentsSeparator)));
+    }
+}
+
+void ReportWriter::timeLine(const QString& name, const QString& text) {
+    main_.appendReportLine(name + texts::nameSeparator + text);
+}
+
+void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhuha& dhuha,
+                          const std::optional<HijriDate>& hijri) {
+    const QString& fajr = named[FajrSlot].text;
+    const QString& sunrise = named[SunriseSlot].text;
+    const QString& nt = named[NauticalTwilightSlot].text;
+    const QString& ct = named[CivilTwilightSlot].text;
+    timeLine(texts::midnight, named[midnightRow].text);
+    main_.appendReportLine(texts::rule82);
+    if (hijri) {
+        // Beside the night's lines, which the report writes in both languages.
+        main_.appendReportLine(texts::hijriLine + hijriText(*hijri));
+        main_.appendReportLine(texts::hijriLineAr + hijriTextArabic(*hijri));
+        main_.appendReportLine(texts::rule82);
+    }
+    const QString lines[] = {
+        texts::nightLength + clock(night.length) + texts::nightLengthAr,
+        texts::firstThird + clock(night.firstThirdEnd) + texts::firstThirdAr,
+        texts::secondThird + clock(night.secondThirdEnd) + texts::secondThirdAr,
+        texts::thirdLength + clock(night.nightThird) + texts::thirdLengthAr,
+        texts::rule82,
+        texts::ntLegend,
+        texts::fajrIsSaddiq + fajr,
+        texts::fajrIsSaddiqAr + fajr,
+        texts::ctLegend,
+        texts::rule82,
+        texts::saddiqStarts + nt + texts::endsAt + ct,
+        texts::saddiqStartsAr + nt + texts::endsAtAr + ct,
+        texts::isfarStarts + ct + texts::endsAt + sunrise + texts::sunriseSuffix,
+        texts::isfarStartsAr + ct + texts::endsAtAr + sunrise + texts::sunriseSuffixAr,
+        texts::rule82,
+        texts::dhuhaStarts + clock(dhuha.start) + texts::endsAt + clock(dhuha.end),
+        texts::dhuhaStartsAr + clock(dhuha.start) + texts::endsAtAr + clock(dhuha.end),
+        texts::rule82,
+    };
+    for (const QString& line : lines) {
+        main_.appendReportLine(line);
+    }
+}
+
+void ReportWriter::timetableHeader(bool hijriColumn) {
+    main_.appendReportLine(
+        (hijriColumn ? texts::timetableHeaderStart + texts::hijriColumn + QLatin1Char('\t')
+                     : texts::timetableHeaderStart) +
+        timetableColumnNames().join(QLatin1Char('\t')));
+}
+
+void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnightText,
+                                bool hijriColumn) {
+    QString row = dateText(day.date);
+    row.reserve(row.size() + 80);
+    if (hijriColumn) {
+        row += QLatin1Char('\t');
+        if (day.hijri) {
+            row += hijriCell(*day.hijri);
+        }
+    }
+    for (const QString& time : day.times) {
+        row += QLatin1Char('\t');
+        row += time;
+    }
+    row += QLatin1Char('\t');
+    if (day.hasMidnight()) {
+        row += midnightText;
+    }
+    main_.appendReportLine(row);
+}
+
+QString ReportWriter::hijriCell(const HijriDate& date) {
+    if (hijriMonthText_.isEmpty() || date.year != hijriMonth_.year ||
+        date.month != hijriMonth_.month) {
+        hijriMonth_ = {date.year, date.month, 1};
+        const QString first = hijriText(hijriMonth_);
+        hijriMonthText_ = first.mid(first.indexOf(QLatin1Char(' ')));
+    }
+    return QString::number(date.day) + hijriMonthText_;
+}
+
+void ReportWriter::timetableEnd() {
+    main_.appendReportLine(texts::rule143);
+    main_.appendReportLine(texts::timetableNtLegend);
+    main_.appendReportLine(texts::timetableCtLegend);
+    main_.appendReportLine(QString());
+}
+
+} // namespace orvanta

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "calendar/hijri_date.h"
+#include "report/named_times.h"
+#include "report/night.h"
+#include "report/timetable_day.h"
+#include "settings/settings_view.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orvanta {
+
+class MainView;
+
+// The memo's lines of the single-day report and of the timetable, in the
+// user's date, time and number forms. It writes what it is given and
+// computes nothing.
+class ReportWriter {
+public:
+    ReportWriter(MainView& main, QLocale locale);
+
+    const QLocale& locale() const { return locale_; }
+    // The user's short date, four-digit year.
+    QString dateText(QDate date) const;
+    // A time of day or span in minutes in the user's long time.
+    QString clock(int minutes);
+
+    // "Prayer times for <dates> using timezone <zone> and Latitude ..."
+    void title(const QString& dates, const QString& zone, double latitude, double longitude,
+               const QString& city, const QString& country);
+    void rule143();
+    // The three method lines, and the adjustments' line when one is set.
+    void methodLines(const QString& highLat, const QString& asr, const QString& method,
+                     const Adjustments& adjustments);
+    // "Fajr\t: \t03:39"
+    void timeLine(const QString& name, const QString& text);
+    // The single-day report from its midnight line to its end: the night,
+    // the Hijri date when given, the twilights' legends and the Dhuha prayer.
+    void dayEnd(const NamedTimes& named, const Night& night, const Dhuha& dhuha,
+                const std::optional<HijriDate>& hijri);
+
+    void timetableHeader(bool hijriColumn);
+    // A row: the short date, the Hijri date when the column is shown, the
+    // cells, midnight in the long time.
+    void timetableRow(const TimetableDay& day, const QString& midnightText, bool hijriColumn);
+    void timetableEnd();
+
+private:
+    // The Hijri column's text of a day; the month and year are formed once
+    // a month.
+    QString hijriCell(const HijriDate& date);
+
+    MainView& main_;
+    QLocale locale_;
+    // Looked up once: the system locale answers each lookup with a query of
+    // its own, which would otherwise be repeated for every row.
+    QString dateFormat_;
+    QString timeFormat_;
+    // The long time of each minute of the day as first formed: a timetable
+    // forms a midnight a day, and its midnights keep to an hour or two.
+    std::vector<QString> clockTexts_;
+    HijriDate hijriMonth_;
+    QString hijriMonthText_; // " Ramadan 1447"
+};
+
+} // namespace orvanta

@@ -1,0 +1,410 @@
+#include "ui/settings/settings_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QTimeZone>
+
+#include "places/country_names.h"
+#include "settings/locale_text.h"
+#include "settings/qibla_text.h"
+#include "settings/texts.h"
+#include "ui/settings/column_sizing.h"
+#include "ui/settings/combo_box.h"
+#include "ui/digit_key_filter.h"
+#include "ui/fonts.h"
+#include "ui/settings/adjustments_page.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/options_window.h"
+#include "ui/screen_fit.h"
+#include "ui/settings/shape_button.h"
+#include "ui/settings/settings_window_texts.h"
+
+// The window itself: its controls, their places and order, and their wiring.
+// What the controls do lives in the rooms beside this file: the values that
+// calculations read and that are remembered (settings_window_values), the
+// place and the city grid (settings_window_place), the zone and summer time
+// (settings_window_zone), and detection (settings_window_detection).
+
+namespace orvanta {
+
+namespace {
+
+constexpr int editLeft = 138;
+constexpr int labelGap = 5;
+constexpr int rowHeight = 23;
+constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
+// The rows below "Round Time Zone" that Summer Time and the tray added: the
+// window grew by them and every control above kept its place.
+constexpr int zoneRowTop = 247;
+constexpr int trayRowTop = zoneRowTop + 29;
+constexpr int checkBoxHeight = 17;
+// Below the tray row: the Qibla of the place, then room for a hint about the
+// place's clocks, which stays empty while there is nothing to say.
+constexpr int qiblaRowTop = trayRowTop + 29;
+constexpr int hintTop = qiblaRowTop + rowHeight + 3;
+constexpr int hintHeight = 36;
+constexpr int groupBox1Height = hintTop + hintHeight + 6;
+constexpr int windowHeight = groupBox1Height + 157;
+
+QGroupBox* frameless(const char* name, QWidget* parent) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFlat(true);
+    box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+    return box;
+}
+
+// The accessible name of a control without a caption of its own.
+QString nameFromLabel(QString label) {
+    if (label.endsWith(QLatin1Char(':'))) {
+        label.chop(1);
+    }
+    return label;
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
+                               GeoLocation& geoLocation, const QWidget* mainWindow,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      mainWindow_(mainWindow),
+      messages_(messages),
+      http_(httpClient),
+      geoLocation_(geoLocation) {
+    setObjectName(QStringLiteral("fPrayerSettings"));
+    setWindowTitle(ui_texts::prayerSettingsCaption);
+    setFont(requestFont(QStringLiteral("Segoe UI"), 12));
+    setFixedSize(437, windowHeight);
+
+    GroupBox1 = frameless("GroupBox1", this);
+    GroupBox1->setGeometry(0, 0, 437, groupBox1Height);
+    GroupBox2 = frameless("GroupBox2", this);
+    GroupBox2->setGeometry(0, groupBox1Height, 437, windowHeight - groupBox1Height);
+
+    const QFont segoe16 = requestFont(QStringLiteral("Segoe UI"), 16, true);
+    // The start values go in in the user's number form, like every number the
+    // program writes, so that a decimal-comma locale reads them back.
+    eDM =
+        numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
+                   QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
+                   localeNumberText(texts::parameterStart(CustomParameter::DhuhrMinutes)));
+    eMM = numberEdit("eMM", 44, QStringLiteral("Maghrib-Minutes:"),
+                     requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
+                     QStringLiteral("minutes after sunset for calculating Maghrib prayer time"),
+                     localeNumberText(texts::parameterStart(CustomParameter::MaghribMinutes)));
+    eIM = numberEdit("eIM", 73, QStringLiteral("Isha-Minutes:"),
+                     requestFont(QStringLiteral("Arial Unicode MS"), 16, true),
+                     QStringLiteral("minutes after Maghrib for calculating Isha prayer time"),
+                     localeNumberText(texts::parameterStart(CustomParameter::IshaMinutes)));
+    eFA = numberEdit("eFA", 102, QStringLiteral("Fajr-Angle:"), segoe16,
+                     QStringLiteral("angle for calculating Fajr prayer time"),
+                     localeNumberText(texts::parameterStart(CustomParameter::FajrAngle)));
+    eMA = numberEdit("eMA", 131, QStringLiteral("Maghrib-Angle:"), segoe16,
+                     QStringLiteral("angle for calculating Maghrib prayer time"),
+                     localeNumberText(texts::parameterStart(CustomParameter::MaghribAngle)));
+    eIA = numberEdit("eIA", 160, QStringLiteral("Isha-Angle:"), segoe16,
+                     QStringLiteral("angle for calculating Isha prayer time"),
+                     localeNumberText(texts::parameterStart(CustomParameter::IshaAngle)));
+    eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
+                           QStringLiteral("Timezone"), localeNumberText(texts::timeZoneStart));
+
+    cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint,
+                         ui_texts::calcMethodName);
+    cbCalcMethod->addItems(ui_texts::calcMethodItems);
+    cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
+    // The authorities' items after the seven, each with its parameters.
+    for (qsizetype i = 0; i < texts::authorityMethodToolTips.size(); ++i) {
+        cbCalcMethod->setItemData(static_cast<int>(texts::tableMethodItems.size() + i),
+                                  texts::authorityMethodToolTips[i], Qt::ToolTipRole);
+    }
+    cbAsrJuristicMethod = combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight},
+                                ui_texts::asrJuristicHint, ui_texts::asrJuristicName);
+    cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
+    cbAsrJuristicMethod->setCurrentIndex(0);
+    cbHighLatsMethod = combo("cbHighLatsMethod", {185, 73, 225, rowHeight}, ui_texts::highLatHint,
+                             ui_texts::highLatName);
+    cbHighLatsMethod->addItems(ui_texts::highLatItems);
+    cbHighLatsMethod->setCurrentIndex(0);
+
+    const auto placeEdit = [this](const char* name, QRect place, const QString& hint,
+                                  const QString& text) {
+        auto* edit = new QLineEdit(text, GroupBox1);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setGeometry(place);
+        edit->setPlaceholderText(hint);
+        edit->setToolTip(hint);
+        edit->setAccessibleName(hint);
+        return edit;
+    };
+    eLatitude = placeEdit("eLatitude", {185, 102, 100, rowHeight}, ui_texts::latitudeHint,
+                          localeNumberText(ui_texts::latitudeDefault));
+    eLongitude = placeEdit("eLongitude", {310, 102, 100, rowHeight}, ui_texts::longitudeHint,
+                           localeNumberText(ui_texts::longitudeDefault));
+
+    ceCountry = combo("ceCountry", {185, 131, 225, rowHeight}, ui_texts::countryHint,
+                      ui_texts::countryName);
+    ceCountry->addItems(countryItems());
+    ceCountry->setCurrentIndex(ceCountry->findText(ui_texts::countryDefault));
+    ceCountry->setEditText(ui_texts::countryDefault);
+    ceCity = combo("ceCity", {185, 160, 225, rowHeight}, ui_texts::cityHint, ui_texts::cityName);
+    ceCity->addItem(ui_texts::cityDefault);
+    ceCity->setEditText(ui_texts::cityDefault);
+
+    const auto button = [this](const char* name, QRect place, const QString& caption,
+                               const QString& hint) {
+        auto* b = new QPushButton(caption, GroupBox1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(place);
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        return b;
+    };
+    bDetect = button("bDetect", {185, 189, 100, rowHeight}, ui_texts::detectCaption,
+                     ui_texts::detectHint);
+    bLoadCity = button("bLoadCity", {310, 189, 100, rowHeight}, ui_texts::loadCityCaption,
+                       ui_texts::loadCityHint);
+
+    cbRoundTZ = checkBox("cbRoundTZ", {5, 218, 174, 17}, ui_texts::roundTzCaption);
+    cbRoundTZ->setChecked(true);
+    cbRememberSettings =
+        checkBox("cbRememberSettings", {185, 218, 225, 17}, ui_texts::rememberCaption);
+    cbRememberSettings->setToolTip(ui_texts::rememberHint);
+    cbSummerTime = checkBox("cbSummerTime", {5, zoneRowTop + 3, 174, 17},
+                            ui_texts::summerTimeCaption);
+    cbSummerTime->setToolTip(ui_texts::summerTimeHint);
+
+    cbShowInTray = checkBox("cbShowInTray", {5, trayRowTop, 174, checkBoxHeight},
+                            ui_texts::showInTrayCaption);
+    cbShowInTray->setToolTip(ui_texts::showInTrayHint);
+
+    options_ = new OptionsWindow(this);
+    adjustments_ = new AdjustmentsPage(options_);
+    options_->addPage(adjustments_, texts::adjustmentsCaption);
+    hijriPage_ = new HijriPage(options_);
+    options_->addPage(hijriPage_, ui_texts::hijriPageCaption);
+    bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
+                           ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
+
+    const auto infoLabel = [this](const char* name, QRect place) {
+        auto* label = new QLabel(GroupBox1);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(place);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    lQibla = infoLabel("lQibla", {5, qiblaRowTop, 427, rowHeight});
+    lZoneHint = infoLabel("lZoneHint", {5, hintTop, 427, hintHeight});
+
+    ceZone = combo("ceZone", {185, zoneRowTop, 225, rowHeight}, ui_texts::zoneHint,
+                   ui_texts::zoneName);
+    QStringList zones;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
+        zones << QString::fromUtf8(id);
+    }
+    zones.sort();
+    ceZone->addItems(zones);
+    // Any part of a name finds it, in any case: "oslo" offers Europe/Oslo.
+    auto* zoneCompleter = new QCompleter(zones, ceZone);
+    zoneCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    zoneCompleter->setFilterMode(Qt::MatchContains);
+    ceZone->setCompleter(zoneCompleter);
+    const QString ownZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    ceZone->setCurrentIndex(ceZone->findText(ownZone));
+    ceZone->setEditText(ownZone);
+
+    ccManCalc = new ShapeButton(Qt::yellow, Qt::red, 3, GroupBox1);
+    ccManCalc->setObjectName(QStringLiteral("ccManCalc"));
+    ccManCalc->setGeometry(290, 102, 16, rowHeight);
+    ccManCalc->setAccessibleName(ui_texts::manCalcName);
+
+    Shape1 = new ShapeButton(QColor(), Qt::black, 1, GroupBox1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(290, 189, 16, rowHeight);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    cbCC = new ShapeButton(Qt::red, Qt::yellow, 3, GroupBox1);
+    cbCC->setObjectName(QStringLiteral("cbCC"));
+    cbCC->setGeometry(290, 189, 16, rowHeight);
+    cbCC->setAccessibleName(ui_texts::locationCardHint);
+    cbCC->raise();
+
+    sgCity = new QTableWidget(1, static_cast<int>(std::size(gridDesignWidths)), GroupBox2);
+    sgCity->setObjectName(QStringLiteral("sgCity"));
+    sgCity->setGeometry(2, GroupBox2->height() - 150, 433, 150);
+    sgCity->horizontalHeader()->hide();
+    sgCity->verticalHeader()->hide();
+    sgCity->verticalHeader()->setDefaultSectionSize(24);
+    sgCity->setShowGrid(true);
+    sgCity->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgCity->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgCity->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgCity->setFocusPolicy(Qt::ClickFocus);
+    sgCity->setAccessibleName(ui_texts::cityGridName);
+    for (int c = 0; c < sgCity->columnCount(); ++c) {
+        sgCity->setColumnWidth(c, gridDesignWidths[c]);
+    }
+    new ColumnSizing(sgCity);
+
+    QWidget* order[] = {eDM,       eMM,          eIM,          eFA,        eMA,
+                        eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
+                        cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
+                        ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
+                        cbRememberSettings, cbSummerTime, ceZone, cbShowInTray,
+                        bMoreSettings};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+
+    dbPath_ = locateWorldDb(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    dbLogin_ = dbPath_.isEmpty();
+
+    // Creation order: the location card switch waits hidden for a detected
+    // place, then both shapes get their hints.
+    cbCC->setToolTip(ui_texts::locationCardHint);
+    cbCC->hide();
+    ccManCalc->setToolTip(ui_texts::manCalcHint);
+
+    // Wired only now, so that building the controls with their defaults
+    // leaves the parameters at the engine's start values until the user
+    // changes one.
+    connect(eDM, &QLineEdit::textChanged, this, &SettingsWindow::eDMChange);
+    connect(eMM, &QLineEdit::textChanged, this, &SettingsWindow::eMMChange);
+    connect(eIM, &QLineEdit::textChanged, this, &SettingsWindow::eIMChange);
+    connect(eFA, &QLineEdit::textChanged, this, &SettingsWindow::eFAChange);
+    connect(eMA, &QLineEdit::textChanged, this, &SettingsWindow::eMAChange);
+    connect(eIA, &QLineEdit::textChanged, this, &SettingsWindow::eIAChange);
+    connect(cbCalcMethod, &QComboBox::currentIndexChanged, this,
+            &SettingsWindow::cbCalcMethodChange);
+    connect(cbCalcMethod, &QComboBox::editTextChanged, this, &SettingsWindow::cbCalcMethodChange);
+    // The Asr and high-latitude rules need no handler: every calculation
+    // maps their selected items afresh.
+    connect(ccManCalc, &ShapeButton::mouseDown, this, &SettingsWindow::ccManCalcMouseDown);
+    connect(cbCC, &ShapeButton::mouseDown, this, &SettingsWindow::cbCCMouseDown);
+    connect(bDetect, &QPushButton::clicked, this, &SettingsWindow::bDetectClick);
+    connect(bLoadCity, &QPushButton::clicked, this, &SettingsWindow::bLoadCityClick);
+    connect(bMoreSettings, &QPushButton::clicked, this, &SettingsWindow::bMoreSettingsClick);
+    connect(sgCity, &QTableWidget::cellDoubleClicked, this, &SettingsWindow::sgCityDblClick);
+    connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::cbSummerTimeClick);
+    connect(ceZone, &QComboBox::editTextChanged, this, &SettingsWindow::ceZoneChange);
+    // Typing the clocks' offset into the edit answers the zone hint.
+    connect(eTimeZone, &QLineEdit::textChanged, this, [this] { showZoneHint(); });
+
+    // After the handlers above, so that whoever listens reads the engine as
+    // they left it.
+    for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude}) {
+        connect(edit, &QLineEdit::textChanged, this, &SettingsWindow::settingsChanged);
+    }
+    for (QComboBox* box :
+         {cbCalcMethod, cbAsrJuristicMethod, cbHighLatsMethod, ceCountry, ceCity, ceZone}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &SettingsWindow::settingsChanged);
+        connect(box, &QComboBox::editTextChanged, this, &SettingsWindow::settingsChanged);
+    }
+    connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
+    connect(adjustments_, &AdjustmentsPage::changed, this, &SettingsWindow::settingsChanged);
+    connect(hijriPage_, &HijriPage::changed, this, &SettingsWindow::settingsChanged);
+
+    // The Qibla follows every keystroke in the place's coordinates.
+    const auto showQibla = [this] {
+        lQibla->setText(qiblaLine(eLatitude->text(), eLongitude->text(), QLocale()));
+    };
+    connect(eLatitude, &QLineEdit::textChanged, this, showQibla);
+    connect(eLongitude, &QLineEdit::textChanged, this, showQibla);
+    showQibla();
+
+    // Only a screen too low for the window makes it scroll.
+    scrollWhenTooLarge(this, mainWindow_ ? mainWindow_->screen() : nullptr);
+}
+
+SettingsWindow::~SettingsWindow() {
+    // Tearing the children down moves the focus, and an editable combo that
+    // loses it commits its text and signals. By then this object is only a
+    // QWidget, so none of those signals may reach its handlers.
+    const auto children = findChildren<QObject*>();
+    for (QObject* child : children) child->disconnect(this);
+}
+
+QLineEdit* SettingsWindow::numberEdit(const char* name, int top, const QString& label,
+                                        const QFont& labelFont, const QString& hint,
+                                        const QString& text) {
+    auto* edit = new QLineEdit(text, GroupBox1);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(editLeft, top, 41, rowHeight);
+    edit->setPlaceholderText(text);
+    edit->setToolTip(hint);
+    edit->setAccessibleName(nameFromLabel(label));
+    acceptTypedNumbersOnly(edit);
+
+    auto* caption = new QLabel(label, GroupBox1);
+    caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    caption->setFont(labelFont);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setGeometry(0, top, editLeft - labelGap, rowHeight);
+    caption->setBuddy(edit);
+    return edit;
+}
+
+QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const QString& caption) {
+    auto* box = new QCheckBox(caption, GroupBox1);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setFont(requestFont(QStringLiteral("Segoe UI"), 16, true));
+    box->setAccessibleName(caption);
+    return box;
+}
+
+QComboBox* SettingsWindow::combo(const char* name, QRect place, const QString& hint,
+                                   const QString& purpose) {
+    auto* box = new ComboBox(GroupBox1);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    // Typing picks nothing and adds nothing: the selected item stays the
+    // entry the user chose from the list.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setGeometry(place);
+    box->setToolTip(hint);
+    box->setAccessibleName(purpose);
+    // Qt on Linux names a combo box by its current text and leaves its
+    // purpose to the label it is labelled by. The window shows no such
+    // labels, so an unshown one names the combo box for screen readers.
+    auto* label = new QLabel(purpose, GroupBox1);
+    label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    label->setBuddy(box);
+    label->hide();
+    return box;
+}
+
+void SettingsWindow::FormShow() { setupCityGrid(); }
+
+void SettingsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A restore from the task bar is no new showing.
+    if (event->spontaneous()) {
+        return;
+    }
+    if (!placed_ && mainWindow_) {
+        placeCentred(this, mainWindow_->screen(), mainWindow_->geometry().center());
+        placed_ = true;
+    }
+    FormShow();
+}
+
+}  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_settings_window.cpp"

@@ -1,0 +1,262 @@
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/tray_texts.h"
+
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+float linearVolume(int volume) {
+    const float v = static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
+    // The slider is as the ear hears; the output wants amplitude.
+    return QAudio::convertVolume(v, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
+QAudioFormat synthFormat() {
+    QAudioFormat f;
+    f.setSampleRate(PrayerSound::sampleRate);
+    f.setChannelCount(1);
+    f.setSampleFormat(QAudioFormat::Int16);
+    return f;
+}
+
+}  // namespace
+
+QByteArray PrayerSound::synthesise(bool tone) {
+    // A small bell: each note a fundamental with two softer overtones, a
+    // quick rise and a long fall; the chime is a falling triad (G5 E5 C5).
+    struct Note {
+        double start;
+        double hz;
+    };
+    const std::vector<Note> notes =
+        tone ? std::vector<Note>{{0.0, 659.25}}
+             : std::vector<Note>{{0.0, 783.99}, {0.45, 659.25}, {0.9, 523.25}};
+    const double length = tone ? 0.7 : 2.6;
+    const double decay = tone ? 0.22 : 0.55;
+    const auto count = static_cast<std::size_t>(length * sampleRate);
+    std::vector<double> mix(count, 0.0);
+    for (const Note& n : notes) {
+        for (std::size_t i = static_cast<std::size_t>(n.start * sampleRate); i < count; ++i) {
+            const double t = static_cast<double>(i) / sampleRate - n.start;
+            const double rise = std::min(1.0, t / 0.008);
+            const double fall = std::exp(-t / decay);
+            const double w = 2.0 * std::numbers::pi * n.hz * t;
+            mix[i] += rise * fall *
+                      (std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t / 0.15) +
+                       0.12 * std::sin(3.0 * w) * std::exp(-t / 0.08));
+        }
+    }
+    double peak = 1e-9;
+    for (const double v : mix) {
+        peak = std::max(peak, std::abs(v));
+    }
+    // The end fades to nothing, so that the last sample makes no click.
+    const std::size_t fadeFrom = count - static_cast<std::size_t>(0.05 * sampleRate);
+    QByteArray pcm(static_cast<qsizetype>(count * 2), Qt::Uninitialized);
+    for (std::size_t i = 0; i < count; ++i) {
+        double v = 0.6 * mix[i] / peak;
+        if (i >= fadeFrom) {
+            v *= static_cast<double>(count - i) / static_cast<double>(count - fadeFrom);
+        }
+        qToLittleEndian(static_cast<qint16>(std::lround(v * 32767.0)), pcm.data() + 2 * i);
+    }
+    return pcm;
+}
+
+PrayerSound::PrayerSound(QObject* parent) : QObject(parent) {
+    startLimit_.setSingleShot(true);
+    startLimit_.setInterval(startLimitMs);
+    connect(&startLimit_, &QTimer::timeout, this, [this] {
+        const QString file = file_;
+        finishFile();
+        fail(QStringLiteral("start:") + file, ui_texts::soundFileUnplayable.arg(file, ui_texts::soundNoStartReason));
+    });
+    previewEnd_.setSingleShot(true);
+    previewEnd_.setInterval(previewMs);
+    connect(&previewEnd_, &QTimer::timeout, this, &PrayerSound::stop);
+}
+
+PrayerSound::~PrayerSound() {
+    stop();
+}
+
+bool PrayerSound::isPlaying() const {
+    return playing_;
+}
+
+void PrayerSound::setPlaying(bool playing) {
+    if (playing != playing_) {
+        playing_ = playing;
+        emit playingChanged(playing);
+    }
+}
+
+void PrayerSound::play(const SoundCue& cue) {
+    stop();
+    previewing_ = false;
+    if (cue.kind == SoundCue::ReminderTone || cue.file.isEmpty()) {
+        playSynth(cue.kind == SoundCue::ReminderTone, cue.volume);
+        return;
+    }
+    playFile(cue.file, cue.volume);
+}
+
+void PrayerSound::preview(const QString& file, int volume) {
+    stop();
+    previewing_ = true;
+    if (file.isEmpty()) {
+        playSynth(false, volume);
+    } else {
+        playFile(file, volume);
+    }
+    if (playing_) {
+        previewEnd_.start();
+    }
+}
+
+void PrayerSound::stop() {
+    previewEnd_.stop();
+    finishFile();
+    finishSynth();
+}
+
+void PrayerSound::fail(const QString& key, const QString& message) {
+    if (previewing_) {
+        emit previewProblem(message);
+        return;
+    }
+    if (!told_.contains(key)) {
+        told_.insert(key);
+        emit problem(message);
+    }
+}
+
+void PrayerSound::playFile(const QString& file, int volume) {
+    const QFileInfo info(file);
+    if (!info.exists() || !info.isFile() || !info.isReadable()) {
+        const QString why = info.exists() ? ui_texts::soundFileNoAccessReason
+                                          : ui_texts::soundFileMissingReason;
+        fail(QStringLiteral("read:") + file, ui_texts::soundFileUnreadable.arg(file, why));
+        playSynth(false, volume);
+        return;
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        fail(QStringLiteral("device"), ui_texts::soundNoDevice);
+        return;
+    }
+    file_ = file;
+    volume_ = volume;
+    output_ = std::make_unique<QAudioOutput>(device);
+    output_->setVolume(linearVolume(volume));
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& what) {
+                const QString file = file_;
+                const bool preview = previewing_;
+                finishFile();
+                fail(QStringLiteral("play:") + file, ui_texts::soundFileUnplayable.arg(file, what));
+                if (!preview) {
+                    // The prayer is still heard.
+                    playSynth(false, volume_);
+                }
+            });
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::BufferingMedia) {
+                    startLimit_.stop();
+                } else if (status == QMediaPlayer::EndOfMedia) {
+                    finishFile();
+                }
+            });
+    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    startLimit_.start();
+    setPlaying(true);
+    player_->play();
+}
+
+void PrayerSound::finishFile() {
+    startLimit_.stop();
+    if (player_) {
+        player_->disconnect(this);
+        player_->stop();
+        // Perhaps called from the player's own signal: it goes once that returns.
+        player_.release()->deleteLater();
+        output_.release()->deleteLater();
+    }
+    file_.clear();
+    if (!sink_) {
+        setPlaying(false);
+    }
+}
+
+void PrayerSound::playSynth(bool tone, int volume) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        fail(QStringLiteral("device"), ui_texts::soundNoDevice);
+        return;
+    }
+    QByteArray& pcm = tone ? tone_ : chime_;
+    if (pcm.isEmpty()) {
+        pcm = synthesise(tone);
+    }
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->setData(pcm);
+    buffer_->open(QIODevice::ReadOnly);
+    sink_ = std::make_unique<QAudioSink>(device, synthFormat());
+    sink_->setVolume(linearVolume(volume));
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (!sink_) {
+            return;
+        }
+        if (state == QAudio::IdleState) {
+            finishSynth();
+        } else if (state == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+            const QAudio::Error error = sink_->error();
+            finishSynth();
+            fail(QStringLiteral("output"), ui_texts::soundOutputError.arg(
+                                   error == QAudio::OpenError ? ui_texts::soundDeviceOpenReason
+                                                              : ui_texts::soundOutputFailedReason));
+        }
+    });
+    setPlaying(true);
+    sink_->start(buffer_.get());
+    if (sink_ && sink_->error() != QAudio::NoError) {
+        finishSynth();
+        fail(QStringLiteral("output"), ui_texts::soundOutputError.arg(ui_texts::soundDeviceOpenReason));
+    }
+}
+
+void PrayerSound::finishSynth() {
+    if (sink_) {
+        sink_->disconnect(this);
+        sink_->stop();
+        sink_.release()->deleteLater();
+        buffer_.release()->deleteLater();
+    }
+    if (!player_) {
+        setPlaying(false);
+    }
+}
+
+}  // namespace orvanta
+
+// The class's meta-object code, compiled here rather than on its own, so that
+// its Qt headers are parsed once.
+#include "moc_prayer_sound.cpp"
