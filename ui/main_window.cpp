@@ -62,8 +62,10 @@ qreal reportTabStop(const QFont& font, const QLocale& locale) {
 }
 
 // The timetable's Hijri column: as wide as its longest text, any day of any
-// month, with the year in the font's widest figures, and a space.
-qreal hijriColumnWidth(const QFont& font) {
+// month, with the year in the font's widest figures, and the gutter a time
+// leaves before the next stop, so that it stands as far from N.T. as the
+// times stand from each other.
+qreal hijriColumnWidth(const QFont& font, qreal stop) {
     const QFontMetricsF metrics(font);
     constexpr int year = 1447;
     qreal widestFigure = 0;
@@ -79,7 +81,9 @@ qreal hijriColumnWidth(const QFont& font) {
     }
     const qreal yearSlack =
         4 * widestFigure - metrics.horizontalAdvance(QString::number(year));
-    return widest + yearSlack + metrics.horizontalAdvance(QLatin1Char(' '));
+    const qreal gutter = std::max(metrics.horizontalAdvance(QLatin1Char(' ')),
+                                  stop - metrics.horizontalAdvance(QStringLiteral("00:00")));
+    return widest + yearSlack + gutter;
 }
 
 // Stops for a timetable with a Hijri column: the date's two stops, the Hijri
@@ -223,7 +227,8 @@ void MainWindow::setTimetableHijriColumn(bool shown) {
     QTextOption option = mPTimes->document()->defaultTextOption();
     // Without the column the memo keeps its uniform stops alone.
     const QList<QTextOption::Tab> tabs =
-        shown ? hijriTimetableTabs(mPTimes->tabStopDistance(), hijriColumnWidth(mPTimes->font()))
+        shown ? hijriTimetableTabs(mPTimes->tabStopDistance(),
+                                   hijriColumnWidth(mPTimes->font(), mPTimes->tabStopDistance()))
               : QList<QTextOption::Tab>();
     if (option.tabs() == tabs) {
         return;

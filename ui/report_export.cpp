@@ -1,8 +1,15 @@
 #include "ui/report_export.h"
 
+#include "report/timetable_data.h"
+#include "settings/messages.h"
+#include "ui/main_window.h"
+#include "ui/report_print.h"
+#include "ui/ui_texts.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -10,12 +17,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
-
-#include "report/timetable_data.h"
-#include "settings/messages.h"
-#include "ui/main_window.h"
-#include "ui/report_print.h"
-#include "ui/ui_texts.h"
 
 namespace orvanta {
 
@@ -124,10 +125,20 @@ void ReportExport::saveAs() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
-    const SaveForm form = timetable && dialog.selectedNameFilter() == ui_texts::csvFilesFilter
-                              ? SaveForm::Csv
-                              : SaveForm::Text;
-    saveTo(dialog.selectedFiles().constFirst(), form);
+    const QString path = dialog.selectedFiles().constFirst();
+    saveTo(path, formOf(path, dialog.selectedNameFilter() == ui_texts::csvFilesFilter, timetable));
+}
+
+ReportExport::SaveForm ReportExport::formOf(const QString& path, bool csvFilterChosen,
+                                            bool timetable) {
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0) {
+        return SaveForm::Text;
+    }
+    if (timetable && suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        return SaveForm::Csv;
+    }
+    return timetable && csvFilterChosen ? SaveForm::Csv : SaveForm::Text;
 }
 
 int ReportExport::printTo(QPrinter& printer) {

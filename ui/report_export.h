@@ -39,6 +39,11 @@ public:
     // and the reason, and leaves no file and no part of one behind (an
     // earlier file of that name stays as it was).
     bool saveTo(const QString& path, SaveForm form);
+
+    // The form a file is saved in: the extension the user typed when it is
+    // one of those offered (".csv" only for a timetable), else the filter
+    // chosen.
+    static SaveForm formOf(const QString& path, bool csvFilterChosen, bool timetable);
     // Returns the number of pages printed, 0 after a failure's message.
     int printTo(QPrinter& printer);
 

@@ -13,11 +13,6 @@
 namespace orvanta {
 namespace {
 
-// Lines of a timetable before its rows, and those repeated on later pages.
-constexpr int timetableHeadLines = 8;
-constexpr int timetableHeader = 6;
-constexpr int repeatedHead[] = {0, 1, 6, 7};  // title, rule, column header, rule
-
 constexpr double largestPointSize = 10.0;
 constexpr double smallestPointSize = 5.0;
 
@@ -28,20 +23,44 @@ bool isRule(const QString& line) {
 
 }  // namespace
 
-std::vector<std::vector<int>> paginate(int lineCount, int timetableRows, int titleUnits,
+int findTimetableHeader(const QStringList& lines, int rows) {
+    if (rows < 0) {
+        return -1;
+    }
+    // The lines above the header vary (an adjustments line, say), so the
+    // header is found by its shape: a tabbed line between rules, then the
+    // rows, then the closing rule.
+    for (qsizetype h = 1; h + 2 + rows < lines.size(); ++h) {
+        if (!lines[h].contains(QLatin1Char('\t')) || !isRule(lines[h - 1]) ||
+            !isRule(lines[h + 1]) || !isRule(lines[h + 2 + rows])) {
+            continue;
+        }
+        const auto first = lines.begin() + h + 2;
+        if (std::all_of(first, first + rows,
+                        [](const QString& row) { return row.contains(QLatin1Char('\t')); })) {
+            return static_cast<int>(h);
+        }
+    }
+    return -1;
+}
+
+std::vector<std::vector<int>> paginate(int lineCount, int timetableHeader, int titleUnits,
                                        int capacity) {
-    const bool timetable = timetableRows >= 0 && lineCount >= timetableHeadLines + timetableRows;
+    const bool timetable = timetableHeader > 0 && lineCount >= timetableHeader + 2;
     const auto units = [titleUnits](int line) { return line == 0 ? titleUnits : 1; };
+    // Title, rule, column header, rule.
+    const std::vector<int> repeatedHead =
+        timetable ? std::vector<int>{0, 1, timetableHeader, timetableHeader + 1}
+                  : std::vector<int>{};
+    const int timetableHeadLines = timetable ? timetableHeader + 2 : 0;
 
     std::vector<std::vector<int>> pages;
     std::vector<int> page;
     int used = 0;
     int next = 0;
-    if (timetable) {
-        for (; next < timetableHeadLines; ++next) {
-            page.push_back(next);
-            used += units(next);
-        }
+    for (; next < timetableHeadLines; ++next) {
+        page.push_back(next);
+        used += units(next);
     }
     int repeatedUnits = 0;
     for (int line : repeatedHead) {
@@ -55,7 +74,7 @@ std::vector<std::vector<int>> paginate(int lineCount, int timetableRows, int tit
             page.clear();
             used = 0;
             if (timetable) {
-                page.assign(std::begin(repeatedHead), std::end(repeatedHead));
+                page = repeatedHead;
                 used = repeatedUnits;
             }
             head = page.size();
@@ -137,21 +156,31 @@ QStringList alignedRuns(const QStringList& lines) {
     return aligned;
 }
 
-int printReport(QPrinter& printer, const QStringList& memoLines, int timetableRows) {
+QStringList printedLines(const QStringList& memoLines, int timetableRows) {
     // The memo ends with an empty line; a page of its own for it would be waste.
     QStringList lines = memoLines;
     while (!lines.isEmpty() && lines.back().isEmpty()) {
         lines.removeLast();
     }
     QStringList expanded = alignedRuns(lines);
-    if (timetableRows >= 0 && lines.size() >= timetableHeadLines + timetableRows) {
-        const QStringList table = alignedTable(
-            lines[timetableHeader], lines.mid(timetableHeadLines, timetableRows));
-        expanded[timetableHeader] = table.front();
+    const int header = findTimetableHeader(lines, timetableRows);
+    if (header > 0) {
+        const QStringList table = alignedTable(lines[header], lines.mid(header + 2, timetableRows));
+        expanded[header] = table.front();
         for (int r = 0; r < timetableRows; ++r) {
-            expanded[timetableHeadLines + r] = table[r + 1];
+            expanded[header + 2 + r] = table[r + 1];
         }
     }
+    return expanded;
+}
+
+int printReport(QPrinter& printer, const QStringList& memoLines, int timetableRows) {
+    QStringList lines = memoLines;
+    while (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    const QStringList expanded = printedLines(lines, timetableRows);
+    const int header = findTimetableHeader(lines, timetableRows);
 
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -186,7 +215,7 @@ int printReport(QPrinter& printer, const QStringList& memoLines, int timetableRo
     // A line and a half at the foot of the page for its number.
     const int capacity = static_cast<int>((area.height() - 1.5 * lineHeight) / lineHeight);
     const std::vector<std::vector<int>> pages =
-        paginate(static_cast<int>(lines.size()), timetableRows, titleUnits, capacity);
+        paginate(static_cast<int>(lines.size()), header, titleUnits, capacity);
 
     QPen rulePen = painter.pen();
     rulePen.setWidthF(std::max(1.0, lineHeight / 16));

@@ -27,7 +27,9 @@ inline const QString reportName = QStringLiteral("Prayer times report");
 inline const QString saveAsCaption = QStringLiteral("Save As...");
 inline const QString printCaption = QStringLiteral("Print...");
 inline const QString saveDialogCaption = QStringLiteral("Save Prayer Times");
-inline const QString textFilesFilter = QStringLiteral("Text files (*.txt)");
+// The memo's text as it stands: one tab between columns, so a long Hijri
+// month name moves a row's later cells in an editor with fixed tab stops.
+inline const QString textFilesFilter = QStringLiteral("Text as shown, tab-separated (*.txt)");
 inline const QString csvFilesFilter = QStringLiteral("CSV files, one row a day (*.csv)");
 inline const QString defaultFileBase = QStringLiteral("prayer-times");
 // %1 the file, %2 the reason the system gives.

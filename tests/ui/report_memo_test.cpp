@@ -202,6 +202,13 @@ TEST_P(ReportLayoutTest, HijriColumnKeepsEveryMonthsRowsInLineAndGoesWithTheOpti
     EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
     ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(355, 12));
     EXPECT_EQ(memo->tabStopDistance(), uniformStop);
+    // The longest month name stands as far from N.T. as N.T. from C.T.
+    for (int row = 8; row < 8 + 355; ++row) {
+        const QList<Cell> cells = cellsOf(document->findBlockByNumber(row));
+        ASSERT_GE(cells.size(), 4);
+        EXPECT_GE(cells[2].start - cells[1].end, cells[3].start - cells[2].end - 0.5)
+            << cells[1].text.toStdString();
+    }
 
     // Unticked, the memo is again as it always was: text and stops.
     showHijri->setChecked(false);
