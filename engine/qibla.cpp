@@ -19,6 +19,13 @@ Qibla qiblaFrom(double latitude, double longitude) {
         q.kind = Qibla::Kind::Antipode;
         return q;
     }
+    // At a pole every meridian is a direction, and "from north" would name a
+    // north there is not; the way is the Kaaba's own meridian.
+    if (earthRadiusKm * (90.0 - std::abs(latitude)) * degree < qiblaNearKm) {
+        q.kind = Qibla::Kind::AtPole;
+        q.bearing = latitude > 0 ? 180.0 : 0.0;
+        return q;
+    }
     const double phi1 = latitude * degree;
     const double phi2 = kaabaLatitude * degree;
     const double deltaLambda = (kaabaLongitude - longitude) * degree;

@@ -14,11 +14,12 @@ struct Qibla {
         Bearing,  // face `bearing`
         AtKaaba,  // the place is the Kaaba itself
         Antipode, // every direction is a great circle through the Kaaba
+        AtPole,   // no north to measure from: along the Kaaba's meridian,
+                  // south from the North Pole (bearing 180), north from the
+                  // South Pole (bearing 0)
     };
     Kind kind = Kind::Bearing;
-    // Degrees clockwise from true north, 0 to less than 360. At a pole,
-    // where every direction is south (or north), it is the formula's answer
-    // for the longitude given: measured from the meridian of that longitude.
+    // Degrees clockwise from true north, 0 to less than 360.
     double bearing = 0.0;
     double distanceKm = 0.0;
 };

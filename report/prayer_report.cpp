@@ -122,8 +122,9 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         if (reportMode && outcome.settingsRead) {
             // The settings were fine; the sky is why. Said as the
             // timetable's summary says it.
-            messages_.show(texts::calcError + QString::fromStdString(e.what()) +
-                           QLatin1Char('\n') + texts::reportDayWithoutTime);
+            messages_.showFailure(texts::calcError + QString::fromStdString(e.what()) +
+                                      QLatin1Char('\n') + texts::reportDayWithoutTime,
+                                  texts::reportDayWithoutTime);
         } else if (reportMode || !outcome.settingsRead) {
             messages_.show(texts::calcError + QString::fromStdString(e.what()));
         }
@@ -266,8 +267,8 @@ void PrayerReport::writeTimetable() {
         QDate lastWithoutTime;
         main_.setReportVisible(false);
         for (QDate date = start; date <= heading.last; date = date.addDays(1)) {
-            // The data forms always carry the Hijri date; the memo with the option.
-            const TimetableDay day = timetableRow(date, observer_ || heading.showHijri);
+            // The Hijri date is computed only when it is shown.
+            const TimetableDay day = timetableRow(date, heading.showHijri);
             writer_.timetableRow(day, named_[midnightRow].text, heading.showHijri);
             if (observer_) {
                 observer_->timetableRow(day);

@@ -10,7 +10,11 @@ namespace orvanta {
 
 ReportWriter::ReportWriter(MainView& main, QLocale locale)
     : main_(main), locale_(std::move(locale)), dateFormat_(shortDateFormat(locale_)),
-      timeFormat_(longTimeFormat(locale_)) {}
+      timeFormat_(longTimeFormat(locale_)), spanFormat_(spanFormat(locale_)) {}
+
+QString ReportWriter::span(int minutes) const {
+    return clockText(minutes, locale_, spanFormat_);
+}
 
 QString ReportWriter::dateText(QDate date) const {
     return locale_.toString(date, dateFormat_);
@@ -76,10 +80,10 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
         main_.appendReportLine(texts::rule82);
     }
     const QString lines[] = {
-        texts::nightLength + clock(night.length) + texts::nightLengthAr,
+        texts::nightLength + span(night.length) + texts::nightLengthAr,
         texts::firstThird + clock(night.firstThirdEnd) + texts::firstThirdAr,
         texts::secondThird + clock(night.secondThirdEnd) + texts::secondThirdAr,
-        texts::thirdLength + clock(night.nightThird) + texts::thirdLengthAr,
+        texts::thirdLength + span(night.nightThird) + texts::thirdLengthAr,
         texts::rule82,
         texts::ntLegend,
         texts::fajrIsSaddiq + fajr,

@@ -28,6 +28,8 @@ public:
     QString dateText(QDate date) const;
     // A time of day or span in minutes in the user's long time.
     QString clock(int minutes);
+    // A length of `minutes` in the locale's 24-hour long form.
+    QString span(int minutes) const;
 
     // "Prayer times for <dates> using timezone <zone> and Latitude ..."
     void title(const QString& dates, const QString& zone, double latitude, double longitude,
@@ -60,6 +62,8 @@ private:
     // its own, which would otherwise be repeated for every row.
     QString dateFormat_;
     QString timeFormat_;
+    // A length (the night's, its third's) never carries AM/PM.
+    QString spanFormat_;
     // The long time of each minute of the day as first formed: a timetable
     // forms a midnight a day, and its midnights keep to an hour or two.
     std::vector<QString> clockTexts_;

@@ -29,8 +29,10 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString csvTextField(const QString& text) {
+QString csvTextField(const QString& raw) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    // A name with ESC or BEL in it would reach whatever shows the file.
+    const QString text = printableText(raw);
     if (!text.isEmpty() && formulaStarts.contains(text.front())) {
         return csvField(QLatin1Char('\'') + text);
     }

@@ -22,10 +22,10 @@ enum class DataFormat {
 // fed recorded days by hand.
 class TimetableDataWriter : public TimetableObserver {
 public:
-    // With `hijriField`, each row has the day's Hijri date after the date
-    // (the command line's forms always; a saved timetable with "Show Hijri
-    // Date").
-    TimetableDataWriter(QTextStream& out, DataFormat format, bool hijriField = true);
+    // With `hijriField`, each row has the day's Hijri date after the date:
+    // with "Show Hijri Date" or --hijri, in the window's file and the command
+    // line's alike.
+    TimetableDataWriter(QTextStream& out, DataFormat format, bool hijriField);
 
     void reportCleared() override {}
     // Writes the CSV header (once) or opens the JSON array, and keeps the

@@ -15,9 +15,10 @@ QLocale withNumberOptions(const QLocale& locale, QLocale::NumberOptions options)
 }
 
 // Qt's long and short formats may carry a time-zone designation ("t"); it is
-// dropped together with the blank before it.
+// dropped together with the blank before it and brackets around it (fa_IR's
+// "H:mm:ss (t)" would otherwise leave "()" behind every time).
 QString withoutTimeZone(QString format) {
-    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    static const QRegularExpression zone(QStringLiteral("\\s*(\\(\\s*t+\\s*\\)|\\bt+\\b)"));
     format.remove(zone);
     return format.trimmed();
 }
@@ -141,6 +142,42 @@ QString shortDateText(QDate date, const QLocale& locale) {
 
 QString longTimeFormat(const QLocale& locale) {
     return withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString printableText(QString text) {
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F)) {
+            c = QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return text;
+}
+
+QString spanFormat(const QLocale& locale) {
+    const QString clock = longTimeFormat(locale);
+    QString format;
+    format.reserve(clock.size());
+    bool quoted = false;
+    for (qsizetype i = 0; i < clock.size(); ++i) {
+        const QChar c = clock[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            format += c;
+        } else if (quoted) {
+            format += c;
+        } else if (c == QLatin1Char('h')) {
+            format += QLatin1Char('H');
+        } else if (c == QLatin1Char('A') || c == QLatin1Char('a')) {
+            // "AP", "ap", "A", "a": the half of the day, which a length has not.
+            if (i + 1 < clock.size() && clock[i + 1].toUpper() == QLatin1Char('P')) {
+                ++i;
+            }
+        } else {
+            format += c;
+        }
+    }
+    return format.simplified();
 }
 
 QString longTimeText(QTime time, const QLocale& locale) {

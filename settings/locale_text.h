@@ -45,9 +45,20 @@ QString localeNumberText(const QString& pointForm, const QLocale& locale = QLoca
 QString shortDateFormat(const QLocale& locale = QLocale());
 QString shortDateText(QDate date, const QLocale& locale = QLocale());
 
+// The text with every C0 and C1 control character other than tab and line
+// feed (and DEL) replaced by U+FFFD, so that a city name cannot move the
+// cursor, ring the bell or recolour the terminal it is printed on, nor reach
+// a spreadsheet as an escape sequence.
+QString printableText(QString text);
+
 // The locale's long time (hours, minutes, seconds) without the time-zone
 // designation: these are times of day and spans, not instants.
 QString longTimeFormat(const QLocale& locale = QLocale());
 QString longTimeText(QTime time, const QLocale& locale = QLocale());
+// The form of a length of time (the night, its third): the long time form
+// with its hours on the 24-hour clock and without AM/PM, which a length does
+// not have; in the locale's own digits and separators. Where the long form
+// is a 24-hour one already, it is that form.
+QString spanFormat(const QLocale& locale = QLocale());
 
 }  // namespace orvanta

@@ -9,12 +9,16 @@ namespace orvanta {
 namespace {
 
 // A distance as the line shows it: tenths close by, whole kilometres with
-// the locale's group separator beyond.
+// the locale's group separator beyond, also where the locale's own options
+// would leave it out (the C locale), so that the window and the command line
+// write one form.
 QString distanceText(double km, const QLocale& locale) {
     if (km < 10.0) {
         return locale.toString(km, 'f', 1);
     }
-    return locale.toString(static_cast<qlonglong>(std::llround(km)));
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(static_cast<qlonglong>(std::llround(km)));
 }
 
 } // namespace
@@ -31,6 +35,10 @@ QString qiblaText(const Qibla& qibla, const QLocale& locale) {
         return texts::qiblaAtKaaba;
     case Qibla::Kind::Antipode:
         return texts::qiblaAntipode.arg(distanceText(qibla.distanceKm, locale));
+    case Qibla::Kind::AtPole:
+        return (qibla.bearing > 90.0 ? texts::qiblaFromNorthPole : texts::qiblaFromSouthPole)
+            .arg(texts::meridianEast.arg(locale.toString(kaabaLongitude, 'f', 1)),
+                 distanceText(qibla.distanceKm, locale));
     case Qibla::Kind::Bearing:
         break;
     }

@@ -122,9 +122,15 @@ inline const QString& parameterStart(CustomParameter which) {
 // The Qibla line: %1 the bearing in degrees, %2 the distance in km.
 inline const QString qiblaBearing = QStringLiteral("Qibla %1° from north, %2 km");
 inline const QString qiblaAtKaaba = QStringLiteral("Qibla: this place is the Kaaba itself");
-// %1 the distance in km.
+// %1 the distance in km. Short enough for the settings window's one line.
 inline const QString qiblaAntipode =
-    QStringLiteral("Qibla: any direction, the Kaaba is %1 km away on every side (its antipode)");
+    QStringLiteral("Qibla: any direction, %1 km (the Kaaba's antipode)");
+// At a pole: %1 the Kaaba's meridian ("39.8° E"), %2 the distance in km.
+inline const QString qiblaFromNorthPole =
+    QStringLiteral("Qibla: south along the meridian of %1, %2 km");
+inline const QString qiblaFromSouthPole =
+    QStringLiteral("Qibla: north along the meridian of %1, %2 km");
+inline const QString meridianEast = QStringLiteral("%1° E");
 // The page "Adjustments" of More Settings: its caption and the six labels, in
 // Prayer order.
 inline const QString adjustmentsCaption = QStringLiteral("Adjustments");

@@ -21,7 +21,7 @@ QString utcOffsetText(double hours) {
                                      amount);
 }
 
-QString zoneHintText(const ZoneHintInput& input, const QLocale& locale) {
+QString zoneHintText(const ZoneHintInput& input, const QLocale& locale, const QString& form) {
     if (input.zone.isEmpty() || input.summerTime || !input.date.isValid()) {
         return {};
     }
@@ -41,8 +41,8 @@ QString zoneHintText(const ZoneHintInput& input, const QLocale& locale) {
         // Half-typed or wrong: the calculation will say so; the clocks are
         // still worth knowing.
     }
-    return texts::zoneHint.arg(input.city, utcOffsetText(clocks), shortDateText(input.date, locale),
-                               input.zone);
+    return form.arg(input.city, utcOffsetText(clocks), shortDateText(input.date, locale),
+                    input.zone);
 }
 
 } // namespace orvanta

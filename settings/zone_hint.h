@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/texts.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -24,7 +26,10 @@ struct ZoneHintInput {
 // text when there is nothing to say: no zone, Summer Time ticked, no date, a
 // zone this computer does not know, or the edit agreeing with the zone's
 // offset on that date. An edit that reads as no number does not agree.
-QString zoneHintText(const ZoneHintInput& input, const QLocale& locale = QLocale());
+// `form` is the line with its four places (city, offset, date, zone): the
+// window's by default, which names its tick; the command line names its option.
+QString zoneHintText(const ZoneHintInput& input, const QLocale& locale = QLocale(),
+                     const QString& form = texts::zoneHint);
 
 // An offset in hours east as the hint writes it: "UTC+1", "UTC-5",
 // "UTC+5:30", "UTC+0".

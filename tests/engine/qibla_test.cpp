@@ -44,13 +44,21 @@ TEST(Qibla, TheKaabaItselfAndItsAntipode) {
     EXPECT_EQ(qiblaFrom(antipodeLatitude + 0.009, antipodeLongitude).kind, Qibla::Kind::Bearing);
 }
 
-// At a pole every direction is south (north): the formula measures from the
-// meridian of the longitude given, so the bearing turns with it.
-TEST(Qibla, AtAPoleTheBearingIsTheFormulasForTheLongitude) {
-    EXPECT_NEAR(qiblaFrom(90.0, kaabaLongitude).bearing, 180.0, 1e-9);
-    EXPECT_NEAR(qiblaFrom(90.0, 0.0).bearing, 140.1738, 1e-4);
-    EXPECT_NEAR(qiblaFrom(-90.0, 0.0).bearing, 39.8262, 1e-4);
-    EXPECT_NEAR(qiblaFrom(90.0, 0.0).distanceKm, qiblaFrom(90.0, 120.0).distanceKm, 1e-6);
+// At a pole every direction is south (north), and a bearing "from north"
+// would turn with the longitude typed: the way is the Kaaba's meridian.
+TEST(Qibla, AtAPoleTheWayIsTheKaabasMeridian) {
+    for (const double longitude : {0.0, kaabaLongitude, 120.0, -179.5}) {
+        const Qibla north = qiblaFrom(90.0, longitude);
+        EXPECT_EQ(north.kind, Qibla::Kind::AtPole) << longitude;
+        EXPECT_EQ(north.bearing, 180.0);
+        const Qibla south = qiblaFrom(-90.0, longitude);
+        EXPECT_EQ(south.kind, Qibla::Kind::AtPole) << longitude;
+        EXPECT_EQ(south.bearing, 0.0);
+        EXPECT_NEAR(north.distanceKm, qiblaFrom(90.0, 0.0).distanceKm, 1e-6);
+    }
+    // 50 m from the pole is the pole; 1 km from it is not.
+    EXPECT_EQ(qiblaFrom(89.99955, 10.0).kind, Qibla::Kind::AtPole);
+    EXPECT_EQ(qiblaFrom(89.991, 10.0).kind, Qibla::Kind::Bearing);
 }
 
 }  // namespace

@@ -118,13 +118,18 @@ TEST(HijriReport, TimetableHasAHijriColumnRightAfterTheDate) {
 
 // The data forms carry the Hijri date whether or not the memo shows it;
 // without an observer and with the option off nothing computes it.
-TEST(HijriReport, ObservedRowsCarryTheCorrectedHijriDate) {
-    const ReportRun off = run({2026, 3, 19}, u"2"_s, false, 0, true);
-    ASSERT_EQ(off.rows.size(), 2u);
-    EXPECT_EQ(off.rows[0].hijri, (HijriDate{1447, 9, 30}));
-    EXPECT_EQ(off.rows[1].hijri, (HijriDate{1447, 10, 1}));
+// The rows carry the Hijri date only when it is shown: the data forms then
+// have the field, and without it no day's Hijri date is computed.
+TEST(HijriReport, ObservedRowsCarryTheCorrectedHijriDateWhenShown) {
+    const ReportRun shown = run({2026, 3, 19}, u"2"_s, true, 0, true);
+    ASSERT_EQ(shown.rows.size(), 2u);
+    EXPECT_EQ(shown.rows[0].hijri, (HijriDate{1447, 9, 30}));
+    EXPECT_EQ(shown.rows[1].hijri, (HijriDate{1447, 10, 1}));
     const ReportRun corrected = run({2026, 3, 19}, u"2"_s, true, 1, true);
     EXPECT_EQ(corrected.rows[0].hijri, (HijriDate{1447, 10, 1}));
+    const ReportRun off = run({2026, 3, 19}, u"2"_s, false, 0, true);
+    ASSERT_EQ(off.rows.size(), 2u);
+    EXPECT_EQ(off.rows[0].hijri, std::nullopt);
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ TEST(TimetableJson, AnArrayOfObjectsThatParses) {
     }
 }
 
-// The command line's forms, and a timetable saved with "Show Hijri Date": the
+// With "Show Hijri Date" or --hijri: the
 // day's Hijri date right after the date, in Hijri numbers; empty (null) for a
 // day without one.
 TEST(TimetableData, TheHijriFieldFollowsTheDate) {
@@ -262,7 +262,7 @@ TEST(TimetableData, TheHijriFieldFollowsTheDate) {
 
     QString csv;
     QTextStream csvOut(&csv);
-    TimetableDataWriter csvWriter(csvOut, DataFormat::Csv);
+    TimetableDataWriter csvWriter(csvOut, DataFormat::Csv, true);
     csvWriter.timetableBegun(place(QStringLiteral("Makkah"), QStringLiteral("Saudi Arabia")));
     csvWriter.timetableRow(ramadan);
     csvWriter.timetableRow(without);
@@ -278,7 +278,7 @@ TEST(TimetableData, TheHijriFieldFollowsTheDate) {
 
     QString json;
     QTextStream jsonOut(&json);
-    TimetableDataWriter jsonWriter(jsonOut, DataFormat::Json);
+    TimetableDataWriter jsonWriter(jsonOut, DataFormat::Json, true);
     jsonWriter.timetableBegun(place(QStringLiteral("Makkah"), QStringLiteral("Saudi Arabia")));
     jsonWriter.timetableRow(ramadan);
     jsonWriter.timetableRow(without);
@@ -297,12 +297,12 @@ TEST(TimetableData, TheHijriFieldFollowsTheDate) {
 TEST(TimetableJson, NothingBegunWritesNothing) {
     QString text;
     QTextStream out(&text);
-    TimetableDataWriter writer(out, DataFormat::Json);
+    TimetableDataWriter writer(out, DataFormat::Json, false);
     writer.finish();
     out.flush();
     EXPECT_TRUE(text.isEmpty());
 
-    TimetableDataWriter empty(out, DataFormat::Json);
+    TimetableDataWriter empty(out, DataFormat::Json, false);
     empty.timetableBegun(place("Oslo", "Norway"));
     empty.finish();
     out.flush();

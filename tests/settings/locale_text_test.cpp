@@ -159,5 +159,35 @@ TEST(DateAndTimeForms, FourDigitYearsAndNoTimeZone) {
     EXPECT_TRUE(us.endsWith(QStringLiteral("PM"))) << us.toStdString();
 }
 
+// A length of 13 h 5 min: hours on the 24-hour clock, no AM/PM, the locale's
+// digits; where the long form is 24-hour already it is used as it is.
+TEST(DateAndTimeForms, ALengthIsNoTimeOfDay) {
+    const struct {
+        const char* locale;
+        const char16_t* text;
+    } cases[] = {
+        {"en_GB", u"13:05:00"},
+        {"de_DE", u"13:05:00"},
+        {"en_US", u"13:05:00"},
+        {"ar_SA", u"\u0661\u0663:\u0660\u0665:\u0660\u0660"},
+        {"ko_KR", u"13\uC2DC 5\uBD84 0\uCD08"},
+        {"fa_IR", u"\u06F1\u06F3:\u06F0\u06F5:\u06F0\u06F0"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale(QString::fromLatin1(c.locale));
+        const QString text = locale.toString(QTime(13, 5), spanFormat(locale));
+        EXPECT_EQ(text, QString::fromUtf16(c.text)) << c.locale << ": " << text.toStdString();
+    }
+    // The 24-hour long forms are the clock's own, so a report in them is as before.
+    EXPECT_EQ(spanFormat(english), longTimeFormat(english));
+    EXPECT_EQ(spanFormat(german), longTimeFormat(german));
+}
+
+TEST(DateAndTimeForms, NoEmptyBracketsWhereTheZoneWas) {
+    const QLocale persian(QStringLiteral("fa_IR"));
+    EXPECT_FALSE(longTimeFormat(persian).contains(u'(')) << longTimeFormat(persian).toStdString();
+    EXPECT_FALSE(longTimeText(QTime(4, 30), persian).contains(u'('));
+}
+
 }  // namespace
 }  // namespace orvanta

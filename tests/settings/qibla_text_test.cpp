@@ -16,6 +16,13 @@ TEST(Qibla, TheKaabaAndItsAntipodeAreSaidInWords) {
     EXPECT_EQ(qiblaText(qiblaFrom(kaabaLatitude, kaabaLongitude), english), texts::qiblaAtKaaba);
     EXPECT_EQ(qiblaText(qiblaFrom(-kaabaLatitude, kaabaLongitude - 180.0), english),
               texts::qiblaAntipode.arg(u"20,015"_s));
+    // At a pole there is no north to measure from: the Kaaba's meridian.
+    EXPECT_EQ(qiblaText(qiblaFrom(90.0, -140.0), english),
+              u"Qibla: south along the meridian of 39.8° E, 7,625 km"_s);
+    EXPECT_EQ(qiblaText(qiblaFrom(-90.0, 12.0), english),
+              u"Qibla: north along the meridian of 39.8° E, 12,390 km"_s);
+    // Just off the pole, a bearing again.
+    EXPECT_EQ(qiblaFrom(89.99, 0.0).kind, Qibla::Kind::Bearing);
 }
 
 TEST(Qibla, LineInTheLocalesNumberForms) {
@@ -29,7 +36,9 @@ TEST(Qibla, LineInTheLocalesNumberForms) {
          u"Qibla 58.5° from north, 10,306 km"_s},
         {QLocale(QLocale::German, QLocale::Germany), "40,7128", "-74,006",
          u"Qibla 58,5° from north, 10.306 km"_s},
-        {QLocale::c(), "51.5074", "-0.1278", u"Qibla 119.0° from north, 4794 km"_s},
+        // The C locale leaves group separators out of its numbers, but the
+        // distance is written in one form everywhere.
+        {QLocale::c(), "51.5074", "-0.1278", u"Qibla 119.0° from north, 4,794 km"_s},
         // Close by: tenths of a kilometre.
         {QLocale(QLocale::English, QLocale::UnitedStates), "21.44", "39.8262",
          u"Qibla 180.0° from north, 1.9 km"_s},
