@@ -117,16 +117,6 @@ SplitArguments takeNegativeDayCount(const QStringList& arguments, const QStringL
     return split;
 }
 
-QString printableText(QString text) {
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7F && u <= 0x9F)) {
-            c = QChar(QChar::ReplacementCharacter);
-        }
-    }
-    return text;
-}
-
 bool windowsCanOpen(int argc, const char* const* argv) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {

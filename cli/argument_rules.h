@@ -33,11 +33,6 @@ struct SplitArguments {
 };
 SplitArguments takeNegativeDayCount(const QStringList& arguments, const QStringList& valueOptions);
 
-// The text with every C0 and C1 control character other than tab and line
-// feed (and DEL) replaced by U+FFFD, so that a city name cannot move the
-// cursor, ring the bell or recolour the terminal it is printed on.
-QString printableText(QString text);
-
 // Whether the windows could open: a display to open them on, or a platform
 // given (QT_QPA_PLATFORM, -platform). Only Unix desktops other than macOS
 // need a display server.

@@ -73,15 +73,19 @@ inline const QString countryHelp =
 inline const QString dhuhrMinutesHelp =
     QStringLiteral("Minutes after mid-way (Zwal) for Dhuhr, with every method. Default: 1.0.");
 inline const QString maghribMinutesHelp =
-    QStringLiteral("Custom Setting: minutes after sunset for Maghrib. Default: 1.0.");
+    QStringLiteral("Custom Setting: minutes after sunset for Maghrib, taken when --maghrib-angle "
+                   "is empty (''). Default: 1.0.");
 inline const QString ishaMinutesHelp = QStringLiteral(
-    "Custom Setting: minutes after Maghrib for Isha. Default: 1.0; makkah sets 90.0.");
+    "Custom Setting: minutes after Maghrib for Isha, taken when --isha-angle is empty (''). "
+    "Default: 1.0; makkah sets 90.0.");
 inline const QString fajrAngleHelp =
     QStringLiteral("Custom Setting: angle for Fajr. Default: 12.0.");
 inline const QString maghribAngleHelp =
-    QStringLiteral("Custom Setting: angle for Maghrib. Default: 1.0.");
+    QStringLiteral("Custom Setting: angle for Maghrib; empty ('') leaves Maghrib at "
+                   "--maghrib-minutes, as an empty edit does in the window. Default: 1.0.");
 inline const QString ishaAngleHelp =
-    QStringLiteral("Custom Setting: angle for Isha. Default: 17.5.");
+    QStringLiteral("Custom Setting: angle for Isha; empty ('') leaves Isha at --isha-minutes, "
+                   "as an empty edit does in the window. Default: 17.5.");
 inline const QString noRoundTzHelp = QStringLiteral(
     "Untick Round Time Zone: the time zone that --place derives keeps its fraction of an hour.");
 inline const QString summerTimeHelp = QStringLiteral(
@@ -130,6 +134,9 @@ inline const QString noDayCount =
 // %1 the text given, %2 the most days a timetable can cover.
 inline const QString badDayCount =
     QStringLiteral("the number of days '%1' is not a whole number from 1 to %2");
+// %1 the day count, %2 the first date, %3 the last date there is.
+inline const QString timetablePastLastDate =
+    QStringLiteral("a timetable of %1 days from %2 would run past %3, the last date there is");
 inline const QString extraArgument = QStringLiteral("unexpected argument '%1'");
 inline const QString badDate = QStringLiteral(
     "--date '%1' is not a date written YYYY-MM-DD from %2 to %3");
@@ -169,12 +176,22 @@ inline const QString badNumber =
 
 // Summer time with a zone this computer does not know, or with none.
 inline const QString zoneUnknown = QStringLiteral(
-    "The time zone \"%1\" is not known. orvanta --list-zones lists the ids this computer knows.");
+    "the time zone \"%1\" is not known; orvanta --list-zones lists the ids this computer knows");
 inline const QString zoneMissing = QStringLiteral(
     "Summer Time needs a time zone: give --zone, such as Europe/Oslo (orvanta --list-zones lists "
-    "the ids).");
+    "the ids)");
 inline const QString listZonesHelp =
     QStringLiteral("Print the time-zone ids that --zone takes, one a line, and exit.");
+
+// Notes on standard error; the run goes on and its exit status stays.
+// The settings window's zone hint, naming the option instead of the tick.
+inline const QString zoneHint =
+    QStringLiteral("%1's clocks show %2 on %3 (%4); add --summer-time to use them.");
+// %1 the option, %2 the method's item.
+inline const QString optionNotUsed = QStringLiteral("%1 is not used by %2");
+// %1 the minutes option, %2 Custom Setting's item, %3 the angle option.
+inline const QString optionNotUsedByAngle =
+    QStringLiteral("%1 is not used by %2 while %3 holds an angle; give %3 '' to use the minutes");
 
 // No command and no display: the windows cannot open.
 inline const QString noDisplay = QStringLiteral(

@@ -1,24 +1,26 @@
 #include "cli/command_line.h"
 
+#include "calendar/zone_offset.h"
+#include "cli/argument_rules.h"
+#include "cli/cli_texts.h"
+#include "cli/notes.h"
+#include "cli/options.h"
+#include "cli/places_command.h"
+#include "cli/qibla_command.h"
+#include "cli/report_command.h"
+#include "cli/settings_check.h"
+#include "cli/stream_views.h"
+#include "cli/user_locale.h"
+#include "places/city_database.h"
+#include "report/prayer_report.h"
+#include "settings/locale_text.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <optional>
 #include <vector>
-
-#include "calendar/zone_offset.h"
-#include "cli/argument_rules.h"
-#include "cli/cli_texts.h"
-#include "cli/options.h"
-#include "cli/places_command.h"
-#include "cli/qibla_command.h"
-#include "cli/report_command.h"
-#include "cli/stream_views.h"
-#include "cli/user_locale.h"
-#include "places/city_database.h"
-#include "report/prayer_report.h"
-#include "settings/locale_text.h"
 
 namespace orvanta {
 namespace {
@@ -126,6 +128,13 @@ std::optional<Invocation> readInvocation(const QCommandLineParser& parser,
             error = cli_texts::badDayCount.arg(run.dayCount).arg(PrayerReport::maxTimetableDays);
             return std::nullopt;
         }
+        // A wrong value like the others, said before any row is written.
+        if (run.date.addDays(*n - 1) > StreamReportView::lastDate()) {
+            error = cli_texts::timetablePastLastDate.arg(
+                run.dayCount, run.date.toString(Qt::ISODate),
+                StreamReportView::lastDate().toString(Qt::ISODate));
+            return std::nullopt;
+        }
     } else if (run.form != OutputForm::Text) {
         // The report's times as data are a timetable of its one day.
         run.dayCount = QStringLiteral("1");
@@ -213,12 +222,20 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
 
     CommandLineSettings settings(run->locale);
     StreamMessages messages(out, err);
-    Setup setup{settings, run->locale, context, messages};
+    Setup setup{settings, run->locale, context, messages, false, {}};
     if (const std::optional<int> stop = applyOptions(table, parser, setup, err)) {
         return *stop;
     }
+    if (const std::optional<QString> fault = run->qibla ? coordinateFault(settings, run->locale)
+                                                        : settingsFault(settings, run->locale)) {
+        return usageError(err, *fault);
+    }
     if (run->qibla) {
         return runQiblaCommand(settings, messages, out, run->locale);
+    }
+    for (const QString& note :
+         settingsNotes(parser, settings, setup.placeZone, run->date, run->locale)) {
+        messages.note(note);
     }
     return runReportCommand(settings, messages, out, run->locale, run->date, run->dayCount,
                             run->form);

@@ -94,10 +94,14 @@ OptionEntry parameterOption(const QString& name, const QString& help, CustomPara
                 if (value) {
                     // The window stops silently at a half-typed number; an
                     // option is typed whole, so such a value is a mistake.
-                    try {
-                        parseNumber(*value, s.locale);
-                    } catch (const ConversionError&) {
-                        return usage(cli_texts::badNumber.arg(optionName(option), *value));
+                    // An empty one is the empty edit, which the window takes
+                    // (an empty Maghrib angle leaves Maghrib at its minutes).
+                    if (!value->trimmed().isEmpty()) {
+                        try {
+                            parseNumber(*value, s.locale);
+                        } catch (const ConversionError&) {
+                            return usage(cli_texts::badNumber.arg(optionName(option), *value));
+                        }
                     }
                     s.settings.setParameterText(which, *value);
                 }
@@ -206,7 +210,9 @@ std::vector<OptionEntry> settingsOptions() {
          [](Setup& s, const std::optional<QString>& value) {
              // A zone would do nothing without the box, so naming one ticks it.
              if (value) {
-                 s.settings.setZoneText(*value);
+                 // The window's list holds the ids without blanks around
+                 // them; the title shows the id as the list would.
+                 s.settings.setZoneText(value->trimmed());
                  s.settings.setSummerTime(true);
              }
              return applied();
@@ -268,7 +274,8 @@ QStringList valueOptionNames(const std::vector<OptionEntry>& table) {
 }
 
 int usageError(QTextStream& err, const QString& error) {
-    err << cli_texts::errorPrefix << error << '\n';
+    // The error may quote the user's own arguments, escape sequences and all.
+    err << cli_texts::errorPrefix << printableText(error) << '\n';
     err.flush();
     return exitUsage;
 }

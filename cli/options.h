@@ -41,6 +41,8 @@ struct Setup {
     const CommandLineContext& context;
     StreamMessages& messages;
     bool placeGiven = false;
+    // The IANA zone world.db gives the --place, empty without one.
+    QString placeZone;
 };
 
 // One option and what it does; `value` is empty when the option is not

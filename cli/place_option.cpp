@@ -66,6 +66,7 @@ Outcome applyPlace(Setup& s, const QString& value) {
     if (!place.timeZone.isEmpty()) {
         s.settings.setZoneText(place.timeZone);
     }
+    s.placeZone = place.timeZone;
     s.placeGiven = true;
     return applied();
 }

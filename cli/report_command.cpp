@@ -1,7 +1,5 @@
 #include "cli/report_command.h"
 
-#include "calendar/zone_offset.h"
-#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
 #include "report/prayer_report.h"
@@ -14,22 +12,10 @@ namespace orvanta {
 int runReportCommand(const CommandLineSettings& settings, StreamMessages& messages,
                      QTextStream& out, const QLocale& locale, QDate date, const QString& dayCount,
                      OutputForm form) {
-    // Said here in the command line's words: the window's "Choose one from
-    // the list" names a list the command line does not have.
-    if (settings.summerTime()) {
-        try {
-            zoneFromText(settings.zoneText());
-        } catch (const UnknownZoneError&) {
-            const QString zone = settings.zoneText().trimmed();
-            messages.show(zone.isEmpty() ? cli_texts::zoneMissing
-                                         : cli_texts::zoneUnknown.arg(zone));
-            return exitMessage;
-        }
-    }
-
     std::optional<TimetableDataWriter> writer;
     if (form != OutputForm::Text) {
-        writer.emplace(out, form == OutputForm::Csv ? DataFormat::Csv : DataFormat::Json);
+        writer.emplace(out, form == OutputForm::Csv ? DataFormat::Csv : DataFormat::Json,
+                       settings.showHijriDate());
     }
     StreamReportView main(form == OutputForm::Text ? &out : nullptr, date, dayCount);
     PrayerReport report(main, settings, messages, locale);

@@ -1,10 +1,11 @@
 #include "cli/stream_views.h"
 
-#include <QTimeZone>
-
 #include "cli/argument_rules.h"
+#include "cli/cli_texts.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
+
+#include <QTimeZone>
 
 namespace orvanta {
 
@@ -44,6 +45,16 @@ void StreamReportView::appendReportLine(const QString& line) {
     if (memo_) {
         *memo_ << printableText(line) << '\n';
     }
+}
+
+void StreamMessages::showFailure(const QString& /*windowText*/, const QString& cause) {
+    show(cli_texts::errorPrefix + cause);
+}
+
+void StreamMessages::note(const QString& text) {
+    out_.flush();
+    err_ << printableText(text) << '\n';
+    err_.flush();
 }
 
 void StreamMessages::show(const QString& text) {

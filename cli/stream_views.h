@@ -111,6 +111,11 @@ public:
     StreamMessages(QTextStream& out, QTextStream& err) : out_(out), err_(err) {}
     void show(const QString& text) override;
     int shown() const { return shown_; }
+    // No "DB Error" where no database is involved: the program's name and
+    // the cause.
+    void showFailure(const QString& windowText, const QString& cause) override;
+    // A line for the user that is no failure: it leaves shown() as it is.
+    void note(const QString& text);
 
 private:
     QTextStream& out_;

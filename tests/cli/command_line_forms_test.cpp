@@ -27,7 +27,11 @@ using testing::english;
 TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     const QStringList place{"--place", "Warton (England, 54.147, -2.764), Great Britain (UK)",
                             "--date", "2024-06-20"};
-    const Result csv = run(QStringList{"timetable", "3", "--format", "csv"} + place);
+    const Result plain = run(QStringList{"timetable", "3", "--format", "csv"} + place);
+    // The Hijri field only when asked for, as the window's Save As writes it.
+    EXPECT_TRUE(plain.out.startsWith("Date,N.T.,C.T.,Fajr,")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.lines().value(1).startsWith("2024-06-20,")) << plain.out.toStdString();
+    const Result csv = run(QStringList{"timetable", "3", "--format", "csv", "--hijri"} + place);
     EXPECT_EQ(csv.status, exitMessage);
     // No Isha at 54 N in midsummer with the Kuwait method: an empty cell,
     // summed up on standard error.
@@ -35,7 +39,7 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
         << csv.err.toStdString();
     const QStringList rows = csv.lines();
     ASSERT_EQ(rows.size(), 1 + 3);
-    // The Hijri date is always the second field.
+    // With --hijri the Hijri date is the second field.
     EXPECT_TRUE(rows[0].startsWith("Date,Hijri,N.T.,C.T.,Fajr,"));
     EXPECT_TRUE(rows[1].startsWith("2024-06-20,1445-12-14,")) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].endsWith(",\"Warton (England, 54.147, -2.764)\",Great Britain (UK),"
@@ -45,7 +49,7 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
     EXPECT_TRUE(isha.isEmpty()) << rows[1].toStdString();
 
     const Result text = run(QStringList{"timetable", "3"} + place);
-    const Result json = run(QStringList{"timetable", "3", "--format", "json"} + place);
+    const Result json = run(QStringList{"timetable", "3", "--format", "json", "--hijri"} + place);
     EXPECT_EQ(json.status, exitMessage);
     const QJsonArray days = QJsonDocument::fromJson(json.out.toUtf8()).array();
     ASSERT_EQ(days.size(), 3);
@@ -70,7 +74,7 @@ TEST_F(CommandLineTest, CsvAndJsonHoldTheSameDays) {
 
     // A failure leaves no half-made document.
     const Result failed = run({"timetable", "3", "--format", "json", "--lat", "x"});
-    EXPECT_EQ(failed.status, exitMessage);
+    EXPECT_EQ(failed.status, exitUsage);
     EXPECT_TRUE(failed.out.isEmpty());
 }
 
@@ -96,13 +100,18 @@ TEST_F(CommandLineTest, QiblaFromThePlaceOptions) {
         EXPECT_EQ(r.out, c.line + "\n");
         EXPECT_TRUE(r.err.isEmpty());
     }
+    // A wrong coordinate is a wrong value, named with its field.
     const Result off = run({"qibla", "--lat", "95"});
-    EXPECT_EQ(off.status, exitMessage);
+    EXPECT_EQ(off.status, exitUsage);
     EXPECT_TRUE(off.out.isEmpty());
-    EXPECT_EQ(off.err, texts::latitudeOutOfRange.arg("95", "-90", "90") + "\n");
-    const Result unreadable = run({"qibla", "--lon", "east"});
-    EXPECT_EQ(unreadable.status, exitMessage);
-    EXPECT_TRUE(unreadable.err.contains("'east'")) << unreadable.err.toStdString();
+    EXPECT_EQ(off.err, "orvanta: " + texts::latitudeOutOfRange.arg("95", "-90", "90") + "\n");
+    const Result unreadable = run({"qibla", "--lat", "abc"});
+    EXPECT_EQ(unreadable.status, exitUsage);
+    EXPECT_EQ(unreadable.err,
+              "orvanta: The text in Latitude is not a number: enter a value from -90 to 90.\n");
+    // At a pole the way is the Kaaba's meridian.
+    EXPECT_EQ(run({"qibla", "--lat", "90", "--lon", "-140"}).out,
+              "Qibla: south along the meridian of 39.8° E, 7,625 km\n");
 }
 
 // --hijri and --hijri-correction do for the text what the window's options
@@ -123,8 +132,8 @@ TEST_F(CommandLineTest, HijriOptionsForTheTextAndTheDataForms) {
         << table.out.toStdString();
     EXPECT_TRUE(table.lines()[9].startsWith("19/02/2026\t1 Ramadan 1447\t"));
 
-    const Result csv = run(
-        {"timetable", "2", "--date", "2026-02-18", "--format", "csv", "--hijri-correction", "+1"});
+    const Result csv = run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
+                            "--hijri-correction", "+1", "--hijri"});
     EXPECT_EQ(csv.status, exitDone) << csv.err.toStdString();
     EXPECT_TRUE(csv.lines()[1].startsWith("2026-02-18,1447-09-02,")) << csv.out.toStdString();
     // The Ramadan Isha follows the corrected Hijri date: with +1 Ramadan
@@ -143,11 +152,13 @@ TEST_F(CommandLineTest, HijriOptionsForTheTextAndTheDataForms) {
     EXPECT_EQ(ishaGaps("0"), (QList<int>{90, 120}));
     EXPECT_EQ(ishaGaps("1"), (QList<int>{120, 120}));
 
-    // --hijri changes nothing in a data form.
-    EXPECT_EQ(run({"timetable", "2", "--date", "2026-02-18", "--format", "csv",
-                   "--hijri-correction", "1", "--hijri"})
-                  .out,
-              csv.out);
+    // Without --hijri a data form has no Hijri field, as the window's file
+    // without "Show Hijri Date".
+    const Result withoutField = run(
+        {"timetable", "2", "--date", "2026-02-18", "--format", "csv", "--hijri-correction", "1"});
+    EXPECT_TRUE(withoutField.out.startsWith("Date,N.T.,")) << withoutField.out.toStdString();
+    EXPECT_TRUE(withoutField.lines()[1].startsWith("2026-02-18,05:32,"))
+        << withoutField.out.toStdString();
 }
 
 TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
@@ -159,11 +170,9 @@ TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
     // The start values are in the locale's form too; a point is no German
     // decimal separator.
     const Result point = run({"report", "--locale", "de_DE", "--lat", "29.0825"});
-    EXPECT_EQ(point.status, exitMessage);
+    EXPECT_EQ(point.status, exitUsage);
     EXPECT_EQ(point.err,
-              texts::calcError +
-                  "'29.0825' is not a valid floating point value\n"
-                  "The text in Latitude is not a number: enter a value from -90 to 90.\n");
+              "orvanta: The text in Latitude is not a number: enter a value from -90 to 90.\n");
 
     const Result american = run({"timetable", "1", "--locale", "en_US"});
     EXPECT_TRUE(american.lines().value(8).startsWith("7/31/2022\t"));
@@ -196,30 +205,7 @@ TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
                   << QStringLiteral("Europe/Oslo");
         const Result r = run(arguments);
         EXPECT_EQ(r.status, exitDone);
-        // The data forms gained the Hijri field after the date on purpose;
-        // without it they are as before.
-        QString out = r.out;
-        if (arguments.contains(QStringLiteral("csv"))) {
-            QStringList lines = out.split(QLatin1Char('\n'));
-            for (QString& line : lines) {
-                if (!line.isEmpty()) {
-                    QStringList fields = line.split(QLatin1Char(','));
-                    EXPECT_TRUE(fields.value(1) == QStringLiteral("Hijri") ||
-                                QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"))
-                                    .match(fields.value(1))
-                                    .hasMatch())
-                        << line.toStdString();
-                    fields.removeAt(1);
-                    line = fields.join(QLatin1Char(','));
-                }
-            }
-            out = lines.join(QLatin1Char('\n'));
-        } else if (arguments.contains(QStringLiteral("json"))) {
-            const QRegularExpression hijri(QStringLiteral(",\"hijri\":\"\\d{4}-\\d{2}-\\d{2}\""));
-            EXPECT_TRUE(out.contains(hijri));
-            out.remove(hijri);
-        }
-        EXPECT_EQ(out, expected);
+        EXPECT_EQ(r.out, expected);
     }
 }
 

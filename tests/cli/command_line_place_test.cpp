@@ -106,9 +106,37 @@ TEST_F(CommandLineTest, SummerTimeTakesEachDaysOffsetFromTheZone) {
     EXPECT_EQ(offsets(run(oslo)), (QStringList{"0", "0", "0"}));
 
     const Result unknown = run({"report", "--zone", "Mars/Olympus"});
-    EXPECT_EQ(unknown.status, exitMessage);
+    EXPECT_EQ(unknown.status, exitUsage);
     EXPECT_TRUE(unknown.out.isEmpty());
-    EXPECT_EQ(unknown.err, cli_texts::zoneUnknown.arg("Mars/Olympus") + "\n");
+    EXPECT_EQ(unknown.err,
+              cli_texts::errorPrefix + cli_texts::zoneUnknown.arg("Mars/Olympus") + "\n");
+}
+
+// The window's zone hint, in the command line's words, when --place gives
+// clock times an hour off; the status is that of the run.
+TEST_F(CommandLineTest, APlaceWhoseClocksDifferIsSaidOnStandardError) {
+    context.worldDbPath = world.database(QStringLiteral("zoned.db"), testing::WorldDb::zonedSql);
+    const QStringList oslo{"report", "--date", "2026-12-16", "--place", "Oslo, Norway"};
+    const Result hinted = run(oslo);
+    EXPECT_EQ(hinted.status, exitDone);
+    EXPECT_EQ(hinted.err, "Oslo's clocks show UTC+1 on 16/12/2026 (Europe/Oslo); add "
+                          "--summer-time to use them.\n");
+    EXPECT_TRUE(hinted.lines().value(0).contains("using timezone 0 ")) << hinted.out.toStdString();
+    const struct {
+        QStringList more;
+        const char* why;
+    } quiet[] = {
+        {{"--summer-time"}, "the zone's own offset"},
+        {{"--tz", "1"}, "the offset the clocks show"},
+        {{"--format", "csv", "--summer-time"}, "data form with the zone"},
+    };
+    for (const auto& q : quiet) {
+        const Result r = run(oslo + q.more);
+        EXPECT_EQ(r.status, exitDone) << q.why;
+        EXPECT_EQ(r.err, QString()) << q.why;
+    }
+    // A place whose rule agrees with its clocks: nothing to say.
+    EXPECT_EQ(run({"report", "--place", "Al-Fahaheel, Kuwait"}).err, QString());
 }
 
 } // namespace

@@ -138,24 +138,25 @@ TEST_F(CommandLineTest, OptionsChangeTheSettingsAsTheWindowsControlsDo) {
 }
 
 TEST_F(CommandLineTest, AMessageGoesToStandardErrorAfterWhatWasWritten) {
-    // A latitude out of range: nothing computed, as in the window.
+    // A latitude out of range is a wrong value: nothing computed.
     const Result bad = run({"report", "--lat", "95"});
-    EXPECT_EQ(bad.status, exitMessage);
+    EXPECT_EQ(bad.status, exitUsage);
     EXPECT_TRUE(bad.out.isEmpty());
-    EXPECT_EQ(bad.err, "The latitude 95 is out of range: enter a value from -90 to 90.\n");
+    EXPECT_EQ(bad.err, "orvanta: The latitude 95 is out of range: enter a value from -90 to 90.\n");
 
     // No nautical twilight at 65 N in June: the report stops after line 15.
     const Result night =
         run({"report", "--lat", "65", "--lon", "25.5", "--tz", "2", "--date", "2023-06-21"});
     EXPECT_EQ(night.status, exitMessage);
     EXPECT_EQ(night.lines().size(), 15);
-    EXPECT_EQ(night.err,
-              texts::calcError + "'' is not a valid time\n" + texts::reportDayWithoutTime + "\n");
+    EXPECT_EQ(night.err, "orvanta: " + texts::reportDayWithoutTime + "\n");
 
     const Result tooLong = run({"timetable", "100000", "--date", "9999-01-01"});
-    EXPECT_EQ(tooLong.status, exitMessage);
+    EXPECT_EQ(tooLong.status, exitUsage);
     EXPECT_TRUE(tooLong.out.isEmpty());
-    EXPECT_TRUE(tooLong.err.startsWith("A timetable can cover at most 100000 days"));
+    EXPECT_TRUE(tooLong.err.startsWith("orvanta: a timetable of 100000 days from 9999-01-01 would "
+                                       "run past 9999-12-31"))
+        << tooLong.err.toStdString();
 }
 
 // A finished timetable's note on its empty cells is a message like any other:

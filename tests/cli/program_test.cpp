@@ -68,10 +68,19 @@ TEST(Program, ExitStatusesTellWhatWentWrong) {
     EXPECT_TRUE(usage.out.isEmpty());
     EXPECT_EQ(usage.err.count('\n'), 1) << usage.err.toStdString();
 
-    const Finished message = runProgram({"report", "--lat", "95"});
+    const Finished wrong = runProgram({"report", "--lat", "95"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.out.isEmpty());
+    EXPECT_EQ(wrong.err,
+              "orvanta: The latitude 95 is out of range: enter a value from -90 to 90.\n");
+
+    // A day without Isha is no wrong value: status 1, after the lines written.
+    const Finished message = runProgram(
+        {"report", "--lat", "69.65", "--lon", "18.96", "--tz", "2", "--date", "2022-06-21"});
     EXPECT_EQ(message.status, 1);
-    EXPECT_TRUE(message.out.isEmpty());
-    EXPECT_EQ(message.err, "The latitude 95 is out of range: enter a value from -90 to 90.\n");
+    EXPECT_FALSE(message.out.isEmpty());
+    EXPECT_TRUE(message.err.startsWith("orvanta: This day has no time"))
+        << message.err.toStdString();
 }
 
 // The user's locale, also where its categories differ: dates and times of

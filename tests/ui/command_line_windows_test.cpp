@@ -2,18 +2,19 @@
 // prints is what the memo shows, and what it says on standard error is what
 // the message boxes say.
 
+#include "calendar/calendar_texts.h"
+#include "cli/cli_texts.h"
+#include "cli/command_line.h"
+#include "cli/stream_views.h"
+#include "report/report_texts.h"
+#include "settings/texts.h"
+#include "settings_window_fixture.h"
+#include "support/program_windows.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <functional>
-
-#include "cli/cli_texts.h"
-#include "cli/command_line.h"
-#include "cli/stream_views.h"
-#include "settings/texts.h"
-#include "settings_window_fixture.h"
-#include "calendar/calendar_texts.h"
-#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -41,7 +42,11 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
     const auto pick = [](QComboBox* combo, int index) { combo->setCurrentIndex(index); };
     const Case cases[] = {
         {"start values", {"report"}, QDate(2022, 7, 31), [] {}, "", exitDone},
-        {"start values, a timetable", {"timetable", "5"}, QDate(2022, 12, 29), [] {}, "5",
+        {"start values, a timetable",
+         {"timetable", "5"},
+         QDate(2022, 12, 29),
+         [] {},
+         "5",
          exitDone},
         {"a southern place",
          {"timetable", "7", "--lat", "-33.926", "--lon", "18.423", "--tz", "2", "--city",
@@ -56,7 +61,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              pick(s().cbCalcMethod, 2);
              pick(s().cbAsrJuristicMethod, 1);
          },
-         "7", exitDone},
+         "7",
+         exitDone},
         {"a high latitude with a rule",
          {"timetable", "30", "--lat", "65", "--lon", "25.5", "--tz", "2", "--high-lat", "angle",
           "--method", "isna"},
@@ -68,7 +74,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              pick(s().cbHighLatsMethod, 3);
              pick(s().cbCalcMethod, 1);
          },
-         "30", exitMessage},
+         "30",
+         exitMessage},
         {"a high latitude, one day",
          {"report", "--lat", "65", "--lon", "25.5", "--tz", "2", "--high-lat", "midnight"},
          QDate(2023, 6, 21),
@@ -78,18 +85,29 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().eTimeZone, "2");
              pick(s().cbHighLatsMethod, 1);
          },
-         "", exitMessage},
-        {"a bad latitude", {"timetable", "3", "--lat", "95"}, QDate(2022, 7, 31),
-         [&] { retype(s().eLatitude, "95"); }, "3", exitMessage},
-        {"a latitude that is no number", {"report", "--lat", "29.08x"}, QDate(2022, 7, 31),
-         [&] { retype(s().eLatitude, "29.08x"); }, "", exitMessage},
+         "",
+         exitMessage},
+        {"a bad latitude",
+         {"timetable", "3", "--lat", "95"},
+         QDate(2022, 7, 31),
+         [&] { retype(s().eLatitude, "95"); },
+         "3",
+         exitUsage},
+        {"a latitude that is no number",
+         {"report", "--lat", "29.08x"},
+         QDate(2022, 7, 31),
+         [&] { retype(s().eLatitude, "29.08x"); },
+         "",
+         exitUsage},
         {"Umm al-Qura and the parameter edits",
-         {"timetable", "2", "--method", "makkah", "--dhuhr-minutes", "3"}, QDate(2022, 7, 31),
+         {"timetable", "2", "--method", "makkah", "--dhuhr-minutes", "3"},
+         QDate(2022, 7, 31),
          [&] {
              pick(s().cbCalcMethod, 3);
              retype(s().eDM, "3");
          },
-         "2", exitDone},
+         "2",
+         exitDone},
         {"Custom Setting",
          {"report", "--method", "custom", "--fajr-angle", "15", "--isha-angle", "16"},
          QDate(2022, 7, 31),
@@ -98,13 +116,17 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().eFA, "15");
              retype(s().eIA, "16");
          },
-         "", exitDone},
-        {"a place of world.db", {"report", "--place", "Kuwait City, Kuwait"}, QDate(2022, 7, 31),
+         "",
+         exitDone},
+        {"a place of world.db",
+         {"report", "--place", "Kuwait City, Kuwait"},
+         QDate(2022, 7, 31),
          [&] {
              loadLocation("Kuwait", "Kuwait City");
              doubleClickRow(1);
          },
-         "", exitDone},
+         "",
+         exitDone},
         {"summer time across a change",
          {"timetable", "3", "--lat", "59.91", "--lon", "10.75", "--zone", "Europe/Oslo"},
          QDate(2026, 3, 28),
@@ -114,14 +136,17 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().ceZone, "Europe/Oslo");
              QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
          },
-         "3", exitDone},
-        {"summer time with a zone nobody knows", {"report", "--zone", "Europe/Atlantis"},
+         "3",
+         exitDone},
+        {"summer time with a zone nobody knows",
+         {"report", "--zone", "Europe/Atlantis"},
          QDate(2026, 7, 1),
          [&] {
              retype(s().ceZone, "Europe/Atlantis");
              QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
          },
-         "", exitMessage},
+         "",
+         exitUsage},
         {"a place with the time zone unrounded",
          {"timetable", "2", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)", "--no-round-tz",
           "--country", "Cote D'Ivoire (Ivory Coast)"},
@@ -131,7 +156,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              loadLocation("Cote D'Ivoire (Ivory Coast)", "Abidjan");
              doubleClickRow(1);
          },
-         "2", exitDone},
+         "2",
+         exitDone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,9 +174,25 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
         for (const QString& text : answerer.messages) {
             boxes += text.endsWith('\n') ? text : text + '\n';
         }
-        // The command line has no list to choose from; it names --list-zones.
-        boxes.replace(texts::zoneUnknown.arg("Europe/Atlantis"),
-                      cli_texts::zoneUnknown.arg("Europe/Atlantis"));
+        // The command line says the same in its own words: after its name,
+        // the plain cause without the window's "DB Error" lines, and for a
+        // zone, the option that lists the zones instead of the window's list.
+        const QString dbError = texts::calcError;
+        if (boxes == texts::zoneUnknown.arg("Europe/Atlantis") + '\n') {
+            boxes = cli_texts::errorPrefix + cli_texts::zoneUnknown.arg("Europe/Atlantis") + '\n';
+        } else if (boxes.startsWith(dbError)) {
+            boxes = cli_texts::errorPrefix + boxes.mid(dbError.size()).section('\n', 1);
+        } else if (!boxes.isEmpty() && c.status == exitUsage) {
+            boxes.prepend(cli_texts::errorPrefix);
+        }
+        // The settings window's zone hint (shown once the date has reached
+        // it) comes first, naming the option where the window names its tick.
+        QCoreApplication::processEvents();
+        if (!s().lZoneHint->text().isEmpty()) {
+            boxes.prepend(
+                QString(s().lZoneHint->text()).replace("tick Summer Time", "add --summer-time") +
+                '\n');
+        }
 
         QString out;
         QString err;

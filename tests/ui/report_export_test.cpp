@@ -1,22 +1,23 @@
+#include "cli/command_line.h"
+#include "support/program_windows.h"
+#include "ui/report_export.h"
+#include "ui/report_print.h"
+#include "ui/settings/adjustments_page.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/ui_texts.h"
+#include "windows_fixture.h"
+
 #include <QAction>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
-#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <numeric>
-
-#include "cli/command_line.h"
-#include "ui/report_export.h"
-#include "ui/settings/hijri_page.h"
-#include "ui/report_print.h"
-#include "ui/ui_texts.h"
-#include "windows_fixture.h"
-#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -81,21 +82,6 @@ protected:
         EXPECT_TRUE(answered) << "no dialog came up";
     }
 
-    // The command line's CSV always has the Hijri date as its second field;
-    // a timetable saved with "Show Hijri Date" off has the columns it always
-    // had.
-    static QString withoutHijriField(const QString& csv) {
-        QStringList lines = csv.split('\n');
-        for (QString& line : lines) {
-            if (!line.isEmpty()) {
-                QStringList fields = line.split(',');
-                fields.removeAt(1);
-                line = fields.join(',');
-            }
-        }
-        return lines.join('\n');
-    }
-
     QTemporaryDir dir;
 };
 
@@ -140,8 +126,7 @@ TEST_F(ReportExportTest, SavesTheTextAsShownAndATimetableAsTheCommandLinesCsv) {
     ASSERT_TRUE(exporter().holdsTimetable());
     const QString csv = dir.filePath("timetable.csv");
     ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Csv));
-    EXPECT_EQ(contents(csv),
-              withoutHijriField(commandLine({"timetable", "3", "--format", "csv"})).toUtf8());
+    EXPECT_EQ(contents(csv), commandLine({"timetable", "3", "--format", "csv"}).toUtf8());
     EXPECT_TRUE(contents(csv).startsWith("Date,N.T.,"));
     EXPECT_EQ(contents(csv).count('\n'), 1 + 3);
 
@@ -163,7 +148,7 @@ TEST_F(ReportExportTest, WithShowHijriDateTheSavedAndPrintedTimetableCarriesIt) 
     calculateDays(3);
     const QString csv = dir.filePath("timetable.csv");
     ASSERT_TRUE(exporter().saveTo(csv, ReportExport::SaveForm::Csv));
-    EXPECT_EQ(contents(csv), commandLine({"timetable", "3", "--format", "csv",
+    EXPECT_EQ(contents(csv), commandLine({"timetable", "3", "--format", "csv", "--hijri",
                                           "--hijri-correction", "1"})
                                  .toUtf8());
     EXPECT_TRUE(contents(csv).contains("\n2026-02-17,1447-09-01,"));
@@ -239,7 +224,7 @@ TEST_F(ReportExportTest, CtrlSOffersCsvForATimetableAndTextForADay) {
                                 static_cast<QDialog*>(dialog)->accept();
                             });
     EXPECT_EQ(contents(dir.filePath("prayer-times.csv")),
-              withoutHijriField(commandLine({"timetable", "2", "--format", "csv"})).toUtf8());
+              commandLine({"timetable", "2", "--format", "csv"}).toUtf8());
 
     calculateDays(0);
     mainWindow()->activateWindow();
@@ -296,6 +281,39 @@ TEST_F(ReportExportTest, PrintsAYearOnNumberedPagesToPdf) {
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
 }
 
+// The adjustments' line sits above the column header: the printed table is
+// found by its shape, not by counting lines, with or without the Hijri column.
+TEST_F(ReportExportTest, APrintedTimetableKeepsItsColumnsWithAdjustmentsSet) {
+    auto& spins = settingsWindow()->adjustmentsPage().spinBoxes;
+    spins[static_cast<std::size_t>(Prayer::Fajr)]->setValue(2);
+    spins[static_cast<std::size_t>(Prayer::Isha)]->setValue(-1);
+    for (const bool hijri : {false, true}) {
+        SCOPED_TRACE(hijri ? "with the Hijri column" : "without the Hijri column");
+        settingsWindow()->hijriPage().cbShowHijriDate->setChecked(hijri);
+        calculateDays(40);
+        const QStringList memo = mainWindow()->mPTimes->toPlainText().split('\n');
+        ASSERT_TRUE(memo[5].startsWith("Adjustments:")) << memo[5].toStdString();
+        const int header = findTimetableHeader(memo, 40);
+        ASSERT_EQ(header, 7);
+        const QStringList printed = printedLines(memo, 40);
+        const qsizetype isha = printed[header].indexOf("Isha");
+        ASSERT_GT(isha, 0);
+        for (int r = 0; r < 40; ++r) {
+            const QString& row = printed[header + 2 + r];
+            const QString ishaTime = memo[header + 2 + r].split('\t').value(hijri ? 10 : 9);
+            EXPECT_EQ(row.mid(isha, 5), ishaTime) << row.toStdString();
+            EXPECT_FALSE(row.contains("          "))
+                << "a gap wider than a column's: " << row.toStdString();
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        const QString pdf = dir.filePath(hijri ? "hijri.pdf" : "plain.pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        EXPECT_EQ(exporter().printTo(printer), 1);
+        EXPECT_EQ(findTimetableHeader(memo, -1), -1) << "a day's report has no table to find";
+    }
+}
+
 TEST_F(ReportExportTest, CtrlPPrintsToPdfThroughThePrintDialogWithoutAPrinter) {
     mainWindow()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
@@ -316,12 +334,33 @@ TEST_F(ReportExportTest, CtrlPPrintsToPdfThroughThePrintDialogWithoutAPrinter) {
     EXPECT_GE(pdfPages(written), 1);
 }
 
+TEST(SaveForm, TheTypedExtensionDecidesWhenItIsOneOffered) {
+    using Form = ReportExport::SaveForm;
+    struct Case {
+        const char* path;
+        bool csvFilter;
+        bool timetable;
+        Form form;
+    };
+    const Case cases[] = {
+        {"/tmp/times.txt", true, true, Form::Text}, // typed .txt under the CSV filter
+        {"/tmp/times.TXT", true, true, Form::Text},
+        {"/tmp/times.csv", false, true, Form::Csv},   // typed .csv under the text filter
+        {"/tmp/times.csv", false, false, Form::Text}, // a day's report has no CSV form
+        {"/tmp/times.dat", true, true, Form::Csv},    // anything else: the filter
+        {"/tmp/times", false, true, Form::Text},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReportExport::formOf(c.path, c.csvFilter, c.timetable), c.form) << c.path;
+    }
+}
+
 TEST(Paginate, ATimetableRepeatsItsTitleAndHeaderOnEveryPage) {
     const int rows = 100;
     const int lines = rows + 12 - 1;  // the last, empty line is not printed
     const int capacity = 30;
     const int titleUnits = 2;
-    const auto pages = paginate(lines, rows, titleUnits, capacity);
+    const auto pages = paginate(lines, 6, titleUnits, capacity);
     ASSERT_GE(pages.size(), 4u);
     std::vector<int> body;
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -343,7 +382,13 @@ TEST(Paginate, ATimetableRepeatsItsTitleAndHeaderOnEveryPage) {
     EXPECT_EQ(report[0].size(), 18u);
     EXPECT_EQ(report[1].front(), 18);
     // A page too small for the head still moves on, a row at a time.
-    EXPECT_EQ(paginate(20, 10, 1, 2).size(), 20u - 8u);
+    EXPECT_EQ(paginate(20, 6, 1, 2).size(), 20u - 8u);
+
+    // An adjustments line above the header moves it down a line.
+    const auto adjusted = paginate(lines + 1, 7, titleUnits, capacity);
+    ASSERT_GE(adjusted.size(), 2u);
+    EXPECT_EQ(std::vector<int>(adjusted[1].begin(), adjusted[1].begin() + 4),
+              (std::vector<int>{0, 1, 7, 8}));
 }
 
 TEST(AlignedTable, EveryColumnStartsWhereItsHeaderDoes) {
