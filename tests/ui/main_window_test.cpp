@@ -180,13 +180,15 @@ TEST_F(WindowsTest, SettingsOpensOnceAndComesToTheFront) {
 // shown and in front, not left on the task bar.
 TEST_F(WindowsTest, AMinimizedWindowComesBackWhenAskedFor) {
     QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+    settingsWindow()->cbCC->show(); // as after a detection
     const struct {
         const char* name;
-        QPushButton* button;
+        QWidget* button;
         QWidget* window;
     } cases[] = {
         {"Settings", mainWindow()->bPrayerSettings, settingsWindow()},
         {"More Settings...", settingsWindow()->bMoreSettings, &settingsWindow()->optionsWindow()},
+        {"location card switch", settingsWindow()->cbCC, locationCard()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
