@@ -1,6 +1,7 @@
+#include "app/display_check.h"
+#include "app/orvanta_app.h"
 #include "cli/argument_rules.h"
 #include "cli/command_line.h"
-#include "app/orvanta_app.h"
 
 int main(int argc, char* argv[]) {
     // "orvanta report ..." and "orvanta timetable N ..." print their report
@@ -8,9 +9,13 @@ int main(int argc, char* argv[]) {
     if (orvanta::isCommandLine(argc, argv)) {
         return orvanta::commandLineMain(argc, argv);
     }
-    // Qt would abort with advice to reinstall.
+    // Qt would abort with advice to reinstall, without a display or with
+    // one that does not answer (a stale DISPLAY).
     if (!orvanta::windowsCanOpen(argc, argv)) {
         return orvanta::noDisplayMain();
+    }
+    if (const std::optional<QStringList> displays = orvanta::unreachableDisplays(argc, argv)) {
+        return orvanta::noDisplayMain(*displays);
     }
     orvanta::OrvantaApplication application(argc, argv);
     orvanta::OrvantaApp windows;

@@ -198,6 +198,12 @@ inline const QString noDisplay = QStringLiteral(
     "there is no display to open the windows on; give a command to print the times here, as in: "
     "orvanta report (orvanta --help lists the options)");
 
+// No command, and no display of those tried answers (%1: each in quotes,
+// joined by ", ").
+inline const QString displayUnreachable = QStringLiteral(
+    "cannot open the display %1 to open the windows on; give a command to print the times here, "
+    "as in: orvanta report (orvanta --help lists the options)");
+
 // Standard output could not be written (a full disk, a closed stream): %1 why.
 inline const QString writeFailed = QStringLiteral("cannot write the output: %1");
 inline const QString unknownWriteError = QStringLiteral("write error");

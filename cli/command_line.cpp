@@ -281,9 +281,17 @@ int commandLineMain(int argc, char** argv) {
     return status;
 }
 
-int noDisplayMain() {
+int noDisplayMain(const QStringList& displays) {
     QTextStream err(stderr, QIODevice::WriteOnly);
-    err << cli_texts::errorPrefix << cli_texts::noDisplay << '\n';
+    QStringList quoted;
+    for (const QString& display : displays) {
+        // The names come from the environment, as the user set them.
+        quoted << QLatin1Char('"') + printableText(display) + QLatin1Char('"');
+    }
+    err << cli_texts::errorPrefix
+        << (quoted.isEmpty() ? cli_texts::noDisplay
+                             : cli_texts::displayUnreachable.arg(quoted.join(QStringLiteral(", "))))
+        << '\n';
     err.flush();
     return exitUsage;
 }

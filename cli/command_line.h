@@ -41,7 +41,8 @@ bool isCommandLine(int argc, const char* const* argv);
 int commandLineMain(int argc, char** argv);
 
 // No command where the windows cannot open: one line on standard error and
-// exitUsage, rather than the toolkit's abort.
-int noDisplayMain();
+// exitUsage, rather than the toolkit's abort. The line names `displays`,
+// those tried that did not answer; without any it says there is no display.
+int noDisplayMain(const QStringList& displays = {});
 
 }  // namespace orvanta

@@ -20,6 +20,8 @@ esac
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev tzdata
+  # Whether the X display answers, asked before the windows open.
+  libxcb1-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev ca-certificates
   # The Hijri date's Umm al-Qura calendar.
   libicu-dev

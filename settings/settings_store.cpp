@@ -227,7 +227,17 @@ bool forgetSettings(QSettings& store) {
 }
 
 bool keepSettingsAtEnd(const SettingsForm& form, QSettings& store, const QLocale& locale) {
-    return form.rememberSettings() ? storeSettings(form, store, locale) : forgetSettings(store);
+    if (form.rememberSettings()) {
+        return storeSettings(form, store, locale);
+    }
+    // Only a box that started ticked can have been unticked. A stored value
+    // that does not read as ticked restored nothing, so the box the user saw
+    // unticked says nothing about the group: a hand-written "remember=on"
+    // must not cost the user every value beside it.
+    if (storedBox(store, rememberKey) != true) {
+        return true;
+    }
+    return forgetSettings(store);
 }
 
 bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& locale) {

@@ -30,7 +30,10 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
 // never remembered anything writes nothing.
 bool forgetSettings(QSettings& store);
 
-// The end of the program: stores with "Remember Settings" ticked, else forgets.
+// The end of the program: stores with "Remember Settings" ticked, else
+// forgets, but only when the stored box reads as ticked (the user unticked
+// it); a group whose box is anything else was never restored and stays as
+// it is.
 bool keepSettingsAtEnd(const SettingsForm& form, QSettings& store,
                        const QLocale& locale = QLocale());
 

@@ -44,7 +44,8 @@ QString timeZoneFromLongitude(const QString& longitudeText, bool round, Messages
         if (h == 0) {
             h = 0.0;  // no "-0" for small western longitudes
         }
-        return QString::number(h, 'f', 0);
+        // In the locale's digits, as every other number of the window.
+        return formatNumber(h, locale);
     } catch (const std::exception& e) {
         messages.show(texts::timeZoneError + QString::fromStdString(e.what()));
         return {};

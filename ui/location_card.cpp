@@ -169,7 +169,11 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
     // Wide enough for its caption in whichever font stands in for Segoe UI;
     // a wider one moves it left rather than under the flag.
     const int isEuWidth = std::max(97, cbIs_Eu->sizeHint().width());
-    cbIs_Eu->setGeometry(std::min(185, flagPlace.left() - isEuWidth), 78, isEuWidth, 17);
+    // As tall as the stand-in's line, or its "p" loses the descender; the
+    // box grows about the middle of its designed row.
+    const int isEuHeight = std::max(17, cbIs_Eu->sizeHint().height());
+    cbIs_Eu->setGeometry(std::min(185, flagPlace.left() - isEuWidth), 78 - (isEuHeight - 17) / 2,
+                         isEuWidth, isEuHeight);
     // Shows the reply; the user has nothing to change here.
     cbIs_Eu->setEnabled(false);
     cbIs_Eu->setFocusPolicy(Qt::NoFocus);

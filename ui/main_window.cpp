@@ -1,5 +1,18 @@
 #include "ui/main_window.h"
 
+#include "calendar/hijri_date.h"
+#include "engine/prayer_calculator.h"
+#include "report/day_values.h"
+#include "report/prayer_report.h"
+#include "report/report_texts.h"
+#include "settings/locale_text.h"
+#include "ui/digit_key_filter.h"
+#include "ui/fonts.h"
+#include "ui/screen_fit.h"
+#include "ui/ui_texts.h"
+#include "ui/version_text.h"
+#include "ui/window_front.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -10,23 +23,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
-
-#include "engine/prayer_calculator.h"
-#include "report/day_values.h"
-#include "report/prayer_report.h"
-#include "report/report_texts.h"
-#include "calendar/hijri_date.h"
-#include "settings/locale_text.h"
-#include "ui/digit_key_filter.h"
-#include "ui/fonts.h"
-#include "ui/screen_fit.h"
-#include "ui/ui_texts.h"
-#include "ui/version_text.h"
 
 namespace orvanta {
 
@@ -279,9 +281,7 @@ void MainWindow::bPrayerSettingsClick() {
     if (!settingsWindow_) {
         return;
     }
-    settingsWindow_->show();
-    settingsWindow_->raise();
-    settingsWindow_->activateWindow();
+    showInFront(settingsWindow_);
 }
 
 void MainWindow::eDayCountDblClick() { eDayCount->clear(); }
@@ -299,6 +299,17 @@ bool MainWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (aboutBoxAway_ && !event->spontaneous()) {
+        aboutBoxAway_ = false;
+        if (aboutBox_) {
+            aboutBox_->show();
+            aboutBox_->raise();
+        }
+    }
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == eDayCount && event->type() == QEvent::MouseButtonDblClick) {
         eDayCountDblClick();
@@ -310,6 +321,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (hideOnClose_ && hideOnClose_()) {
         event->ignore();
+        // The About box belongs to this window: alone on the screen it would
+        // stand for a program that went to the tray. It comes back with it.
+        aboutBoxAway_ = aboutBox_ && aboutBox_->isVisible();
+        if (aboutBoxAway_) {
+            aboutBox_->hide();
+        }
         hide();
         return;
     }

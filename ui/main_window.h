@@ -62,6 +62,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showReportTop();
@@ -70,6 +71,8 @@ private:
     QWidget* settingsWindow_ = nullptr;
     QWidget* aboutBox_ = nullptr;
     std::function<bool()> hideOnClose_;
+    // The About box was open when this window went to the tray.
+    bool aboutBoxAway_ = false;
     // Lines written while the memo is hidden; laying out a long timetable
     // line by line would take seconds, so it goes in at once when shown.
     QStringList pendingLines_;

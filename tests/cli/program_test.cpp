@@ -1,13 +1,13 @@
 // The built program run as a user runs it, with no display at all.
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include "support/qt_printers.h"
 #include "support/world_db.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace orvanta {
 namespace {
@@ -32,8 +32,8 @@ Finished runProgram(const QStringList& arguments, const QString& workingDir = QS
     }
     // Neither a display nor a platform plugin: a window would abort here.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL",
-                             "LC_NUMERIC", "LC_TIME"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
+                             "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_NUMERIC", "LC_TIME"}) {
         environment.remove(QString::fromLatin1(name));
     }
     for (const QString& setting : localeSettings) {
@@ -134,6 +134,52 @@ TEST(Program, TheCommandMayFollowItsOptionsAndNoDisplayIsOneLine) {
         EXPECT_EQ(windows.err,
                   "orvanta: there is no display to open the windows on; give a command to print "
                   "the times here, as in: orvanta report (orvanta --help lists the options)\n");
+    }
+}
+
+// A display that does not answer (a stale DISPLAY, X11 asked for without a
+// display, a Wayland socket that is gone): one line naming it and status 2,
+// as without a display, never the toolkit's abort.
+TEST(Program, ADisplayThatDoesNotAnswerIsOneLineNamingIt) {
+    int number = 93;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+        ++number;
+    }
+    const QString x = QStringLiteral(":%1").arg(number);
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString wayland = runtime.filePath(QStringLiteral("wayland-0"));
+    const QString tail = QStringLiteral(
+        " to open the windows on; give a command to print the times here, as in: orvanta "
+        "report (orvanta --help lists the options)\n");
+    const struct {
+        QStringList environment;
+        QStringList arguments;
+        QString named; // empty: there is no display at all
+    } cases[] = {
+        {{"DISPLAY=" + x}, {}, '"' + x + '"'},
+        {{"QT_QPA_PLATFORM=xcb"}, {}, {}},
+        {{"QT_QPA_PLATFORM=xcb"}, {"-display", x}, '"' + x + '"'},
+        {{"DISPLAY=" + x}, {"-platform", "xcb"}, '"' + x + '"'},
+        {{"WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=" + runtime.path()},
+         {},
+         '"' + wayland + '"'},
+        {{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=" + x, "XDG_RUNTIME_DIR=" + runtime.path()},
+         {},
+         '"' + wayland + "\", \"" + x + '"'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.environment + c.arguments).join(' ').toStdString());
+        const Finished f =
+            runProgram(c.arguments, {}, QStringList{"LC_ALL=en_GB.UTF-8"} + c.environment);
+        EXPECT_EQ(f.status, 2);
+        EXPECT_TRUE(f.out.isEmpty());
+        EXPECT_EQ(f.err,
+                  c.named.isEmpty()
+                      ? QStringLiteral("orvanta: there is no display to open the windows on; "
+                                       "give a command to print the times here, as in: "
+                                       "orvanta report (orvanta --help lists the options)\n")
+                      : "orvanta: cannot open the display " + c.named + tail);
     }
 }
 

@@ -129,6 +129,37 @@ TEST_F(SettingsStore, NothingIsRestoredUnlessTheStoredBoxIsTicked) {
     }
 }
 
+// The box unticked at the end forgets only what it restored: a stored box
+// that does not read as ticked restored nothing, and the group stays byte
+// for byte as the user wrote it.
+TEST_F(SettingsStore, AStoredBoxThatDoesNotReadAsTickedIsNeverForgotten) {
+    const struct {
+        QByteArray remember;
+        bool forgotten;
+    } cases[] = {
+        {"on", false}, {"2", false},   {"off", false}, {"", false},   {"false", false},
+        {"0", false},  {"true", true}, {"1", true},    {"yes", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remember.toStdString());
+        const QByteArray written = "[geolocation]\naccessKey=secret\n\n[settings]\nlatitude=59.91\n"
+                                   "remember=" +
+                                   c.remember + "\n";
+        write(written);
+        testing::FakeSettings form;
+        restoreSettings(file(), form, english);
+        EXPECT_EQ(form.remember, c.forgotten) << "restored only when ticked";
+        form.remember = false; // unticked, or never ticked
+        QSettings store = file();
+        EXPECT_TRUE(keepSettingsAtEnd(form, store, english));
+        if (c.forgotten) {
+            EXPECT_EQ(file().childGroups(), QStringList{u"geolocation"_s});
+        } else {
+            EXPECT_EQ(content(), written);
+        }
+    }
+}
+
 // What a hand-edited or half-written file can hold: each bad value is
 // skipped and the start value stays; the good ones still come in.
 TEST_F(SettingsStore, ADamagedFileSkipsTheValuesThatDoNotReadBack) {

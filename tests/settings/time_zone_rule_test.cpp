@@ -57,20 +57,31 @@ TEST(TimeZoneFromLongitude, Table) {
 }
 
 // Right-to-left locales write a direction mark before the minus (and some
-// their own digits): the rule reads the grid's text as the reader does.
-TEST(TimeZoneFromLongitude, ReadsPastTheDirectionMarksOfRightToLeftLocales) {
+// their own digits): the rule reads the grid's text as the reader does, and
+// writes the zone in the locale's digits, as the window writes every other
+// number, rounded or not. Both forms read back.
+TEST(TimeZoneFromLongitude, ReadsAndWritesTheFormsOfRightToLeftLocales) {
     for (const char* name : {"ar_SA", "ar_EG", "fa_IR", "he_IL", "ur_PK"}) {
         SCOPED_TRACE(name);
         const QLocale locale{QString::fromLatin1(name)};
         testing::RecordingMessages messages;
-        EXPECT_EQ(timeZoneFromLongitude(coordinateText(-73.986, locale), true, messages, locale),
-                  u"-4"_s);
+        const QString west =
+            timeZoneFromLongitude(coordinateText(-73.986, locale), true, messages, locale);
+        EXPECT_EQ(west, formatNumber(-4, locale));
         EXPECT_EQ(timeZoneFromLongitude(coordinateText(-75.0, locale), false, messages, locale),
                   formatNumber(-5, locale));
         EXPECT_EQ(timeZoneFromLongitude(coordinateText(48.13, locale), true, messages, locale),
-                  u"3"_s);
+                  formatNumber(3, locale));
         EXPECT_EQ(messages.shown, QStringList());
+        EXPECT_EQ(parseNumber(west, locale), -4.0);
+        EXPECT_EQ(parseNumber(u"-4"_s, locale), -4.0);
     }
+    // Arabic-Indic digits, not the Latin "-4" of before.
+    const QLocale saudi(u"ar_SA"_s);
+    testing::RecordingMessages messages;
+    const QString zone = timeZoneFromLongitude(coordinateText(-73.9, saudi), true, messages, saudi);
+    EXPECT_TRUE(zone.contains(QChar(0x0664))) << zone.toStdString();
+    EXPECT_FALSE(zone.contains(u'4')) << zone.toStdString();
 }
 
 TEST(TimeZoneFromLongitude, UsesTheLocalesSeparator) {

@@ -1,9 +1,9 @@
 #include "sound/pulse_server.h"
 #include "sound/sound_fixture.h"
+#include "support/program_windows.h"
 #include "ui/tray/prayer_sound.h"
 #include "ui/tray/sound_page.h"
 #include "ui/tray/tray_texts.h"
-#include "support/program_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
 #include <iostream>
 
@@ -169,8 +170,15 @@ TEST_F(SoundTest, TheFileSoundsInThePrayersMinuteAfterTheReminderAndStopSilences
     page.seRemind->setValue(1);
     page.chooseFile(SoundPage::OtherFile, tone);
     EXPECT_TRUE(tray().sound().isPlaying()) << "the preview";
+    EXPECT_EQ(page.lPreview->text(), u"Playing tone.wav"_s);
     EXPECT_TRUE(waitFor([this] { return !tray().sound().isPlaying(); }, 3000)) << "ends after a second";
-    EXPECT_TRUE(page.lPreview->text().startsWith(u"Playing tone.wav"_s)) << page.lPreview->text().toStdString();
+    EXPECT_EQ(page.lPreview->text(), QString()) << "said while it plays only";
+    // The row's own Preview plays it again, without choosing it.
+    page.bPreviewOther->click();
+    EXPECT_TRUE(tray().sound().isPlaying());
+    EXPECT_EQ(page.lPreview->text(), u"Playing tone.wav"_s);
+    EXPECT_TRUE(waitFor([this] { return !tray().sound().isPlaying(); }, 3000));
+    EXPECT_EQ(page.lPreview->text(), QString());
 
     const qint64 recorded = startRecording();
     const QDateTime asr = kuwaitTime(15, 29);
@@ -261,6 +269,70 @@ TEST_F(SoundTest, AMissingOrUnplayableFileGivesOneMessageAndTheChime) {
                                        u"\" cannot be played ("_s))
         << problems[1].toStdString();
     EXPECT_TRUE(problems[1].endsWith(u"on the Sound page of More Settings."_s));
+}
+
+// A WAV file whose header announces 2 GB of zeros (sparse on the disk):
+// the player starts and plays, but nothing is heard. Within the 5 seconds a
+// player is allowed that is a fault as any other: one message, and the
+// chime instead.
+TEST_F(SoundTest, AFileThatGivesNoSoundIsAFaultAndTheChimePlays) {
+    const QString silent = path(u"silent.wav"_s);
+    {
+        QFile wav(silent);
+        ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+        const quint32 dataBytes = 0x7FFF0000u;
+        QByteArray header;
+        const auto put32 = [&](quint32 v) {
+            char b[4];
+            qToLittleEndian(v, b);
+            header.append(b, 4);
+        };
+        const auto put16 = [&](quint16 v) {
+            char b[2];
+            qToLittleEndian(v, b);
+            header.append(b, 2);
+        };
+        header += "RIFF";
+        put32(36 + dataBytes);
+        header += "WAVEfmt ";
+        put32(16);
+        put16(1); // PCM
+        put16(2);
+        put32(44100);
+        put32(44100 * 4);
+        put16(4);
+        put16(16);
+        header += "data";
+        put32(dataBytes);
+        ASSERT_EQ(wav.write(header), 44);
+        ASSERT_TRUE(wav.resize(44 + qint64{dataBytes})) << "sparse, taking no room";
+    }
+    SoundSettings s;
+    s.soundOn = true;
+    s.otherFile = silent;
+    soundPage().setSettings(s);
+
+    const qint64 recorded = startRecording();
+    const qint64 asrAt = runClockFrom(kuwaitTime(15, 29).addSecs(-1), kuwaitTime(15, 29));
+    showInTray();
+    ASSERT_TRUE(waitFor([this] { return notifier.said(u"Asr 15:29"_s); }, 5000));
+    ASSERT_TRUE(waitFor([this] { return !notifier.problems().empty(); }, 8000));
+    const qint64 toldAt = since_.elapsed();
+    EXPECT_EQ(notifier.problems(), std::vector<QString>{ui_texts::soundFileUnplayable.arg(
+                                       silent, ui_texts::soundSilentReason)});
+    ASSERT_TRUE(waitFor([this] { return !tray().sound().isPlaying(); }, 10000)) << "the chime ends";
+    const Recording r = stopRecording(recorded);
+    EXPECT_GT(r.loudest(asrAt, r.end()), soundLevel) << "the chime";
+    EXPECT_LE(toldAt - asrAt, PrayerSound::startLimitMs + 1000);
+    std::cout << "[ figure ] from the prayer's moment to the message of a silent file: "
+              << (toldAt - asrAt) << " ms\n";
+
+    // The page's preview says it too.
+    soundPage().preview(SoundPage::OtherFile);
+    ASSERT_TRUE(
+        waitFor([this] { return soundPage().lPreview->text() != u"Playing silent.wav"_s; }, 3000));
+    EXPECT_EQ(soundPage().lPreview->text(),
+              ui_texts::soundFileUnplayable.arg(silent, ui_texts::soundSilentReason));
 }
 
 // With no sound server at all: the announcement, one message, no crash, no

@@ -1,3 +1,12 @@
+#include "places/city_database.h"
+#include "places/places_texts.h"
+#include "settings/calc_settings.h"
+#include "settings/locale_text.h"
+#include "settings_window_fixture.h"
+#include "support/program_windows.h"
+#include "ui/settings/settings_window_texts.h"
+#include "ui/settings/shape_button.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -5,14 +14,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-
-#include "places/city_database.h"
-#include "settings/calc_settings.h"
-#include "settings_window_fixture.h"
-#include "ui/settings/shape_button.h"
-#include "places/places_texts.h"
-#include "ui/settings/settings_window_texts.h"
-#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -148,7 +149,9 @@ TEST_F(CityLookupTest, DoubleClickDerivesTheZoneOfAWesternPlaceInRightToLeftLoca
         loadLocation("Atlantis", "");
         doubleClickRow(1);
         EXPECT_EQ(s().longitudeText(), coordinateText(-25.0, locale));
-        EXPECT_EQ(s().timeZoneText(), QStringLiteral("-1"));
+        // In the locale's own form, as the longitude beside it.
+        EXPECT_EQ(s().timeZoneText(), formatNumber(-1, locale));
+        EXPECT_EQ(parseNumber(s().timeZoneText(), locale), -1.0);
         EXPECT_TRUE(answerer.messages.isEmpty()) << answerer.messages.join(u'|').toStdString();
     }
     QLocale::setDefault(before);

@@ -37,7 +37,9 @@ TEST_F(LocationCardTest, LooksAsDrawn) {
     // At 185 in Segoe UI; a wider stand-in font may move it left of that.
     EXPECT_LE(card.cbIs_Eu->x(), 185);
     EXPECT_GT(card.cbIs_Eu->x(), card.eCountryFlagEmojiUnicode->geometry().right());
-    EXPECT_EQ(card.cbIs_Eu->y(), 78);
+    // At 78 with 17 pixels in Segoe UI; a taller stand-in font grows it
+    // about the same middle.
+    EXPECT_NEAR(card.cbIs_Eu->geometry().center().y(), 78 + 8, 1);
     EXPECT_EQ(card.cbIs_Eu->text(), u"Is it in Europe?"_s);
     EXPECT_FALSE(card.cbIs_Eu->isEnabled());
     EXPECT_EQ(card.cbIs_Eu->focusPolicy(), Qt::NoFocus);
@@ -49,6 +51,8 @@ TEST_F(LocationCardTest, LooksAsDrawn) {
 
     // The check box's caption is not cut off, and it stays clear of the flag.
     EXPECT_LE(card.cbIs_Eu->sizeHint().width(), card.cbIs_Eu->width());
+    EXPECT_LE(card.cbIs_Eu->sizeHint().height(), card.cbIs_Eu->height());
+    EXPECT_LE(card.cbIs_Eu->geometry().bottom(), card.gbGraphics->height());
     EXPECT_LE(card.cbIs_Eu->geometry().right(), card.iCountryFlag->x());
 
     // Hints stay off the screen.

@@ -1,14 +1,15 @@
-#include <QComboBox>
-#include <QDateEdit>
-#include <QMessageBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
-
 #include "report/main_view.h"
 #include "settings/locale_text.h"
-#include "windows_fixture.h"
 #include "support/program_windows.h"
+#include "ui/settings/options_window.h"
+#include "windows_fixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace orvanta::testing {
 namespace {
@@ -173,6 +174,34 @@ TEST_F(WindowsTest, SettingsOpensOnceAndComesToTheFront) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(settingsWindow()));
     EXPECT_TRUE(mainWindow()->isVisible());
     EXPECT_FALSE(settingsWindow()->isModal());
+}
+
+// A window the user minimized comes back when asked for again: restored,
+// shown and in front, not left on the task bar.
+TEST_F(WindowsTest, AMinimizedWindowComesBackWhenAskedFor) {
+    QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+    settingsWindow()->cbCC->show(); // as after a detection
+    const struct {
+        const char* name;
+        QWidget* button;
+        QWidget* window;
+    } cases[] = {
+        {"Settings", mainWindow()->bPrayerSettings, settingsWindow()},
+        {"More Settings...", settingsWindow()->bMoreSettings, &settingsWindow()->optionsWindow()},
+        {"location card switch", settingsWindow()->cbCC, locationCard()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        c.window->showMinimized();
+        ASSERT_TRUE(c.window->isMinimized());
+        c.button->window()->activateWindow();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_FALSE(c.window->isMinimized());
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(c.window));
+    }
 }
 
 }  // namespace

@@ -1,3 +1,11 @@
+#include "engine/prayer_calculator.h"
+#include "report/report_texts.h"
+#include "settings/texts.h"
+#include "settings_window_fixture.h"
+#include "support/program_windows.h"
+#include "ui/settings/settings_window_texts.h"
+#include "ui/settings/shape_button.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -6,15 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <optional>
-
-#include "engine/prayer_calculator.h"
-#include "report/report_texts.h"
-#include "settings/texts.h"
-#include "settings_window_fixture.h"
-#include "ui/settings/shape_button.h"
-#include "ui/settings/settings_window_texts.h"
-#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -32,24 +33,51 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {s().GroupBox1, {0, 0, 437, 373}},      {s().eDM, {138, 15, 41, 23}},
-        {s().eMM, {138, 44, 41, 23}},           {s().eIM, {138, 73, 41, 23}},
-        {s().eFA, {138, 102, 41, 23}},          {s().eMA, {138, 131, 41, 23}},
-        {s().eIA, {138, 160, 41, 23}},          {s().eTimeZone, {138, 189, 41, 23}},
-        {s().cbCalcMethod, {185, 15, 225, 23}}, {s().cbAsrJuristicMethod, {185, 44, 225, 23}},
-        {s().cbHighLatsMethod, {185, 73, 225, 23}}, {s().eLatitude, {185, 102, 100, 23}},
-        {s().eLongitude, {310, 102, 100, 23}},  {s().ceCountry, {185, 131, 225, 23}},
-        {s().ceCity, {185, 160, 225, 23}},      {s().bDetect, {185, 189, 100, 23}},
-        {s().bLoadCity, {310, 189, 100, 23}},   {s().cbRoundTZ, {5, 218, 174, 17}},
-        {s().ccManCalc, {290, 102, 16, 23}},    {s().cbCC, {290, 189, 16, 23}},
+        {s().GroupBox1, {0, 0, 437, 373}},
+        {s().eDM, {138, 15, 41, 23}},
+        {s().eMM, {138, 44, 41, 23}},
+        {s().eIM, {138, 73, 41, 23}},
+        {s().eFA, {138, 102, 41, 23}},
+        {s().eMA, {138, 131, 41, 23}},
+        {s().eIA, {138, 160, 41, 23}},
+        {s().eTimeZone, {138, 189, 41, 23}},
+        {s().cbCalcMethod, {185, 15, 225, 23}},
+        {s().cbAsrJuristicMethod, {185, 44, 225, 23}},
+        {s().cbHighLatsMethod, {185, 73, 225, 23}},
+        {s().eLatitude, {185, 102, 100, 23}},
+        {s().eLongitude, {310, 102, 100, 23}},
+        {s().ceCountry, {185, 131, 225, 23}},
+        {s().ceCity, {185, 160, 225, 23}},
+        {s().bDetect, {185, 189, 100, 23}},
+        {s().bLoadCity, {310, 189, 100, 23}},
+        {s().ccManCalc, {290, 102, 16, 23}},
+        {s().cbCC, {290, 189, 16, 23}},
         {s().Shape1, {290, 189, 16, 23}},
-        {s().cbRememberSettings, {185, 218, 225, 17}}, {s().cbSummerTime, {5, 250, 174, 17}},
-        {s().ceZone, {185, 247, 225, 23}},      {s().cbShowInTray, {5, 276, 174, 17}},
-        {s().bMoreSettings, {185, 273, 225, 23}}, {s().lQibla, {5, 305, 427, 23}},
+        {s().ceZone, {185, 247, 225, 23}},
+        {s().bMoreSettings, {185, 273, 225, 23}},
+        {s().lQibla, {5, 305, 427, 23}},
         {s().lZoneHint, {5, 331, 427, 36}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
+    }
+    // The check boxes were drawn 17 pixels high for Segoe UI; in a taller
+    // font they grow about the same middle, so that no descender is cut.
+    const struct {
+        QCheckBox* box;
+        QRect drawn;
+    } boxes[] = {
+        {s().cbRoundTZ, {5, 218, 174, 17}},
+        {s().cbRememberSettings, {185, 218, 225, 17}},
+        {s().cbSummerTime, {5, 250, 174, 17}},
+        {s().cbShowInTray, {5, 276, 174, 17}},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        EXPECT_EQ(b.box->x(), b.drawn.x());
+        EXPECT_EQ(b.box->width(), b.drawn.width());
+        EXPECT_NEAR(b.box->geometry().center().y(), b.drawn.center().y(), 1);
+        EXPECT_GE(b.box->height(), std::max(b.drawn.height(), b.box->sizeHint().height()));
     }
     EXPECT_EQ(s().sgCity->size(), QSize(433, 150));
     EXPECT_EQ(s().sgCity->geometry().bottom(), s().GroupBox2->height() - 1);

@@ -1,14 +1,19 @@
 #include "settings_window_fixture.h"
+#include "support/program_windows.h"
 #include "ui/settings/options_window.h"
 #include "ui/tray/prayer_sound.h"
 #include "ui/tray/sound_page.h"
-#include "support/program_windows.h"
+#include "ui/tray/tray_texts.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The "Sound" page of More Settings: where it is, what it says while the
 // tray is off, the tray menu's Stop, and what "Remember Settings" keeps.
@@ -37,9 +42,10 @@ TEST_F(SoundPageTest, APageOfMoreSettingsAllOffUntilTicked) {
     EXPECT_EQ(page().accessibleName(), u"Sound"_s);
     const SoundPage& p = page();
     std::vector<const QWidget*> controls{
-        p.lTrayOff,    p.cbSound,   p.eFajrFile, p.eOtherFile,     p.bChooseFajr,
-        p.bChooseOther, p.bChimeFajr, p.bChimeOther, p.bPreview,    p.tbVolume,
-        p.seRemind,    p.cbReminderTone, p.seSunrise, p.cbJumuah,   p.lPreview};
+        p.lTrayOff,       p.cbSound,       p.eFajrFile,  p.eOtherFile,
+        p.bChooseFajr,    p.bChooseOther,  p.bChimeFajr, p.bChimeOther,
+        p.bPreviewFajr,   p.bPreviewOther, p.tbVolume,   p.seRemind,
+        p.cbReminderTone, p.seSunrise,     p.cbJumuah,   p.lPreview};
     controls.insert(controls.end(), p.cbPrayers.begin(), p.cbPrayers.end());
     for (const QWidget* w : controls) {
         SCOPED_TRACE(w->metaObject()->className());
@@ -113,6 +119,107 @@ TEST_F(SoundPageTest, RememberSettingsKeepsThemAndOnlyThen) {
     QTest::mouseClick(s().cbRememberSettings, Qt::LeftButton);
     restart();
     EXPECT_EQ(page().settings(), SoundSettings());
+}
+
+// Each file's row previews its own file, without choosing it again; the
+// row's controls are named by the row.
+TEST_F(SoundPageTest, EachRowPreviewsItsOwnFile) {
+    SoundSettings s;
+    s.soundOn = true;
+    s.fajrFile = u"/nowhere/fajr.ogg"_s;
+    s.otherFile = u"/nowhere/other.ogg"_s;
+    page().setSettings(s);
+    EXPECT_EQ(page().bPreviewFajr->accessibleName(), u"Fajr sound Preview"_s);
+    EXPECT_EQ(page().bPreviewOther->accessibleName(), u"Other prayers Preview"_s);
+    QStringList said;
+    QObject::connect(&tray().sound(), &PrayerSound::previewProblem, &page(),
+                     [&](const QString& message) { said << message; });
+    for (const auto& [button, file] : {std::pair{page().bPreviewFajr, s.fajrFile},
+                                       std::pair{page().bPreviewOther, s.otherFile}}) {
+        SCOPED_TRACE(file.toStdString());
+        said.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        tray().sound().stop();
+        // The missing file first; then, without a sound server, the chime's
+        // missing output.
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.first(),
+                  ui_texts::soundFileUnreadable.arg(file, ui_texts::soundFileMissingReason));
+    }
+    EXPECT_EQ(page().settings(), s) << "a preview changes nothing";
+    page().cbSound->click();
+    EXPECT_FALSE(page().bPreviewFajr->isEnabled());
+    EXPECT_FALSE(page().bPreviewOther->isEnabled());
+}
+
+// Where a sound file cannot be read, the message says why in words that fit
+// it, and a path of any length stays a readable message.
+TEST(PrayerSound, AFileThatIsNoRegularFileIsSaidSoAndALongPathIsShortened) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(u"pipe.wav"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString locked = dir.filePath(u"locked.wav"_s);
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    file.setPermissions({});
+    const QString longPath = u"/nowhere/"_s + QString(10000, u'a') + u"/adhan.ogg"_s;
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.path(), ui_texts::soundFileNotRegularReason},
+        {u"/dev/zero"_s, ui_texts::soundFileNotRegularReason},
+        {fifo, ui_texts::soundFileNotRegularReason},
+        {dir.filePath(u"gone.wav"_s), ui_texts::soundFileMissingReason},
+        {longPath, ui_texts::soundFileMissingReason},
+    };
+    PrayerSound sound;
+    QStringList said;
+    QObject::connect(&sound, &PrayerSound::problem, [&](const QString& m) { said << m; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.left(80).toStdString());
+        said.clear();
+        SoundCue cue;
+        cue.file = c.path;
+        sound.play(cue);
+        sound.stop();
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.first(),
+                  ui_texts::soundFileUnreadable.arg(PrayerSound::shownPath(c.path), c.reason));
+    }
+    if (::geteuid() != 0) { // root reads any file
+        said.clear();
+        SoundCue cue;
+        cue.file = locked;
+        sound.play(cue);
+        sound.stop();
+        ASSERT_FALSE(said.isEmpty());
+        EXPECT_EQ(said.first(),
+                  ui_texts::soundFileUnreadable.arg(locked, ui_texts::soundFileNoAccessReason));
+    }
+
+    // The middle goes; the start and the file's name stay.
+    const QString shown = PrayerSound::shownPath(longPath);
+    EXPECT_EQ(shown.size(), PrayerSound::shownPathLength);
+    EXPECT_TRUE(shown.startsWith(u"/nowhere/aaa"_s));
+    EXPECT_TRUE(shown.endsWith(u"aaa/adhan.ogg"_s));
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_EQ(PrayerSound::shownPath(u"/music/adhan.ogg"_s), u"/music/adhan.ogg"_s);
+    // Characters outside the basic plane are never cut in half.
+    for (const int before : {0, 1}) {
+        for (const int after : {0, 1}) {
+            QString notes(before, u'x');
+            for (int i = 0; i < 200; ++i) {
+                notes += QString::fromUtf8("\xF0\x9F\x8E\xB5"); // U+1F3B5
+            }
+            notes += QString(after, u'x');
+            const QString cut = PrayerSound::shownPath(notes);
+            EXPECT_LE(cut.size(), PrayerSound::shownPathLength);
+            EXPECT_TRUE(cut.isValidUtf16()) << before << after;
+        }
+    }
 }
 
 // The built-in chime is ours: a falling triad that starts and ends in

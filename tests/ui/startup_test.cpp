@@ -1,15 +1,17 @@
-#include <QAccessible>
+#include "support/program_windows.h"
+#include "ui/settings/options_window.h"
+#include "ui/ui_texts.h"
+#include "ui/version_text.h"
+#include "windows_fixture.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-
-#include "ui/ui_texts.h"
-#include "ui/version_text.h"
-#include "windows_fixture.h"
-#include "support/program_windows.h"
 
 namespace orvanta::testing {
 namespace {
@@ -199,6 +201,34 @@ TEST_F(WindowsTest, EveryControlHasAnAccessibleName) {
                 << window->objectName().toStdString() << "." << w->objectName().toStdString();
         }
     }
+}
+
+// A check box as tall as its caption needs in the font it has, so that the
+// descenders of "Show in Tray" and "Remember Settings" are not cut off.
+TEST_F(WindowsTest, EveryCheckBoxIsTallEnoughForItsCaption) {
+    QTest::mouseClick(mainWindow()->bPrayerSettings, Qt::LeftButton);
+    QTest::mouseClick(settingsWindow()->bMoreSettings, Qt::LeftButton);
+    QWidget* options = &settingsWindow()->optionsWindow();
+    int checked = 0;
+    for (QWidget* window :
+         {static_cast<QWidget*>(mainWindow()), static_cast<QWidget*>(settingsWindow()), options,
+          static_cast<QWidget*>(locationCard()), static_cast<QWidget*>(aboutBox())}) {
+        for (const QCheckBox* box : window->findChildren<QCheckBox*>()) {
+            if (box->window() != window || !box->isVisibleTo(window)) {
+                continue;
+            }
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_GE(box->height(), box->sizeHint().height()) << box->text().toStdString();
+            EXPECT_GE(box->contentsRect().height(), box->fontMetrics().height());
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4) << "the settings window's four boxes at least";
+    // Still level with the controls of their rows.
+    const SettingsWindow& s = *settingsWindow();
+    EXPECT_NEAR(s.cbShowInTray->geometry().center().y(), s.bMoreSettings->geometry().center().y(),
+                1);
+    EXPECT_NEAR(s.cbSummerTime->geometry().center().y(), s.ceZone->geometry().center().y(), 1);
 }
 
 // The main window and the card keep their hints off the screen; the settings

@@ -242,5 +242,32 @@ TEST_F(TrayTest, AHiddenMainWindowComesBackWhenTheIconGoes) {
     EXPECT_TRUE(fTray().icon()->isVisible());
 }
 
+// The About box left open goes to the tray with the main window, and comes
+// back with it; one put away stays away.
+TEST_F(TrayTest, TheAboutBoxGoesToTheTrayWithTheMainWindow) {
+    tickBox();
+    aboutBox()->show(); // as at the start, before OK
+    mainWindow()->close();
+    ASSERT_FALSE(mainWindow()->isVisible());
+    EXPECT_FALSE(aboutBox()->isVisible()) << "not alone on the screen";
+    fTray().showAction()->trigger();
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_TRUE(aboutBox()->isVisible());
+
+    QTest::mouseClick(aboutBox()->bOK, Qt::LeftButton);
+    mainWindow()->close();
+    fTray().showAction()->trigger();
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_FALSE(aboutBox()->isVisible());
+
+    // Unticking the box brings the window back, and the About box with it.
+    aboutBox()->show();
+    mainWindow()->close();
+    EXPECT_FALSE(aboutBox()->isVisible());
+    tickBox();
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_TRUE(aboutBox()->isVisible());
+}
+
 } // namespace
 } // namespace orvanta::testing

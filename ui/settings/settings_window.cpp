@@ -1,33 +1,34 @@
 #include "ui/settings/settings_window.h"
 
+#include "places/country_names.h"
+#include "settings/locale_text.h"
+#include "settings/qibla_text.h"
+#include "settings/texts.h"
+#include "ui/digit_key_filter.h"
+#include "ui/fonts.h"
+#include "ui/screen_fit.h"
+#include "ui/settings/adjustments_page.h"
+#include "ui/settings/column_sizing.h"
+#include "ui/settings/combo_box.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/options_window.h"
+#include "ui/settings/settings_window_texts.h"
+#include "ui/settings/shape_button.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QTimeZone>
-
-#include "places/country_names.h"
-#include "settings/locale_text.h"
-#include "settings/qibla_text.h"
-#include "settings/texts.h"
-#include "ui/settings/column_sizing.h"
-#include "ui/settings/combo_box.h"
-#include "ui/digit_key_filter.h"
-#include "ui/fonts.h"
-#include "ui/settings/adjustments_page.h"
-#include "ui/settings/hijri_page.h"
-#include "ui/settings/options_window.h"
-#include "ui/screen_fit.h"
-#include "ui/settings/shape_button.h"
-#include "ui/settings/settings_window_texts.h"
+#include <algorithm>
 
 // The window itself: its controls, their places and order, and their wiring.
 // What the controls do lives in the rooms beside this file: the values that
@@ -361,8 +362,14 @@ QLineEdit* SettingsWindow::numberEdit(const char* name, int top, const QString& 
 QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const QString& caption) {
     auto* box = new QCheckBox(caption, GroupBox1);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
     box->setFont(requestFont(QStringLiteral("Segoe UI"), 16, true));
+    // The designed height is the Windows font's; a font with a taller line
+    // would lose its descenders ("y", "g") below it. The box grows about the
+    // middle of its row, level with the controls beside it.
+    const int height = std::max(place.height(), box->sizeHint().height());
+    place.translate(0, -(height - place.height()) / 2);
+    place.setHeight(height);
+    box->setGeometry(place);
     box->setAccessibleName(caption);
     return box;
 }

@@ -1,13 +1,13 @@
+#include "geolocation/geo_config.h"
+#include "geolocation/http_client.h"
 #include "ui/settings/settings_window.h"
+#include "ui/settings/settings_window_texts.h"
+#include "ui/settings/shape_button.h"
+#include "ui/window_front.h"
 
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-
-#include "geolocation/geo_config.h"
-#include "geolocation/http_client.h"
-#include "ui/settings/shape_button.h"
-#include "ui/settings/settings_window_texts.h"
 
 // "Detect Location": the request in the background with its progress dialog
 // and Cancel, and the switch that opens the location card with the reply.
@@ -18,10 +18,11 @@ void SettingsWindow::cbCCMouseDown() {
     if (!locationCard_) {
         return;
     }
-    if (locationCard_->isVisible()) {
+    // A minimized card is brought back, not put away: the user cannot see it.
+    if (locationCard_->isVisible() && !locationCard_->isMinimized()) {
         locationCard_->hide();
     } else {
-        locationCard_->show();
+        showInFront(locationCard_);
     }
 }
 

@@ -1,13 +1,13 @@
-#include "ui/settings/settings_window.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-
 #include "settings/calc_settings.h"
 #include "ui/settings/adjustments_page.h"
 #include "ui/settings/hijri_page.h"
 #include "ui/settings/options_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/window_front.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 // The values a calculation reads and "Remember Settings" keeps: the views
 // SettingsView and SettingsForm over the controls, and the change handlers
@@ -110,9 +110,7 @@ void SettingsWindow::eIAChange() { applyParameters(); }
 void SettingsWindow::cbCalcMethodChange() { applyParameters(); }
 
 void SettingsWindow::bMoreSettingsClick() {
-    options_->show();
-    options_->raise();
-    options_->activateWindow();
+    showInFront(options_);
 }
 
 }  // namespace orvanta

@@ -1,7 +1,9 @@
 #include "ui/tray/prayer_sound.h"
+
 #include "ui/tray/tray_texts.h"
 
-
+#include <QAudioBuffer>
+#include <QAudioDecoder>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioOutput>
@@ -24,6 +26,31 @@ float linearVolume(int volume) {
     const float v = static_cast<float>(std::clamp(volume, 0, 100)) / 100.0f;
     // The slider is as the ear hears; the output wants amplitude.
     return QAudio::convertVolume(v, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
+// Whether any sample of the buffer is louder than silence.
+bool audible(const QAudioBuffer& buffer) {
+    const qsizetype count = buffer.sampleCount();
+    const auto any = [count](const auto* samples, auto loud) {
+        return std::any_of(samples, samples + count, loud);
+    };
+    const double level = PrayerSound::silenceLevel;
+    switch (buffer.format().sampleFormat()) {
+    case QAudioFormat::UInt8:
+        return any(buffer.constData<quint8>(),
+                   [&](quint8 v) { return std::abs(int(v) - 128) > level * 128; });
+    case QAudioFormat::Int16:
+        return any(buffer.constData<qint16>(),
+                   [&](qint16 v) { return std::abs(int(v)) > level * 32768; });
+    case QAudioFormat::Int32:
+        return any(buffer.constData<qint32>(),
+                   [&](qint32 v) { return std::abs(double(v)) > level * 2147483648.0; });
+    case QAudioFormat::Float:
+        return any(buffer.constData<float>(), [&](float v) { return std::abs(v) > level; });
+    default:
+        // A form this cannot weigh is taken for sound: the player decides.
+        return true;
+    }
 }
 
 QAudioFormat synthFormat() {
@@ -78,13 +105,40 @@ QByteArray PrayerSound::synthesise(bool tone) {
     return pcm;
 }
 
+QString PrayerSound::shownPath(const QString& path) {
+    if (path.size() <= shownPathLength) {
+        return path;
+    }
+    // More of the end, where the file's name is, than of the start.
+    qsizetype head = (shownPathLength - 1) / 3;
+    qsizetype tail = shownPathLength - 1 - head;
+    // Never half a character outside the basic plane.
+    if (path.at(head - 1).isHighSurrogate()) {
+        --head;
+    }
+    if (path.at(path.size() - tail).isLowSurrogate()) {
+        --tail;
+    }
+    return path.left(head) + QChar(0x2026) + path.right(tail);
+}
+
 PrayerSound::PrayerSound(QObject* parent) : QObject(parent) {
     startLimit_.setSingleShot(true);
     startLimit_.setInterval(startLimitMs);
     connect(&startLimit_, &QTimer::timeout, this, [this] {
+        if (started_) {
+            // Playing, but nothing heard in the time allowed.
+            failSilent();
+            return;
+        }
         const QString file = file_;
+        const bool preview = previewing_;
         finishFile();
-        fail(QStringLiteral("start:") + file, ui_texts::soundFileUnplayable.arg(file, ui_texts::soundNoStartReason));
+        fail(QStringLiteral("start:") + file,
+             ui_texts::soundFileUnplayable.arg(shownPath(file), ui_texts::soundNoStartReason));
+        if (!preview) {
+            playSynth(false, volume_);
+        }
     });
     previewEnd_.setSingleShot(true);
     previewEnd_.setInterval(previewMs);
@@ -149,9 +203,13 @@ void PrayerSound::fail(const QString& key, const QString& message) {
 void PrayerSound::playFile(const QString& file, int volume) {
     const QFileInfo info(file);
     if (!info.exists() || !info.isFile() || !info.isReadable()) {
-        const QString why = info.exists() ? ui_texts::soundFileNoAccessReason
-                                          : ui_texts::soundFileMissingReason;
-        fail(QStringLiteral("read:") + file, ui_texts::soundFileUnreadable.arg(file, why));
+        // A directory, a device or a pipe would be read by the player forever
+        // or not at all.
+        const QString why = !info.exists()   ? ui_texts::soundFileMissingReason
+                            : !info.isFile() ? ui_texts::soundFileNotRegularReason
+                                             : ui_texts::soundFileNoAccessReason;
+        fail(QStringLiteral("read:") + file,
+             ui_texts::soundFileUnreadable.arg(shownPath(file), why));
         playSynth(false, volume);
         return;
     }
@@ -171,7 +229,8 @@ void PrayerSound::playFile(const QString& file, int volume) {
                 const QString file = file_;
                 const bool preview = previewing_;
                 finishFile();
-                fail(QStringLiteral("play:") + file, ui_texts::soundFileUnplayable.arg(file, what));
+                fail(QStringLiteral("play:") + file,
+                     ui_texts::soundFileUnplayable.arg(shownPath(file), what));
                 if (!preview) {
                     // The prayer is still heard.
                     playSynth(false, volume_);
@@ -180,19 +239,81 @@ void PrayerSound::playFile(const QString& file, int volume) {
     connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::BufferingMedia) {
-                    startLimit_.stop();
+                    started_ = true;
+                    if (heard_) {
+                        startLimit_.stop();
+                    }
                 } else if (status == QMediaPlayer::EndOfMedia) {
                     finishFile();
                 }
             });
     player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    started_ = false;
     startLimit_.start();
     setPlaying(true);
+    listen(info.absoluteFilePath());
     player_->play();
+}
+
+void PrayerSound::listen(const QString& path) {
+    heard_ = false;
+    listenedUs_ = 0;
+    listener_ = std::make_unique<QAudioDecoder>();
+    connect(listener_.get(), &QAudioDecoder::bufferReady, this, [this] {
+        while (listener_ && listener_->bufferAvailable()) {
+            const QAudioBuffer buffer = listener_->read();
+            if (audible(buffer)) {
+                heard();
+                return;
+            }
+            listenedUs_ += buffer.duration();
+            if (listenedUs_ >= qint64{startLimitMs} * 1000) {
+                failSilent();
+                return;
+            }
+        }
+    });
+    // The whole file, shorter than the time allowed, was silence.
+    connect(listener_.get(), &QAudioDecoder::finished, this, [this] { failSilent(); });
+    // What the decoder cannot read the player reports itself, or does not
+    // start within the time allowed.
+    connect(listener_.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
+            [this](QAudioDecoder::Error) { heard(); });
+    listener_->setSource(QUrl::fromLocalFile(path));
+    listener_->start();
+}
+
+void PrayerSound::heard() {
+    heard_ = true;
+    endListening();
+    if (started_) {
+        startLimit_.stop();
+    }
+}
+
+void PrayerSound::failSilent() {
+    const QString file = file_;
+    const bool preview = previewing_;
+    finishFile();
+    fail(QStringLiteral("silent:") + file,
+         ui_texts::soundFileUnplayable.arg(shownPath(file), ui_texts::soundSilentReason));
+    if (!preview) {
+        playSynth(false, volume_);
+    }
+}
+
+void PrayerSound::endListening() {
+    if (listener_) {
+        listener_->disconnect(this);
+        listener_->stop();
+        // Perhaps called from the decoder's own signal: it goes once that returns.
+        listener_.release()->deleteLater();
+    }
 }
 
 void PrayerSound::finishFile() {
     startLimit_.stop();
+    endListening();
     if (player_) {
         player_->disconnect(this);
         player_->stop();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+class QAudioDecoder;
 class QAudioFormat;
 class QAudioOutput;
 class QAudioSink;
@@ -23,10 +24,13 @@ namespace orvanta {
 // starts and destroyed when it ends, so the audio device is open only while
 // something plays and the idle program holds nothing.
 //
-// Faults never stop the tray: no audio device, a file that is missing or
-// cannot be read or played, a back end that reports an error or does not
-// start within startLimitMs. Each kind of fault, per file, is told once per
-// run through problem(); a file that fails gives way to the chime.
+// Faults never stop the tray: no audio device, a file that is missing, not
+// a regular file or cannot be read or played, a back end that reports an
+// error, and a file that gives no sound within startLimitMs (the player does
+// not start, or plays only silence, as a header announcing gigabytes of
+// zeros does). Each kind of fault, per file, is told once per run through
+// problem(); a file that fails gives way to the chime. A message names the
+// file with the middle of a long path left out (shownPath).
 class PrayerSound : public QObject, public SoundOut {
     Q_OBJECT
 public:
@@ -47,6 +51,13 @@ public:
     static constexpr int sampleRate = 44100;
     static constexpr int previewMs = 1000;
     static constexpr int startLimitMs = 5000;
+    // Quieter than this (-60 dBFS) is silence.
+    static constexpr double silenceLevel = 0.001;
+
+    // A path as messages show it: at most shownPathLength characters, the
+    // middle left out for "…" where it is longer.
+    static QString shownPath(const QString& path);
+    static constexpr qsizetype shownPathLength = 120;
 
 signals:
     void playingChanged(bool playing);
@@ -57,6 +68,10 @@ signals:
 
 private:
     void playFile(const QString& file, int volume);
+    void listen(const QString& path);
+    void heard();
+    void failSilent();
+    void endListening();
     void playSynth(bool tone, int volume);
     void fail(const QString& key, const QString& message);
     void finishFile();
@@ -65,6 +80,12 @@ private:
 
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
+    // Decodes the start of the file beside the player, to hear whether it
+    // holds any sound: Qt's player tells when it plays, not what.
+    std::unique_ptr<QAudioDecoder> listener_;
+    qint64 listenedUs_ = 0;
+    bool heard_ = false;
+    bool started_ = false;
     std::unique_ptr<QAudioSink> sink_;
     std::unique_ptr<QBuffer> buffer_;
     QByteArray chime_;

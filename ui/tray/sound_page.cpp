@@ -64,35 +64,41 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
     prayers->addStretch();
     form->addRow(ui_texts::soundPrayersCaption, prayers);
 
-    const auto fileRow = [&](const QString& label, const char* edit, const char* choose,
-                             const char* chime, QLineEdit*& e, QPushButton*& c, QPushButton*& u) {
-        e = named(new QLineEdit, edit, caption(label));
+    struct FileRow {
+        const char* edit;
+        const char* choose;
+        const char* chime;
+        const char* preview;
+    };
+    const auto fileRow = [&](const QString& label, FileRow names, QLineEdit*& e, QPushButton*& c,
+                             QPushButton*& u, QPushButton*& p) {
+        e = named(new QLineEdit, names.edit, caption(label));
         e->setReadOnly(true);
         e->setPlaceholderText(ui_texts::soundChimeCaption);
-        c = named(new QPushButton(ui_texts::soundChooseCaption), choose,
-                  caption(label) + QLatin1Char(' ') + ui_texts::soundChooseCaption);
-        u = named(new QPushButton(ui_texts::soundUseChimeCaption), chime,
-                  caption(label) + QLatin1Char(' ') + ui_texts::soundUseChimeCaption);
+        const auto button = [&](const QString& text, const char* name) {
+            return named(new QPushButton(text), name, caption(label) + QLatin1Char(' ') + text);
+        };
+        c = button(ui_texts::soundChooseCaption, names.choose);
+        u = button(ui_texts::soundUseChimeCaption, names.chime);
+        p = button(ui_texts::soundPreviewCaption, names.preview);
         auto* row = new QHBoxLayout;
         row->addWidget(e, 1);
         row->addWidget(c);
         row->addWidget(u);
+        row->addWidget(p);
         form->addRow(label, row);
     };
-    fileRow(ui_texts::soundFajrFileCaption, "eSoundFajrFile", "bSoundChooseFajr",
-            "bSoundChimeFajr", eFajrFile, bChooseFajr, bChimeFajr);
-    fileRow(ui_texts::soundOtherFileCaption, "eSoundOtherFile", "bSoundChooseOther",
-            "bSoundChimeOther", eOtherFile, bChooseOther, bChimeOther);
+    fileRow(ui_texts::soundFajrFileCaption,
+            {"eSoundFajrFile", "bSoundChooseFajr", "bSoundChimeFajr", "bSoundPreviewFajr"},
+            eFajrFile, bChooseFajr, bChimeFajr, bPreviewFajr);
+    fileRow(ui_texts::soundOtherFileCaption,
+            {"eSoundOtherFile", "bSoundChooseOther", "bSoundChimeOther", "bSoundPreviewOther"},
+            eOtherFile, bChooseOther, bChimeOther, bPreviewOther);
 
     tbVolume = named(new QSlider(Qt::Horizontal), "tbSoundVolume",
                      caption(ui_texts::soundVolumeCaption));
     tbVolume->setRange(0, SoundSettings::maxVolume);
-    bPreview = named(new QPushButton(ui_texts::soundPreviewCaption), "bSoundPreview",
-                     ui_texts::soundPreviewCaption);
-    auto* volumeRow = new QHBoxLayout;
-    volumeRow->addWidget(tbVolume, 1);
-    volumeRow->addWidget(bPreview);
-    form->addRow(ui_texts::soundVolumeCaption, volumeRow);
+    form->addRow(ui_texts::soundVolumeCaption, tbVolume);
 
     seRemind = named(new QSpinBox, "seSoundRemind", caption(ui_texts::soundRemindCaption));
     seRemind->setRange(0, SoundSettings::maxRemindMinutes);
@@ -128,9 +134,19 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
     connect(bChooseOther, &QPushButton::clicked, this, [this] { browse(OtherFile); });
     connect(bChimeFajr, &QPushButton::clicked, this, [this] { chooseFile(FajrFile, QString()); });
     connect(bChimeOther, &QPushButton::clicked, this, [this] { chooseFile(OtherFile, QString()); });
-    connect(bPreview, &QPushButton::clicked, this,
-            [this] { player_.preview(eOtherFile->text(), tbVolume->value()); });
-    connect(&player_, &PrayerSound::previewProblem, lPreview, &QLabel::setText);
+    connect(bPreviewFajr, &QPushButton::clicked, this, [this] { preview(FajrFile); });
+    connect(bPreviewOther, &QPushButton::clicked, this, [this] { preview(OtherFile); });
+    connect(&player_, &PrayerSound::previewProblem, this, [this](const QString& message) {
+        lPreview->setText(message);
+        playingShown_ = false;
+        previewFailed_ = true;
+    });
+    connect(&player_, &PrayerSound::playingChanged, this, [this](bool playing) {
+        if (!playing && playingShown_) {
+            playingShown_ = false;
+            lPreview->clear();
+        }
+    });
 }
 
 SoundSettings SoundPage::settings() const {
@@ -186,10 +202,22 @@ void SoundPage::browse(Which which) {
 void SoundPage::chooseFile(Which which, const QString& file) {
     (which == FajrFile ? eFajrFile : eOtherFile)->setText(file);
     (which == FajrFile ? eFajrFile : eOtherFile)->setToolTip(file);
-    lPreview->setText(ui_texts::soundPreviewPlaying.arg(
-        file.isEmpty() ? ui_texts::soundChimeCaption : QFileInfo(file).fileName()));
-    player_.preview(file, tbVolume->value());
+    preview(which);
     changed();
+}
+
+void SoundPage::preview(Which which) {
+    const QString file = (which == FajrFile ? eFajrFile : eOtherFile)->text();
+    lPreview->clear();
+    playingShown_ = false;
+    previewFailed_ = false;
+    player_.preview(file, tbVolume->value());
+    // A problem found at once (a missing file, no output) stays in the line.
+    if (!previewFailed_ && player_.isPlaying()) {
+        lPreview->setText(ui_texts::soundPreviewPlaying.arg(
+            file.isEmpty() ? ui_texts::soundChimeCaption : QFileInfo(file).fileName()));
+        playingShown_ = true;
+    }
 }
 
 void SoundPage::changed() {
@@ -204,9 +232,9 @@ void SoundPage::enableControls() {
     for (QCheckBox* box : cbPrayers) {
         box->setEnabled(on);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{eFajrFile, eOtherFile, bChooseFajr,
-                                                      bChooseOther, bChimeFajr, bChimeOther,
-                                                      tbVolume, bPreview, cbReminderTone}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             eFajrFile, eOtherFile, bChooseFajr, bChooseOther, bChimeFajr, bChimeOther,
+             bPreviewFajr, bPreviewOther, tbVolume, cbReminderTone}) {
         w->setEnabled(on);
     }
 }

@@ -19,7 +19,9 @@ class PrayerSound;
 // "Sound" in the More Settings window: the sound at prayer times (on/off per
 // prayer, a file for Fajr and one for the others, the volume), the reminders
 // and Jumu'ah. Each change goes out as settingsChanged; a file chosen is
-// played for a second, so that a file the player cannot play shows at once.
+// played for a second, so that a file the player cannot play shows at once,
+// and each file's row has "Preview" to hear it again. The line under the
+// page says what plays while it plays, or what went wrong.
 // While "Show in Tray" is off the page says that nothing here acts.
 class SoundPage : public QWidget {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     // The file box's choice (empty: the chime), previewed as when chosen
     // through the file dialog.
     void chooseFile(Which which, const QString& file);
+    // Plays the row's file (or the chime) for a second at the volume set.
+    void preview(Which which);
 
 public slots:
     // "Show in Tray": the note shows while it is off.
@@ -52,7 +56,8 @@ public:
     QPushButton* bChooseOther;
     QPushButton* bChimeFajr;
     QPushButton* bChimeOther;
-    QPushButton* bPreview;
+    QPushButton* bPreviewFajr;
+    QPushButton* bPreviewOther;
     QSlider* tbVolume;
     QSpinBox* seRemind;
     QCheckBox* cbReminderTone;
@@ -68,6 +73,10 @@ private:
 
     PrayerSound& player_;
     bool loading_ = false;
+    // lPreview says "Playing ..." (cleared when the sound ends).
+    bool playingShown_ = false;
+    // The preview under way has reported a problem.
+    bool previewFailed_ = false;
 };
 
 }  // namespace orvanta

@@ -32,10 +32,12 @@ inline const QString soundFileUnreadable = QStringLiteral(
     "another file on the Sound page of More Settings.");
 inline const QString soundFileMissingReason = QStringLiteral("it does not exist");
 inline const QString soundFileNoAccessReason = QStringLiteral("it is not readable");
+inline const QString soundFileNotRegularReason = QStringLiteral("it is not a regular file");
 inline const QString soundFileUnplayable = QStringLiteral(
     "The sound file \"%1\" cannot be played (%2). The built-in chime plays instead; choose a "
     "file in another format (Ogg, Opus, MP3 or WAV) on the Sound page of More Settings.");
 inline const QString soundNoStartReason = QStringLiteral("the player did not start in 5 seconds");
+inline const QString soundSilentReason = QStringLiteral("it gave no sound in 5 seconds");
 inline const QString soundNoDevice = QStringLiteral(
     "No audio output was found, so the prayer sound is not heard. Connect speakers or "
     "headphones, or start the sound server, then try Preview on the Sound page of More "
