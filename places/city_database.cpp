@@ -326,6 +326,17 @@ std::vector<CityRecord> CityDatabase::allPlaces() {
     return select("SELECT * FROM World", {});
 }
 
+std::vector<std::pair<QString, QString>> CityDatabase::namesOfLength(int least, int most) {
+    std::vector<std::pair<QString, QString>> names;
+    run("SELECT City, Country FROM World WHERE length(City) BETWEEN ?1 AND ?2"
+        " OR (length(City) > ?2 AND instr(City, ' (') BETWEEN ?1 + 1 AND ?2 + 1)",
+        {static_cast<std::int64_t>(least), static_cast<std::int64_t>(most)}, nullptr,
+        [&names](sqlite3_stmt* stmt, RowReader& row) {
+            names.emplace_back(row.text(stmt, 0), row.text(stmt, 1));
+        });
+    return names;
+}
+
 bool CityDatabase::hasTable(const char* name) {
     bool found = false;
     run("SELECT 1 FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE", {QString::fromLatin1(name)},
@@ -368,7 +379,9 @@ CityDatabase::CitySearch CityDatabase::searchCities(const QString& part,
     // The trigram index answers LIKE itself, but only without an ESCAPE
     // clause; a text with % or _ in it, or a file without the index, is
     // searched by a scan.
-    const bool indexed = plain && hasTable("PlaceSearch");
+    // Under three letters the trigram index has no trigram to look up and
+    // scans its own table, which is slower than scanning World.
+    const bool indexed = plain && part.size() >= 3 && hasTable("PlaceSearch");
     const QString match =
         indexed ? QStringLiteral("id IN (SELECT rowid FROM PlaceSearch WHERE City LIKE ?1)")
                 : QStringLiteral("City LIKE ?1 ESCAPE '\\'");

@@ -93,6 +93,10 @@ public:
     // Every place of the file, for the searches that no index serves (the
     // nearest names to a typing slip). Throws DbError.
     std::vector<CityRecord> allPlaces();
+    // The (City, Country) of the places whose City, or City without its
+    // "(Region)", is `least` to `most` characters long, for the same
+    // searches at less cost. Throws DbError.
+    std::vector<std::pair<QString, QString>> namesOfLength(int least, int most);
     // The places that world.db's table Names lists under `foldedName` (a
     // name as foldedName() writes it): names without their "(Region)",
     // other spellings and other languages' names. Empty for a file without

@@ -68,6 +68,9 @@ TEST_F(CityLookupTest, LooksUpWholeBoundTextsWithoutRegardToCase) {
         {"x' OR '1'='1", "", {}},
         {"Kuwait", "x' OR '1'='1", {}},
         {"Kuwait", "Jeddah", {}},
+        // Typed with accents, found as world.db writes its names.
+        {"Kuwait", "Al Jahrá", {kuwaitRows[5]}},
+        {"KUWAIT", "SALMÍYA", {kuwaitRows[2], kuwaitRows[3]}},
     };
     ModalAnswerer answerer;
     for (const auto& c : cases) {
