@@ -9,4 +9,4 @@ namespace orvanta {
 // of world.db.
 const QStringList& countryItems();
 
-} // namespace orvanta
+}  // namespace orvanta
