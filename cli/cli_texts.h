@@ -21,9 +21,10 @@ inline const QString commandName = QStringLiteral("command");
 inline const QString commandHelp =
     QStringLiteral("report: the single-day report. timetable N: N days from --date. places TEXT: "
                    "the places of world.db whose city holds TEXT (\"City, Country\" also "
-                   "narrows the country), one a line, as --place takes them. qibla: the "
+                   "narrows the country), one a line, as --place takes them, the first 50 "
+                   "unless --all is given. qibla: the "
                    "Qibla's bearing and distance from the place.");
-inline const QString commandSyntax = QStringLiteral("report|timetable N|qibla");
+inline const QString commandSyntax = QStringLiteral("report|timetable N|places TEXT|qibla");
 
 inline const QString report = QStringLiteral("report");
 inline const QString timetable = QStringLiteral("timetable");
@@ -166,6 +167,18 @@ inline const QString noPlacesText =
     QStringLiteral("places needs a part of a name, as in: orvanta places london");
 // %1 the text, %2 the database.
 inline const QString noPlaces = QStringLiteral("places '%1' matches no place in %2");
+// After the first placesShown places when more match: %1 how many more.
+inline const QString placesMore = QStringLiteral(
+    "... and %1 more: give more of the name, or \"City, Country\" to narrow it to a country, "
+    "or --all to list them all");
+// The most places "places" prints without --all.
+inline constexpr int placesShown = 50;
+inline const QString allHelp =
+    QStringLiteral("places: list every match, not only the first 50.");
+// %1 the option (with its dashes): one that "places" does not use.
+inline const QString placesOptionUnused =
+    QStringLiteral("places does not use %1: drop it");
+inline const QString allPlacesOnly = QStringLiteral("--all is for places only: drop it");
 inline const QString placesNoWorldDb = QStringLiteral(
     "places needs world.db, which is neither in the working folder, nor beside the program, nor "
     "in its data folder (share/orvanta).");

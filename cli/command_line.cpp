@@ -43,7 +43,19 @@ struct OwnOptions {
     QCommandLineOption format{QStringLiteral("format"), cli_texts::formatHelp,
                               cli_texts::formatValue};
     QCommandLineOption listZones{QStringLiteral("list-zones"), cli_texts::listZonesHelp};
+    QCommandLineOption all{QStringLiteral("all"), cli_texts::allHelp};
 };
+
+// The first option given that "places" does not use (all but --all), with
+// its dashes ("--zone"), for its refusal; empty when there is none.
+QString firstUnusedByPlaces(const QCommandLineParser& parser) {
+    for (const QString& name : parser.optionNames()) {
+        if (name != QLatin1String("all")) {
+            return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        }
+    }
+    return {};
+}
 
 // What every command but "places" reads besides the settings.
 struct Invocation {
@@ -180,6 +192,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     parser.addOption(own.locale);
     parser.addOption(own.format);
     parser.addOption(own.listZones);
+    parser.addOption(own.all);
 
     const SplitArguments split = takeNegativeDayCount(arguments, valueOptionNames(table));
     if (!parser.parse(split.arguments)) {
@@ -211,7 +224,16 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return usageError(err, cli_texts::noCommand + cli_texts::seeHelp);
     }
     if (positional.constFirst() == cli_texts::places) {
-        return runPlacesCommand(positional.mid(1), out, err, context);
+        // Refused as qibla refuses --format: an option that changes nothing
+        // would let the user believe it did.
+        const QString unused = firstUnusedByPlaces(parser);
+        if (!unused.isEmpty()) {
+            return usageError(err, printableText(cli_texts::placesOptionUnused.arg(unused)));
+        }
+        return runPlacesCommand(positional.mid(1), parser.isSet(own.all), out, err, context);
+    }
+    if (parser.isSet(own.all)) {
+        return usageError(err, cli_texts::allPlacesOnly);
     }
     QString error;
     const std::optional<Invocation> run =

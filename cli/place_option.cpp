@@ -1,3 +1,4 @@
+#include "cli/argument_rules.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/options.h"
@@ -18,7 +19,7 @@ Outcome applyPlace(Setup& s, const QString& value) {
     const QString city = comma < 0 ? QString() : value.left(comma).trimmed();
     const QString country = comma < 0 ? QString() : value.mid(comma + 1).trimmed();
     if (city.isEmpty() || country.isEmpty()) {
-        return usage(cli_texts::badPlace.arg(value));
+        return usage(printableText(cli_texts::badPlace.arg(value)));
     }
     const QString& path = s.context.worldDbPath;
     if (path.isEmpty()) {
@@ -43,8 +44,11 @@ Outcome applyPlace(Setup& s, const QString& value) {
     }
     const QString shownPath = QDir::toNativeSeparators(path);
     if (places.empty()) {
-        return usage(cli_texts::unknownPlace.arg(value, shownPath) + nearest +
-                     (skipped > 0 ? cli_texts::placesSkipped.arg(skipped) : QString()));
+        // The value comes back as typed, and the names as world.db has them:
+        // neither may bring its control characters to the terminal.
+        return usage(
+            printableText(cli_texts::unknownPlace.arg(value, shownPath) + nearest +
+                          (skipped > 0 ? cli_texts::placesSkipped.arg(skipped) : QString())));
     }
     if (places.size() > 1) {
         QString error = cli_texts::severalPlaces.arg(value).arg(places.size()).arg(shownPath);
@@ -54,7 +58,7 @@ Outcome applyPlace(Setup& s, const QString& value) {
                                                              coordinateText(p.latitude, s.locale),
                                                              coordinateText(p.longitude, s.locale));
         }
-        return usage(error);
+        return usage(printableText(error));
     }
     // What a double click on the place's grid row copies, as the grid shows
     // it, and the country it was found in.

@@ -1,5 +1,6 @@
 #include "cli/places_command.h"
 
+#include "cli/argument_rules.h"
 #include "cli/cli_texts.h"
 #include "cli/options.h"
 #include "settings/texts.h"
@@ -14,9 +15,14 @@ QString didYouMean(PlaceFinder& finder, const QString& city, const QString& coun
                            : cli_texts::didYouMean.arg(names.join(QStringLiteral("; ")));
 }
 
-int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
+int runPlacesCommand(const QStringList& arguments, bool all, QTextStream& out, QTextStream& err,
                      const CommandLineContext& context) {
-    const auto wrong = [&err](const QString& error) { return usageError(err, error); };
+    // What the user typed comes back in the messages, and world.db's names
+    // go out as they are in the file: neither may reach the terminal with
+    // its control characters.
+    const auto wrong = [&err](const QString& error) {
+        return usageError(err, printableText(error));
+    };
     if (arguments.isEmpty() || arguments.constFirst().trimmed().isEmpty()) {
         return wrong(cli_texts::noPlacesText);
     }
@@ -37,18 +43,24 @@ int runPlacesCommand(const QStringList& arguments, QTextStream& out, QTextStream
     CityDatabase db(context.worldDbPath);
     PlaceFinder finder(db);
     try {
-        const QStringList names = finder.namesContaining(city, country);
-        if (names.isEmpty()) {
+        const PlaceFinder::Matches matches =
+            finder.namesContaining(city, country, all ? -1 : cli_texts::placesShown);
+        if (matches.names.isEmpty()) {
             return wrong(cli_texts::noPlaces.arg(text, QDir::toNativeSeparators(db.path())) +
                          didYouMean(finder, city, country));
         }
-        for (const QString& name : names) {
-            out << name << '\n';
+        for (const QString& name : matches.names) {
+            out << printableText(name) << '\n';
+        }
+        if (matches.total > matches.names.size()) {
+            out << cli_texts::placesMore.arg(matches.total - matches.names.size()) << '\n';
         }
         out.flush();
         return exitDone;
     } catch (const DbError& e) {
-        err << cityDbErrorText(context.worldDbPath, e);
+        // The message's own line breaks stay; it ends with one, as every
+        // message does.
+        err << printableText(cityDbErrorText(context.worldDbPath, e)) << '\n';
         err.flush();
         return exitMessage;
     }

@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace orvanta {
 
@@ -25,6 +29,9 @@ struct CityRecord {
     // TimeZone column (an older world.db, or one the user chose) or the row
     // holds none.
     QString timeZone = {};
+    // Metres above sea level; empty when the file has no elevation column
+    // (an older world.db) or GeoNames has no figure for the place.
+    std::optional<int> elevation = {};
 
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
@@ -62,6 +69,18 @@ public:
 
     // Far above what a lookup takes (milliseconds for the largest country).
     static constexpr int defaultQueryLimitMs = 5000;
+    // The longest text (UTF-8 bytes) a row may bring, and all texts of one
+    // lookup together: world.db's longest name has under 100 characters and
+    // its whole table about 10 MB of text. A hostile file cannot make a
+    // lookup read or keep more.
+    static constexpr int maxTextBytes = 4096;
+    static constexpr std::int64_t maxResultBytes = 64 * 1024 * 1024;
+
+    // One page of `orvanta places`: the places shown, and how many matched.
+    struct CitySearch {
+        std::vector<CityRecord> places;
+        int total = 0;
+    };
 
     explicit CityDatabase(QString path, int queryLimitMs = defaultQueryLimitMs);
 
@@ -74,6 +93,25 @@ public:
     // Every place of the file, for the searches that no index serves (the
     // nearest names to a typing slip). Throws DbError.
     std::vector<CityRecord> allPlaces();
+    // The (City, Country) of the places whose City, or City without its
+    // "(Region)", is `least` to `most` characters long, for the same
+    // searches at less cost. Throws DbError.
+    std::vector<std::pair<QString, QString>> namesOfLength(int least, int most);
+    // The places that world.db's table Names lists under `foldedName` (a
+    // name as foldedName() writes it): names without their "(Region)",
+    // other spellings and other languages' names. Empty for a file without
+    // that table. Throws DbError.
+    std::vector<CityRecord> findByOtherName(const QString& foldedName);
+    // The database's distinct (Country, code) pairs. Throws DbError.
+    std::vector<std::pair<QString, QString>> countries();
+    // The places with usable coordinates whose City holds `part` (ASCII
+    // case ignored; every place when it is empty), in one of `countries`
+    // (database names, any case; all countries when empty): those named
+    // `part` (or `part` with a "(Region)") first, then those starting with
+    // it, then the rest, each by City and Country; at most `limit` of them
+    // (no limit when negative), and how many there are. The index
+    // PlaceSearch serves it where the file has one. Throws DbError.
+    CitySearch searchCities(const QString& part, const QStringList& countries, int limit);
 
     // The zone of the place nearest to a point (degrees, north and east
     // positive) among those within nearbyDegrees that have one. Empty when
@@ -95,11 +133,22 @@ private:
         " AND (longitude BETWEEN ?3 AND ?4 OR longitude BETWEEN ?5 AND ?6)";
 
     // A statement parameter: a text (never bound as NULL) or a number.
-    using Binding = std::variant<QString, double>;
+    using Binding = std::variant<QString, double, std::int64_t>;
+
+    // Reads a row's texts within the bounds above; throws DbError past them.
+    struct RowReader {
+        std::int64_t resultBytes = 0;
+        QString text(sqlite3_stmt* stmt, int column);
+    };
 
     sqlite3* connection();
+    bool hasTable(const char* name);
+    // Runs a statement within the time bound: `onStart` after the first
+    // step (the columns are known then), `onRow` for each row.
+    void run(const char* sql, std::initializer_list<Binding> values,
+             const std::function<void(sqlite3_stmt*)>& onStart,
+             const std::function<void(sqlite3_stmt*, RowReader&)>& onRow);
     std::vector<CityRecord> select(const char* sql, std::initializer_list<Binding> values);
-
 
     QString path_;
     int queryLimitMs_;

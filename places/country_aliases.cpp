@@ -37,6 +37,7 @@ constexpr Alias aliases[] = {
     {"north korea", "KP"},
     {"czechia", "CZ"},
     {"vietnam", "VN"},
+    {"turkiye", "TR"},
     {"ivory coast", "CI"},
     {"cote d'ivoire", "CI"},
     {"côte d'ivoire", "CI"},

@@ -1,6 +1,7 @@
 #include "places/place_finder.h"
 
 #include "places/country_aliases.h"
+#include "places/name_folding.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,7 +47,14 @@ int editDistance(const QString& a, const QString& b, int most) {
 }
 
 QString folded(const QString& text) {
-    return text.simplified().toCaseFolded();
+    return foldedName(text);
+}
+
+// The name without the "(Region)" that the database adds to names that
+// repeat in a country: "York" of "York (Pennsylvania)".
+QString withoutRegion(const QString& city) {
+    const qsizetype open = city.indexOf(QStringLiteral(" ("));
+    return open > 0 && city.endsWith(QLatin1Char(')')) ? city.left(open) : city;
 }
 
 // The letters of a text in order: equal for two names that differ only by
@@ -63,24 +71,27 @@ QString placeText(const CityRecord& place) {
     return place.city + QStringLiteral(", ") + place.country;
 }
 
-const std::vector<CityRecord>& PlaceFinder::places() {
-    if (!places_) {
-        places_ = db_.allPlaces();
+const std::vector<std::pair<QString, QString>>& PlaceFinder::countries() {
+    if (!countries_) {
+        countries_ = db_.countries();
     }
-    return *places_;
+    return *countries_;
 }
 
 QSet<QString> PlaceFinder::countriesNamed(const QString& text) {
     const QString wanted = folded(text);
     QString code = countryCodeForAlias(text);
+    if (code.isEmpty()) {
+        code = countryCodeForAlias(wanted);
+    }
     if (code.isEmpty() && wanted.size() == 2) {
         code = wanted.toUpper();
     }
     QSet<QString> names;
-    for (const CityRecord& place : places()) {
-        if (folded(place.country) == wanted ||
-            (!code.isEmpty() && place.code.compare(code, Qt::CaseInsensitive) == 0)) {
-            names.insert(place.country.toCaseFolded());
+    for (const auto& [country, countryCode] : countries()) {
+        if (folded(country) == wanted ||
+            (!code.isEmpty() && countryCode.compare(code, Qt::CaseInsensitive) == 0)) {
+            names.insert(country.toLower());
         }
     }
     return names;
@@ -91,14 +102,34 @@ std::vector<CityRecord> PlaceFinder::find(const QString& city, const QString& co
     if (!found.empty()) {
         return found;
     }
-    const QSet<QString> countries = countriesNamed(country);
-    if (countries.isEmpty()) {
+    const QSet<QString> named = countriesNamed(country);
+    if (named.isEmpty()) {
         return found;
     }
+    // The countries in the database's order, so that the result does not
+    // depend on a hash's.
+    QStringList ordered;
+    for (const auto& entry : countries()) {
+        const QString lower = entry.first.toLower();
+        if (named.contains(lower) && !ordered.contains(lower)) {
+            ordered << lower;
+        }
+    }
+    // The name as the database writes its names: "Zürich" is "Zurich".
     const QString wanted = folded(city);
-    for (const CityRecord& place : places()) {
-        if (countries.contains(place.country.toCaseFolded()) && folded(place.city) == wanted) {
-            found.push_back(place);
+    for (const QString& c : ordered) {
+        for (CityRecord& place : db_.findByCountryAndCity(c, wanted)) {
+            found.push_back(std::move(place));
+        }
+    }
+    if (!found.empty()) {
+        return found;
+    }
+    // Then the names the database also knows places by: the name without
+    // its "(Region)" and other spellings ("Mecca" for Makkah).
+    for (CityRecord& place : db_.findByOtherName(wanted)) {
+        if (named.contains(place.country.toLower())) {
+            found.push_back(std::move(place));
         }
     }
     return found;
@@ -119,23 +150,38 @@ QStringList PlaceFinder::nearestNames(const QString& city, const QString& countr
     using Ranked = std::tuple<int, int, int, QString>;
     std::vector<Ranked> ranked;
     QSet<QString> seen;
-    for (const CityRecord& place : places()) {
-        const QString city = folded(place.city);
-        const int edits = editDistance(wanted, city, most);
-        if (edits > most) {
-            continue;
-        }
-        const QString foldedCountry = place.country.toCaseFolded();
+    const auto rank = [&](int edits, const QString& cityName, const QString& countryName,
+                          int lettersRank) {
+        const QString foldedCountry = countryName.toLower();
         const bool named = countries.contains(foldedCountry);
         const bool partly = !wantedCountry.isEmpty() && foldedCountry.contains(wantedCountry);
         const int other = named ? 0 : partly ? 1 : 2;
-        const QString text = placeText(place);
+        const QString text = cityName + QStringLiteral(", ") + countryName;
         if (seen.contains(text)) {
-            continue;
+            return;
         }
         seen.insert(text);
-        ranked.emplace_back(edits + (named ? 0 : 1), other,
-                            lettersOf(city) == wantedLetters ? 0 : 1, text);
+        ranked.emplace_back(edits + (named ? 0 : 1), other, lettersRank, text);
+    };
+    // A place the database knows by that very name ("Mecca" for Makkah)
+    // before any typing slip: as near as a name can be.
+    for (const CityRecord& place : db_.findByOtherName(wanted)) {
+        rank(-1, place.city, place.country, 0);
+    }
+    // Folding keeps an ASCII name's length, and world.db's names are ASCII;
+    // a few letters of slack for another file's.
+    const int length = static_cast<int>(wanted.size());
+    for (const auto& [cityName, countryName] :
+         db_.namesOfLength(std::max(0, length - most - 2), length + most + 2)) {
+        // Against the name with and without its "(Region)", so that "York"
+        // is near "York (Pennsylvania)".
+        const QString city = folded(cityName);
+        const int edits = std::min(editDistance(wanted, city, most),
+                                   editDistance(wanted, withoutRegion(city), most));
+        if (edits > most) {
+            continue;
+        }
+        rank(edits, cityName, countryName, lettersOf(city) == wantedLetters ? 0 : 1);
     }
     const auto count = std::min<std::size_t>(ranked.size(), static_cast<std::size_t>(limit));
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count),
@@ -147,43 +193,25 @@ QStringList PlaceFinder::nearestNames(const QString& city, const QString& countr
     return names;
 }
 
-QStringList PlaceFinder::namesContaining(const QString& cityPart, const QString& country) {
-    const QString part = cityPart.simplified();
-    const bool anyCountry = country.trimmed().isEmpty();
-    const QSet<QString> countries = anyCountry ? QSet<QString>() : countriesNamed(country);
-    QStringList names;
-    QSet<QString> seen;
-    for (const CityRecord& place : places()) {
-        if (!anyCountry && !countries.contains(place.country.toCaseFolded())) {
-            continue;
+PlaceFinder::Matches PlaceFinder::namesContaining(const QString& cityPart, const QString& country,
+                                                  int limit) {
+    Matches matches;
+    QStringList wantedCountries;
+    if (!country.trimmed().isEmpty()) {
+        const QSet<QString> named = countriesNamed(country);
+        if (named.isEmpty()) {
+            matches.countryKnown = false;
+            return matches;
         }
-        if (!place.city.contains(part, Qt::CaseInsensitive)) {
-            continue;
-        }
-        const QString text = placeText(place);
-        if (!seen.contains(text)) {
-            seen.insert(text);
-            names << text;
-        }
+        wantedCountries = QStringList(named.cbegin(), named.cend());
     }
-    // The name itself first, then the names that start with it, then those
-    // that hold it further in ("Acton (Greater London, England)").
-    const auto order = [&part](const QString& name) {
-        const QString city = name.left(name.lastIndexOf(QLatin1Char(',')));
-        return city.compare(part, Qt::CaseInsensitive) == 0 ? 0
-               : city.startsWith(part, Qt::CaseInsensitive) ? 1
-                                                            : 2;
-    };
-    std::sort(names.begin(), names.end(), [&order](const QString& a, const QString& b) {
-        const int oa = order(a);
-        const int ob = order(b);
-        if (oa != ob) {
-            return oa < ob;
-        }
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    return names;
+    const CityDatabase::CitySearch search =
+        db_.searchCities(folded(cityPart), wantedCountries, limit);
+    matches.total = search.total;
+    for (const CityRecord& place : search.places) {
+        matches.names << placeText(place);
+    }
+    return matches;
 }
 
 } // namespace orvanta

@@ -13,4 +13,13 @@ inline const QString cityDbCause = QStringLiteral("%1: %2");
 inline const QString cityDbTooSlow = QStringLiteral(
     "a query ran longer than %1 seconds and was stopped; the file does not look like world.db");
 
+// The reason when a row holds a text longer than any place's: %1 the bound
+// in bytes.
+inline const QString cityDbTooLong =
+    QStringLiteral("a row holds a text longer than %1 bytes; the file does not look like world.db");
+// The reason when a lookup's rows together hold too much text: %1 the bound
+// in MB.
+inline const QString cityDbTooMuch = QStringLiteral(
+    "the rows found hold more than %1 MB of text; the file does not look like world.db");
+
 } // namespace orvanta::texts

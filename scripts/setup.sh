@@ -37,6 +37,10 @@ packages=(
   pulseaudio pulseaudio-utils sox
   # The package's manual page (from --help) and its check.
   help2man lintian
+  # The damaged-world.db tests again under memcheck: SQLite is not built
+  # with the sanitizers, so only a memory checker sees its reads of freed
+  # connections.
+  valgrind
 )
 
 # Of the packages above, those that only testing needs: the test libraries,
@@ -49,7 +53,7 @@ test_only=(
   dbus-daemon trayer
   pulseaudio pulseaudio-utils sox
   fonts-noto-core fonts-noto-color-emoji
-  dpkg-dev file help2man lintian
+  dpkg-dev file help2man lintian valgrind
 )
 
 missing=()

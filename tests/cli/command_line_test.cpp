@@ -73,7 +73,7 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         const Result r = run({QString::fromLatin1(help)});
         EXPECT_EQ(r.status, exitDone);
-        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N|qibla\n"))
+        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N|places TEXT|qibla\n"))
             << r.out.toStdString();
         for (const char* option : {"--date", "--method", "--place", "--no-round-tz", "--format",
                                    "--isha-angle", "--locale", "--hijri", "--hijri-correction"}) {

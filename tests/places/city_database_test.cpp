@@ -239,6 +239,37 @@ TEST_F(CityDatabaseTest, NullCoordinateStaysEmpty) {
     EXPECT_EQ(coordinateText(found[0].latitude, QLocale::c()), QString());
 }
 
+// The elevation column is read when the file has one; a file without it (an
+// older world.db) and values no place has give none.
+TEST_F(CityDatabaseTest, ElevationIsReadWhereTheFileHasIt) {
+    exec(path, "CREATE TABLE World(code TEXT, Country TEXT, City TEXT, latitude, longitude,"
+               " elevation);"
+               "INSERT INTO World VALUES"
+               " ('NO', 'Norway', 'Oslo', 59.9, 10.7, 23),"
+               " ('NO', 'Norway', 'Bergen', 60.4, 5.3, NULL),"
+               " ('NO', 'Norway', 'Tromso', 69.6, 18.9, 'high'),"
+               " ('NO', 'Norway', 'Hamar', 60.8, 11.1, 124.6),"
+               " ('NO', 'Norway', 'Nowhere', 60.8, 11.1, -9999),"
+               " ('IL', 'Israel', 'Ein Bokek', 31.2, 35.4, -400)");
+    CityDatabase db(path);
+    const std::pair<const char16_t*, std::optional<int>> cases[] = {
+        {u"Oslo", 23},   {u"Bergen", std::nullopt},  {u"Tromso", std::nullopt},
+        {u"Hamar", 125}, {u"Nowhere", std::nullopt}, {u"Ein Bokek", -400},
+    };
+    for (const auto& [city, metres] : cases) {
+        const auto found = db.findByCountryAndCity(
+            city == std::u16string_view(u"Ein Bokek") ? u"Israel"_s : u"Norway"_s,
+            QString::fromUtf16(city));
+        ASSERT_EQ(found.size(), 1u) << QString::fromUtf16(city).toStdString();
+        EXPECT_EQ(found[0].elevation, metres) << QString::fromUtf16(city).toStdString();
+    }
+    writeFixture(path);
+    CityDatabase older(path);
+    const auto found = older.findByCountryAndCity(u"Kuwait"_s, u"Al-Fahaheel"_s);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].elevation.has_value());
+}
+
 // Files a user or an attacker may put where world.db is looked for: each
 // fails with SQLite's reason, and none makes a lookup run for ever.
 TEST_F(CityDatabaseTest, DamagedFilesFailWithTheirReasonAndNoQueryRunsAway) {
@@ -270,7 +301,7 @@ TEST_F(CityDatabaseTest, DamagedFilesFailWithTheirReasonAndNoQueryRunsAway) {
          [](const QString& p) {
              exec(p, "CREATE VIEW World AS WITH RECURSIVE r(code, Country, City, latitude, "
                      "longitude) AS (SELECT 'KW', 'Kuwait', 'x', 1.0, 1.0 UNION ALL SELECT code, "
-                     "Country, City || 'x', latitude, longitude FROM r) SELECT * FROM r");
+                     "Country, City, latitude + 1, longitude FROM r) SELECT * FROM r");
          },
          "a query ran longer than 0.2 seconds and was stopped"},
     };
@@ -285,6 +316,54 @@ TEST_F(CityDatabaseTest, DamagedFilesFailWithTheirReasonAndNoQueryRunsAway) {
         } catch (const DbError& e) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
+    }
+}
+
+// A file whose rows bring texts no place has (the attack was a 30 MB or
+// 300 MB name): refused at once, without reading or keeping the text, with
+// the file and the reason in the message; the connection stays usable for a
+// lookup that does not meet the row.
+TEST_F(CityDatabaseTest, HostileTextsAreRefusedWithTheirReason) {
+    const struct {
+        const char* name;
+        const char* column;
+        int bytes;
+        const char* reason;
+    } cases[] = {
+        {"a name of 5000 bytes", "City", 5000,
+         "a row holds a text longer than 4096 bytes; the file does not look like world.db"},
+        {"a zone of 2 MB", "TimeZone", 2 * 1024 * 1024,
+         "a row holds a text longer than 1048576 bytes; the file does not look like world.db"},
+        {"a column never read of 2 MB", "population", 2 * 1024 * 1024,
+         "a row holds a text longer than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString p = dir.filePath(QString::fromLatin1(c.name));
+        exec(p, "CREATE TABLE World(code TEXT, Country TEXT, City TEXT, latitude, longitude,"
+                " TimeZone TEXT, population);"
+                "INSERT INTO World VALUES ('NO', 'Norway', 'Oslo', 59.9, 10.7, 'Europe/Oslo', 1),"
+                " ('KW', 'Kuwait', 'Kuwait City', 29.4, 48.0, 'Asia/Kuwait', 1);");
+        exec(p, QStringLiteral("UPDATE World SET %1 = printf('%.*c', %2, 'x') WHERE code = 'KW'")
+                    .arg(QString::fromLatin1(c.column))
+                    .arg(c.bytes)
+                    .toUtf8()
+                    .constData());
+        CityDatabase db(p);
+        for (const auto& lookup : std::initializer_list<std::function<void()>>{
+                 [&db] { db.findByCountry(u"Kuwait"_s); },
+                 [&db] { db.allPlaces(); },
+                 [&db] { db.searchCities(QString(), {}, 50); }}) {
+            try {
+                lookup();
+                ADD_FAILURE() << "no DbError";
+            } catch (const DbError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+                const QString message = cityDbErrorText(p, e);
+                EXPECT_TRUE(message.contains(QDir::toNativeSeparators(p))) << message.toStdString();
+            }
+        }
+        EXPECT_EQ(db.findByCountry(u"Norway"_s).size(), 1u);
     }
 }
 

@@ -69,6 +69,9 @@ TEST_F(CityLookupTest, LooksUpWholeBoundTextsWithoutRegardToCase) {
         {"x' OR '1'='1", "", {}},
         {"Kuwait", "x' OR '1'='1", {}},
         {"Kuwait", "Jeddah", {}},
+        // Typed with accents, found as world.db writes its names.
+        {"Kuwait", "Al Jahrá", {kuwaitRows[5]}},
+        {"KUWAIT", "SALMÍYA", {kuwaitRows[2], kuwaitRows[3]}},
     };
     ModalAnswerer answerer;
     for (const auto& c : cases) {
@@ -189,6 +192,13 @@ TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorWithFileAndReasonAndEmpt
          world.database("narrow.db",
                         "CREATE TABLE World (code TEXT, Country TEXT, City TEXT, longitude REAL);"
                         "INSERT INTO World VALUES ('KW', 'Kuwait', 'Salmiya', 48.0761);")},
+        // "Load Location" with the City box empty over a row with a 3 MB
+        // name: refused at once, not read (the window froze for 14 s).
+        {"a hostile name",
+         world.database("hostile.db",
+                        "CREATE TABLE World (code TEXT, Country TEXT, City TEXT, latitude REAL,"
+                        " longitude REAL); INSERT INTO World VALUES ('KW', 'Kuwait',"
+                        " printf('%.*c', 3000000, 'z'), 29.0, 48.0);")},
     };
     for (const auto& c : cases) {
         ModalAnswerer answerer;

@@ -18,6 +18,7 @@
 #include "settings/messages.h"
 #include "settings/time_zone_rule.h"
 #include "ui/settings/db_login_dialog.h"
+#include "places/place_finder.h"
 #include "places/places_texts.h"
 #include "ui/settings/settings_window_texts.h"
 
@@ -143,7 +144,10 @@ void SettingsWindow::findByCountry(const QString& country) {
 }
 
 void SettingsWindow::findByCountryAndCity(const QString& country, const QString& city) {
-    lookUp([&country, &city](CityDatabase& db) { return db.findByCountryAndCity(country, city); });
+    // As --place finds it: the database's spelling first, then the name
+    // folded as world.db writes its names ("Zürich"), then without its
+    // "(Region)" and by the other names the file knows ("Mecca").
+    lookUp([&country, &city](CityDatabase& db) { return PlaceFinder(db).find(city, country); });
 }
 
 CityDatabase* SettingsWindow::cityDatabase() {
