@@ -1,27 +1,28 @@
 #include "app/orvanta_app.h"
 
+#include "report/prayer_report.h"
+#include "settings/settings_store.h"
+#include "settings/sound_settings.h"
+#include "ui/about_box.h"
+#include "ui/location_card.h"
+#include "ui/main_window.h"
+#include "ui/report_export.h"
+#include "ui/resources.h"
+#include "ui/settings/options_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/start_page.h"
+#include "ui/tray/prayer_sound.h"
+#include "ui/tray/prayer_tray.h"
+#include "ui/tray/sound_page.h"
+#include "ui/tray/tray_texts.h"
+#include "ui/ui_texts.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <exception>
-
-#include "report/prayer_report.h"
-#include "settings/settings_store.h"
-#include "ui/about_box.h"
-#include "ui/location_card.h"
-#include "ui/main_window.h"
-#include "ui/tray/prayer_tray.h"
-#include "ui/report_export.h"
-#include "ui/resources.h"
-#include "ui/settings/settings_window.h"
-#include "ui/settings/options_window.h"
-#include "ui/tray/prayer_sound.h"
-#include "ui/tray/sound_page.h"
-#include "settings/sound_settings.h"
-#include "ui/ui_texts.h"
-#include "ui/tray/tray_texts.h"
 
 namespace orvanta {
 namespace {
@@ -52,7 +53,7 @@ void OrvantaApplication::reportError(const QString& text) {
     QMessageBox::critical(activeWindow(), ui_texts::productName, text);
 }
 
-OrvantaApp::OrvantaApp() {
+OrvantaApp::OrvantaApp(Start start) {
     // The other windows may stay open when the main window closes; the program
     // ends anyway.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -88,8 +89,10 @@ OrvantaApp::OrvantaApp() {
     const QSettings remembered = userSettings();
     restoreSettings(remembered, *settings_);
 
-    about_->show();
-    mpt_->show();
+    if (start == Start::Windows) {
+        about_->show();
+        mpt_->show();
+    }
 
     // The tray starts once the windows are up, as the box says now, so that
     // the start is the same with it on.
@@ -114,7 +117,18 @@ OrvantaApp::OrvantaApp() {
     soundPage_->setTrayOn(settings_->showInTray());
     QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, soundPage_,
                      &SoundPage::setTrayOn);
+    // More Settings' "Start" page: the login entry that starts in the tray.
+    settings_->optionsWindow().addPage(new StartPage(messages_), ui_texts::startPageCaption);
+    if (start == Start::Tray) {
+        // Started in the tray, it shows in the tray.
+        settings_->cbShowInTray->setChecked(true);
+    }
     tray_->setOn(settings_->showInTray());
+    if (start == Start::Tray && !tray_->keepsProgramRunning()) {
+        // No tray to sit in (a desktop without one): the main window, so
+        // that the program is not running unseen.
+        mpt_->show();
+    }
 }
 
 OrvantaApp::~OrvantaApp() {

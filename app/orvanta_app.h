@@ -41,7 +41,10 @@ private:
 // exist, and kept or forgotten when this goes ("Remember Settings").
 class OrvantaApp {
 public:
-    OrvantaApp();
+    // How the program comes up: with the About box and the main window, or
+    // (--tray, as the login entry starts it) in the tray alone.
+    enum class Start { Windows, Tray };
+    explicit OrvantaApp(Start start = Start::Windows);
     ~OrvantaApp();
     OrvantaApp(const OrvantaApp&) = delete;
     OrvantaApp& operator=(const OrvantaApp&) = delete;

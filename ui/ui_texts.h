@@ -84,4 +84,17 @@ inline const QString settingsNotSaved = QStringLiteral(
     "The settings could not be saved in %1.\nCheck that the file can be written and is not "
     "damaged; the next start uses the values it can read there.");
 
+// More Settings' page "Start": start at login, in the tray.
+inline const QString startPageCaption = QStringLiteral("Start");
+inline const QString startAtLoginCaption = QStringLiteral("Start Orvanta at login, in the tray");
+inline const QString startAtLoginHint = QStringLiteral(
+    "Writes an entry in your autostart folder that starts Orvanta in the tray, without the About "
+    "box or the main window; unticked, the entry is removed.");
+// %1 the entry's path, %2 the reason.
+inline const QString autostartNotWritten =
+    QStringLiteral("The login entry %1 could not be written: %2");
+inline const QString autostartNotRemoved =
+    QStringLiteral("The login entry %1 could not be removed.");
+inline const QString folderNotMade = QStringLiteral("its folder could not be made");
+
 }  // namespace orvanta::ui_texts

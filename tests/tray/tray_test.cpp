@@ -202,6 +202,18 @@ TEST_F(TrayOnTheDesktop, TickedClosingKeepsTheProgramAndQuitEndsItWithZero) {
     EXPECT_EQ(code, 0);
 }
 
+// As the login entry starts it: the icon in the tray, no window.
+TEST_F(TrayOnTheDesktop, StartedForTheTrayOnlyTheIconShows) {
+    endProgram();
+    startInTray();
+    ASSERT_TRUE(waitFor([this] { return tray().icon() && tray().icon()->isVisible(); }));
+    ASSERT_TRUE(waitFor([this] { return !tray().icon()->geometry().isEmpty(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_FALSE(mainWindow()->isVisible());
+    EXPECT_FALSE(aboutBox()->isVisible());
+    EXPECT_TRUE(settingsWindow()->cbShowInTray->isChecked());
+}
+
 TEST_F(TrayOnTheDesktop, UntickedClosingEndsTheProgramWithZeroBesideATray) {
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
     bool stillRunning = false;

@@ -91,6 +91,8 @@ protected:
         app_ = std::make_unique<OrvantaApp>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow()));
     }
+    // Starts it as the login entry does (--tray).
+    void startInTray() { app_ = std::make_unique<OrvantaApp>(OrvantaApp::Start::Tray); }
 
     static QStringList memoLines() {
         return mainWindow()->mPTimes->toPlainText().split(QLatin1Char('\n'));

@@ -1,0 +1,45 @@
+#include "ui/settings/start_page.h"
+
+#include "settings/messages.h"
+#include "ui/autostart.h"
+#include "ui/ui_texts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace orvanta {
+
+StartPage::StartPage(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
+    setObjectName(QStringLiteral("startPage"));
+    cbStartAtLogin = new QCheckBox(ui_texts::startAtLoginCaption, this);
+    cbStartAtLogin->setObjectName(QStringLiteral("cbStartAtLogin"));
+    cbStartAtLogin->setAccessibleName(ui_texts::startAtLoginCaption);
+    cbStartAtLogin->setAccessibleDescription(ui_texts::startAtLoginHint);
+    cbStartAtLogin->setWhatsThis(ui_texts::startAtLoginHint);
+    cbStartAtLogin->setChecked(autostartOn());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(cbStartAtLogin);
+    layout->addStretch();
+    connect(cbStartAtLogin, &QCheckBox::toggled, this, &StartPage::toggled);
+}
+
+void StartPage::showEvent(QShowEvent* event) {
+    const QSignalBlocker quiet(cbStartAtLogin);
+    cbStartAtLogin->setChecked(autostartOn());
+    QWidget::showEvent(event);
+}
+
+void StartPage::toggled(bool on) {
+    const QString failure = setAutostart(on, QCoreApplication::applicationFilePath());
+    if (!failure.isEmpty()) {
+        {
+            const QSignalBlocker quiet(cbStartAtLogin);
+            cbStartAtLogin->setChecked(!on);
+        }
+        messages_.show(failure);
+    }
+}
+
+} // namespace orvanta
