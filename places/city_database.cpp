@@ -1,5 +1,8 @@
 #include "places/city_database.h"
 
+#include "engine/earth.h"
+#include "places/places_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -8,9 +11,6 @@
 #include <cmath>
 #include <numbers>
 #include <sqlite3.h>
-
-#include "engine/earth.h"
-#include "places/places_texts.h"
 
 namespace orvanta {
 
@@ -62,22 +62,6 @@ int columnIndex(sqlite3_stmt* stmt, const char* name) {
     return -1;
 }
 
-// Indexes of code, Country, City, latitude and longitude in the result, which
-// a CityRecord needs, then of TimeZone, which older files lack (-1 then).
-std::array<int, 6> columnIndexes(sqlite3_stmt* stmt) {
-    static constexpr std::array<const char*, 5> required{"code", "Country", "City", "latitude",
-                                                         "longitude"};
-    std::array<int, 6> columns{};
-    for (std::size_t i = 0; i < required.size(); ++i) {
-        columns[i] = columnIndex(stmt, required[i]);
-        if (columns[i] < 0) {
-            throw DbError(std::string("no such column: ") + required[i]);
-        }
-    }
-    columns[5] = columnIndex(stmt, "TimeZone");
-    return columns;
-}
-
 // A number, or nothing: NULL and texts ('north') are no coordinates, and
 // SQLite would read a text as 0.
 std::optional<double> realColumn(sqlite3_stmt* stmt, int column) {
@@ -86,6 +70,38 @@ std::optional<double> realColumn(sqlite3_stmt* stmt, int column) {
         return std::nullopt;
     }
     return sqlite3_column_double(stmt, column);
+}
+
+// Indexes of code, Country, City, latitude and longitude in the result, which
+// a CityRecord needs, then of TimeZone and elevation, which older files lack
+// (-1 then).
+std::array<int, 7> columnIndexes(sqlite3_stmt* stmt) {
+    static constexpr std::array<const char*, 5> required{"code", "Country", "City", "latitude",
+                                                         "longitude"};
+    std::array<int, 7> columns{};
+    for (std::size_t i = 0; i < required.size(); ++i) {
+        columns[i] = columnIndex(stmt, required[i]);
+        if (columns[i] < 0) {
+            throw DbError(std::string("no such column: ") + required[i]);
+        }
+    }
+    columns[5] = columnIndex(stmt, "TimeZone");
+    columns[6] = columnIndex(stmt, "elevation");
+    return columns;
+}
+
+// Whole metres, or nothing: NULL, texts and figures no place on Earth has
+// (beyond the Dead Sea's shore and Everest's top, with room to spare) are no
+// elevation.
+std::optional<int> elevationColumn(sqlite3_stmt* stmt, int column) {
+    if (column < 0) {
+        return std::nullopt;
+    }
+    const std::optional<double> value = realColumn(stmt, column);
+    if (!value || !std::isfinite(*value) || *value < -1000.0 || *value > 9000.0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::lround(*value));
 }
 
 bool within(const std::optional<double>& value, ValueRange range) {
@@ -154,9 +170,8 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
         ~HandlerReset() { sqlite3_progress_handler(db, 0, nullptr, nullptr); }
     } reset{db};
     const auto fail = [this, db, &clock](int rc) {
-        DbError error(clock.expired
-                          ? texts::cityDbTooSlow.arg(queryLimitMs_ / 1000.0).toStdString()
-                          : std::string(sqlite3_errmsg(db)));
+        DbError error(clock.expired ? texts::cityDbTooSlow.arg(queryLimitMs_ / 1000.0).toStdString()
+                                    : std::string(sqlite3_errmsg(db)));
         if (fileLevelError(rc)) {
             db_.reset();
         }
@@ -194,7 +209,7 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
     // Columns by name, since the table may carry further ones in any order;
     // and only after the first step, which re-prepares the statement when the
     // file's schema changed since this connection last read it.
-    const std::array<int, 6> columns = columnIndexes(stmt.get());
+    const std::array<int, 7> columns = columnIndexes(stmt.get());
 
     std::vector<CityRecord> records;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt.get())) {
@@ -205,6 +220,7 @@ std::vector<CityRecord> CityDatabase::select(const char* sql,
             realColumn(stmt.get(), columns[3]),
             realColumn(stmt.get(), columns[4]),
             columns[5] < 0 ? QString() : textColumn(stmt.get(), columns[5]),
+            elevationColumn(stmt.get(), columns[6]),
         });
     }
     if (rc != SQLITE_DONE) {
@@ -232,7 +248,9 @@ std::vector<CityRecord> CityDatabase::findByCountryAndCity(const QString& countr
     return select(byCountryAndCitySql, {country, city});
 }
 
-std::vector<CityRecord> CityDatabase::allPlaces() { return select("SELECT * FROM World", {}); }
+std::vector<CityRecord> CityDatabase::allPlaces() {
+    return select("SELECT * FROM World", {});
+}
 
 QString CityDatabase::nearestTimeZone(double latitude, double longitude) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90.0) {

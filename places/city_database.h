@@ -25,6 +25,9 @@ struct CityRecord {
     // TimeZone column (an older world.db, or one the user chose) or the row
     // holds none.
     QString timeZone = {};
+    // Metres above sea level; empty when the file has no elevation column
+    // (an older world.db) or GeoNames has no figure for the place.
+    std::optional<int> elevation = {};
 
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
@@ -99,7 +102,6 @@ private:
 
     sqlite3* connection();
     std::vector<CityRecord> select(const char* sql, std::initializer_list<Binding> values);
-
 
     QString path_;
     int queryLimitMs_;

@@ -239,6 +239,37 @@ TEST_F(CityDatabaseTest, NullCoordinateStaysEmpty) {
     EXPECT_EQ(coordinateText(found[0].latitude, QLocale::c()), QString());
 }
 
+// The elevation column is read when the file has one; a file without it (an
+// older world.db) and values no place has give none.
+TEST_F(CityDatabaseTest, ElevationIsReadWhereTheFileHasIt) {
+    exec(path, "CREATE TABLE World(code TEXT, Country TEXT, City TEXT, latitude, longitude,"
+               " elevation);"
+               "INSERT INTO World VALUES"
+               " ('NO', 'Norway', 'Oslo', 59.9, 10.7, 23),"
+               " ('NO', 'Norway', 'Bergen', 60.4, 5.3, NULL),"
+               " ('NO', 'Norway', 'Tromso', 69.6, 18.9, 'high'),"
+               " ('NO', 'Norway', 'Hamar', 60.8, 11.1, 124.6),"
+               " ('NO', 'Norway', 'Nowhere', 60.8, 11.1, -9999),"
+               " ('IL', 'Israel', 'Ein Bokek', 31.2, 35.4, -400)");
+    CityDatabase db(path);
+    const std::pair<const char16_t*, std::optional<int>> cases[] = {
+        {u"Oslo", 23},   {u"Bergen", std::nullopt},  {u"Tromso", std::nullopt},
+        {u"Hamar", 125}, {u"Nowhere", std::nullopt}, {u"Ein Bokek", -400},
+    };
+    for (const auto& [city, metres] : cases) {
+        const auto found = db.findByCountryAndCity(
+            city == std::u16string_view(u"Ein Bokek") ? u"Israel"_s : u"Norway"_s,
+            QString::fromUtf16(city));
+        ASSERT_EQ(found.size(), 1u) << QString::fromUtf16(city).toStdString();
+        EXPECT_EQ(found[0].elevation, metres) << QString::fromUtf16(city).toStdString();
+    }
+    writeFixture(path);
+    CityDatabase older(path);
+    const auto found = older.findByCountryAndCity(u"Kuwait"_s, u"Al-Fahaheel"_s);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].elevation.has_value());
+}
+
 // Files a user or an attacker may put where world.db is looked for: each
 // fails with SQLite's reason, and none makes a lookup run for ever.
 TEST_F(CityDatabaseTest, DamagedFilesFailWithTheirReasonAndNoQueryRunsAway) {
