@@ -5,6 +5,7 @@
 #include "cli/stream_views.h"
 #include "places/city_database.h"
 #include "places/place_finder.h"
+#include "settings/calc_settings.h"
 
 #include <QDir>
 #include <vector>
@@ -66,6 +67,7 @@ Outcome applyPlace(Setup& s, const QString& value) {
     if (!place.timeZone.isEmpty()) {
         s.settings.setZoneText(place.timeZone);
     }
+    s.settings.setElevationText(elevationText(place.elevation, s.locale));
     s.placeGiven = true;
     return applied();
 }

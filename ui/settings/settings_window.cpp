@@ -48,9 +48,11 @@ constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
 constexpr int zoneRowTop = 247;
 constexpr int trayRowTop = zoneRowTop + 29;
 constexpr int checkBoxHeight = 17;
-// Below the tray row: the Qibla of the place, then room for a hint about the
-// place's clocks, which stays empty while there is nothing to say.
-constexpr int qiblaRowTop = trayRowTop + 29;
+// Below the tray row: the place's elevation, the Qibla of the place, then room
+// for a hint about the place's clocks, which stays empty while there is
+// nothing to say.
+constexpr int elevationRowTop = trayRowTop + 29;
+constexpr int qiblaRowTop = elevationRowTop + 29;
 constexpr int hintTop = qiblaRowTop + rowHeight + 3;
 constexpr int hintHeight = 36;
 constexpr int groupBox1Height = hintTop + hintHeight + 6;
@@ -120,6 +122,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
                      localeNumberText(texts::parameterStart(CustomParameter::IshaAngle)));
     eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
                            QStringLiteral("Timezone"), localeNumberText(texts::timeZoneStart));
+    eElevation = numberEdit("eElevation", elevationRowTop, texts::elevationField + u':', segoe16,
+                            ui_texts::elevationHint, localeNumberText(texts::elevationStart));
 
     cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint,
                          ui_texts::calcMethodName);
@@ -262,7 +266,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
 
     QWidget* order[] = {eDM,       eMM,          eIM,          eFA,        eMA,
                         eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
-                        cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
+                        cbHighLatsMethod, eLatitude, eLongitude, eElevation,
+                        ceCountry,
                         ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
                         cbRememberSettings, cbSummerTime, ceZone, cbShowInTray,
                         bMoreSettings};
@@ -306,7 +311,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
 
     // After the handlers above, so that whoever listens reads the engine as
     // they left it.
-    for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude}) {
+    for (QLineEdit* edit :
+         {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude, eElevation}) {
         connect(edit, &QLineEdit::textChanged, this, &SettingsWindow::settingsChanged);
     }
     for (QComboBox* box :
