@@ -266,11 +266,10 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
 
     QWidget* order[] = {eDM,       eMM,          eIM,          eFA,        eMA,
                         eIA,       eTimeZone,    cbCalcMethod, cbAsrJuristicMethod,
-                        cbHighLatsMethod, eLatitude, eLongitude, eElevation,
-                        ceCountry,
+                        cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
                         ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
                         cbRememberSettings, cbSummerTime, ceZone, cbShowInTray,
-                        bMoreSettings};
+                        bMoreSettings, eElevation};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
