@@ -176,8 +176,8 @@ TEST_F(DetectLocation, AKnownPlaceGivesTheRowItsElevation) {
     EXPECT_EQ(known.rowElevations, (std::map<int, std::optional<int>>{{1, 12}}));
 
     testing::FakeGeoView unknown;
-    applyGeoReply({200, testing::placeReply(), u"application/json"_s}, unknown, messages,
-                  location, QLocale::c());
+    applyGeoReply({200, testing::placeReply(), u"application/json"_s}, unknown, messages, location,
+                  QLocale::c());
     EXPECT_EQ(unknown.rowElevations, (std::map<int, std::optional<int>>{{1, std::nullopt}}));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
 }

@@ -130,7 +130,8 @@ std::optional<int> SettingsWindow::placeElevation(const QString& city, const QSt
             if (!place.latitude || !place.longitude || !place.elevation) {
                 continue;
             }
-            const double angle = centralAngle(latitude, longitude, *place.latitude, *place.longitude);
+            const double angle =
+                centralAngle(latitude, longitude, *place.latitude, *place.longitude);
             if (angle <= nearest) {
                 nearest = angle;
                 metres = place.elevation;
