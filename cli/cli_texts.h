@@ -40,6 +40,13 @@ inline const QString latHelp =
     QStringLiteral("Latitude in degrees, north positive (Latitude). Default: 29.0825.");
 inline const QString lonHelp =
     QStringLiteral("Longitude in degrees, east positive (Longitude). Default: 48.130278.");
+inline const QString elevationHelp = QStringLiteral(
+    "Elevation of the place in metres, -500 to 9000 (Elevation (m)); the \"Morocco\" method "
+    "takes Sunrise, Sunset and Maghrib at the horizon seen from it. Default: 0, or with --place "
+    "the place's elevation.");
+inline const QString elevationCorrectionHelp = QStringLiteral(
+    "Tick \"Correct Sunrise, Sunset and Maghrib for elevation\": every method takes them at the "
+    "horizon seen from --elevation.");
 inline const QString tzHelp = QStringLiteral(
     "Time zone in hours east of UTC (Time-Zone). Default: 3.0, or with --place the time zone "
     "from the place's longitude.");
@@ -101,9 +108,9 @@ inline const QString placeHelp = QStringLiteral(
     "A place of world.db, split at its last comma into city and country (a city may hold "
     "commas, a country does not); the country also by its ISO code (GB) or common English "
     "name (United Kingdom). Sets the city, country, latitude and longitude as the settings "
-    "window's city grid shows them, the place's zone for --summer-time and, without --tz, the "
-    "time zone from the longitude, as a double click on the grid does. --city, --country, --lat, "
-    "--lon and --zone given as well win.");
+    "window's city grid shows them, the place's elevation, the place's zone for --summer-time "
+    "and, without --tz, the time zone from the longitude, as a double click on the grid does. "
+    "--city, --country, --lat, --lon, --elevation and --zone given as well win.");
 inline const QString localeValue = QStringLiteral("name");
 inline const QString localeHelp = QStringLiteral(
     "Locale of the numbers read and of the dates and times written, such as en_GB, de_DE or C. "

@@ -243,6 +243,15 @@ std::vector<OptionEntry> settingsOptions() {
         textOption(QStringLiteral("country"), t::countryHelp, t::textValue, &S::setCountryText),
         textOption(QStringLiteral("lat"), t::latHelp, t::numberValue, &S::setLatitudeText),
         textOption(QStringLiteral("lon"), t::lonHelp, t::numberValue, &S::setLongitudeText),
+        textOption(QStringLiteral("elevation"), t::elevationHelp, t::numberValue,
+                   &S::setElevationText),
+        {QCommandLineOption(QStringLiteral("elevation-correction"), t::elevationCorrectionHelp),
+         [](Setup& s, const std::optional<QString>& value) {
+             if (value) {
+                 s.settings.setElevationCorrection(true);
+             }
+             return applied();
+         }},
         {QCommandLineOption(QStringLiteral("tz"), t::tzHelp, t::numberValue),
          [](Setup& s, const std::optional<QString>& value) {
              if (value) {

@@ -6,6 +6,7 @@
 #include "cli/stream_views.h"
 #include "places/city_database.h"
 #include "places/place_finder.h"
+#include "settings/calc_settings.h"
 
 #include <QDir>
 #include <vector>
@@ -71,6 +72,7 @@ Outcome applyPlace(Setup& s, const QString& value) {
         s.settings.setZoneText(place.timeZone);
     }
     s.placeZone = place.timeZone;
+    s.settings.setElevationText(elevationText(place.elevation, s.locale));
     s.placeGiven = true;
     return applied();
 }

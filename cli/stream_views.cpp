@@ -20,7 +20,8 @@ CommandLineSettings::CommandLineSettings(const QLocale& locale)
       city_(texts::cityStart),
       country_(texts::countryStart),
       zone_(QString::fromUtf8(QTimeZone::systemTimeZoneId())),
-      parameters_(typedParameters(calcMethod_, typed_, locale)) {}
+      parameters_(typedParameters(calcMethod_, typed_, locale)),
+      elevation_(localeNumberText(texts::elevationStart, locale)) {}
 
 QString CommandLineSettings::parameterText(CustomParameter which) const {
     return parameters_.texts[static_cast<std::size_t>(which)];

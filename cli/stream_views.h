@@ -38,6 +38,8 @@ public:
     bool showHijriDate() const override { return showHijri_; }
     int hijriCorrection() const override { return hijriCorrection_; }
     Adjustments adjustments() const override { return adjustments_; }
+    QString elevationText() const override { return elevation_; }
+    bool elevationCorrection() const override { return elevationCorrection_; }
 
     void setLatitudeText(const QString& text) { latitude_ = text; }
     void setLongitudeText(const QString& text) { longitude_ = text; }
@@ -55,6 +57,8 @@ public:
     void setShowHijriDate(bool on) { showHijri_ = on; }
     void setHijriCorrection(int days) { hijriCorrection_ = days; }
     void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
+    void setElevationText(const QString& text) { elevation_ = text; }
+    void setElevationCorrection(bool on) { elevationCorrection_ = on; }
 
 private:
     QLocale locale_;
@@ -76,6 +80,8 @@ private:
     bool showHijri_ = false;
     int hijriCorrection_ = 0;
     Adjustments adjustments_{};
+    QString elevation_;
+    bool elevationCorrection_ = false;
 };
 
 // The main window for the command line: the memo is a stream, or nothing

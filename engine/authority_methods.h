@@ -46,6 +46,10 @@ struct AuthorityMethod {
     // caller of computeDay names, since the engine knows no Hijri calendar.
     bool ramadanIsha = false;
     MinuteRounding rounding = MinuteRounding::Nearest;
+    // Sunrise, Sunset and Maghrib at the horizon seen from the place's
+    // elevation (PrayerCalculator::elevation), as the authority publishes
+    // them for towns at height.
+    bool usesElevation = false;
 };
 
 namespace authority_rows {
@@ -81,8 +85,11 @@ inline constexpr std::array<AuthorityMethod, 17> authorityMethods{{
     {u"Tunisia", u"tunisia", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 0, 0}},
     {u"Algeria", u"algeria", authority_rows::angles(18, 17), 0, {0, 0, 0, 0, 0, 0}},
     // Sources differ on Morocco's minutes; its published tables (Agadir,
-    // Casablanca, Dakhla) show Sunrise -3, Dhuhr +5 and Maghrib +4 to +5.
-    {u"Morocco", u"morocco", authority_rows::angles(19, 17), 0, {0, -3, 5, 0, 4, 0}},
+    // Casablanca, Dakhla) show Sunrise -3, Dhuhr +5 and Maghrib +4 to +5. Its
+    // tables for towns at height (Fes, Khenifra, Ifrane) move Sunrise and
+    // Maghrib by the horizon seen from the town.
+    {u"Morocco", u"morocco", authority_rows::angles(19, 17), 0, {0, -3, 5, 0, 4, 0},
+     TwilightRule::Angles, MidnightRule::SunsetToSunrise, false, MinuteRounding::Nearest, true},
     {u"Jordan", u"jordan", authority_rows::angles(18, 18), 0, {0, 0, 0, 0, 5, 0}},
     // The Umm al-Qura row with the authority's Ramadan Isha: 120 minutes after
     // Maghrib on the days of Ramadan by the (corrected) Hijri date, which the
@@ -101,7 +108,9 @@ inline constexpr double ramadanIshaMinutes = 120.0;
 const AuthorityMethod* authorityFromItemText(std::u16string_view itemText);
 
 // The Moonsighting Committee's minutes of Fajr before sunrise and of Isha
-// after sunset at |latitude| up to 55 degrees, for a date.
+// after sunset by latitude and date. Above 55 degrees the Committee bounds
+// them by a seventh of the night, which takes the day's sunrise and sunset
+// (PrayerCalculator::applyAuthorityRules).
 struct TwilightMinutes {
     double fajr;
     double isha;

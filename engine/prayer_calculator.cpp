@@ -1,5 +1,6 @@
 #include "engine/prayer_calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvanta {
@@ -37,7 +38,7 @@ double PrayerCalculator::asrSunAngle(double factor, const SolarCoordinates& sun)
     return -toDegrees(std::atan(1 / (factor + tanDiff)));
 }
 
-void PrayerCalculator::computePass(Slots& s) const {
+void PrayerCalculator::computePass(Slots& s) {
     // Every slot starts from the estimate it holds when the pass begins; the
     // twilights use Fajr's.
     const Slots est = s;
@@ -46,11 +47,15 @@ void PrayerCalculator::computePass(Slots& s) const {
     s[CivilTwilightSlot] = timeForSunAngle(174, dawnSun);
     s[NauticalTwilightSlot] = timeForSunAngle(168, dawnSun);
     s[FajrSlot] = timeForSunAngle(180 - p.fajrAngle, dawnSun);
-    s[SunriseSlot] = timeForSunAngle(180 - 0.833, est[SunriseSlot]);
+    s[SunriseSlot] = timeForSunAngle(180 - sunriseDepression, est[SunriseSlot]);
     s[DhuhrSlot] = solarNoonAt(est[DhuhrSlot]);
     const SolarCoordinates asrSun = sunAt(est[AsrSlot]);
     s[AsrSlot] = timeForSunAngle(asrSunAngle(shadowFactor(asrJuristic), asrSun), asrSun);
-    s[SunsetSlot] = timeForSunAngle(0.833, est[SunsetSlot]);
+    s[SunsetSlot] = timeForSunAngle(sunriseDepression, est[SunsetSlot]);
+    if (const double dip = horizonDip(elevation); dip > 0) {
+        raisedSunrise_ = timeForSunAngle(180 - sunriseDepression - dip, est[SunriseSlot]);
+        raisedSunset_ = timeForSunAngle(sunriseDepression + dip, est[SunsetSlot]);
+    }
     // When Maghrib or Isha is given in minutes these two are replaced by the
     // local corrections.
     s[MaghribSlot] = timeForSunAngle(p.maghribAmount, est[MaghribSlot]);
@@ -78,6 +83,7 @@ void PrayerCalculator::applyLocalCorrections(Slots& s) const {
     if (highLatAdjust != HighLatAdjust::NoAdjustment) {
         applyHighLatitudeRule(s);
     }
+    applyElevation(s);
     applyMinuteOffsets(s);
 }
 
@@ -98,18 +104,34 @@ void PrayerCalculator::applyAuthorityRules(Slots& s) const {
         s[IshaSlot] = s[MaghribSlot] + minutes / 60;
     }
     if (a.twilight == TwilightRule::Moonsighting) {
-        // Above 55 degrees the seasons' curves no longer hold and the
-        // Committee takes a seventh of the night instead.
+        const TwilightMinutes m =
+            moonsightingMinutes(latitude, std::chrono::year{year} / month / day);
+        s[FajrSlot] = s[SunriseSlot] - m.fajr / 60;
+        s[IshaSlot] = s[SunsetSlot] + m.isha / 60;
+        // Above 55 degrees the seasons' curves run past what the night holds
+        // in summer: the Committee keeps Fajr and Isha within a seventh of the
+        // night from sunrise and sunset, and only there.
         if (std::abs(latitude) > 55) {
             const double seventh = wrapHours(s[SunriseSlot] - s[SunsetSlot]) / 7;
-            s[FajrSlot] = s[SunriseSlot] - seventh;
-            s[IshaSlot] = s[SunsetSlot] + seventh;
-        } else {
-            const TwilightMinutes m =
-                moonsightingMinutes(latitude, std::chrono::year{year} / month / day);
-            s[FajrSlot] = s[SunriseSlot] - m.fajr / 60;
-            s[IshaSlot] = s[SunsetSlot] + m.isha / 60;
+            s[FajrSlot] = std::max(s[FajrSlot], s[SunriseSlot] - seventh);
+            s[IshaSlot] = std::min(s[IshaSlot], s[SunsetSlot] + seventh);
         }
+    }
+}
+
+void PrayerCalculator::applyElevation(Slots& s) const {
+    if (!(horizonDip(elevation) > 0)) {
+        return;
+    }
+    // Fajr, Isha and the night's rules stay with the sea-level sunrise and
+    // sunset: twilight is the sky's, not the observer's horizon's, and the
+    // ministry's published times at height show no shift in them.
+    const double shift = timeZone - longitude / 15;
+    const double seaLevelSunset = s[SunsetSlot];
+    s[SunriseSlot] = raisedSunrise_ + shift;
+    s[SunsetSlot] = raisedSunset_ + shift;
+    if (params().maghribInMinutes) {
+        s[MaghribSlot] = s[MaghribSlot] + (s[SunsetSlot] - seaLevelSunset);
     }
 }
 

@@ -65,6 +65,10 @@ struct PrayerCalculator {
     const AuthorityMethod* authority = nullptr;
     // The user's own minutes on top of the method's, per prayer.
     PrayerMinutes adjustMinutes{};
+    // Metres above sea level of the observer whose horizon Sunrise, Sunset and
+    // a Maghrib counted from sunset are taken at; 0 or below keeps the
+    // sea-level horizon, and every other time stays as at sea level.
+    double elevation = 0.0;
 
     // `inRamadan`: the date falls in Ramadan by the Hijri date the settings
     // correct, for an authority whose Isha follows it (ramadanIsha); the caller
@@ -104,9 +108,12 @@ struct PrayerCalculator {
     double solarNoonAt(double t) const;
     double timeForSunAngle(double g, double t) const;
     double asrSunAngle(double shadowFactor, double t) const;
-    void computePass(Slots& slots) const;
+    void computePass(Slots& slots);
     void applyLocalCorrections(Slots& slots) const;
     void applyHighLatitudeRule(Slots& slots) const;
+    // Sunrise, Sunset and a Maghrib counted from sunset moved to the raised
+    // observer's horizon; nothing at elevation 0.
+    void applyElevation(Slots& slots) const;
     // The authority's own rules after the zone shift; nothing with the seven.
     void applyAuthorityRules(Slots& slots) const;
     // Safety minutes and the user's adjustments, last of all.
@@ -115,6 +122,9 @@ struct PrayerCalculator {
 
 private:
     bool inRamadan_ = false;  // of the day being computed
+    // Local mean time of sunrise and sunset at the raised observer's horizon.
+    double raisedSunrise_ = 0.0;
+    double raisedSunset_ = 0.0;
     SolarCoordinates sunAt(double t) const { return solarCoordinates(baseJulianDate + t / 24); }
     static double noonFrom(const SolarCoordinates& sun) { return wrapHours(12 - sun.equationOfTime); }
     double timeForSunAngle(double g, const SolarCoordinates& sun) const;

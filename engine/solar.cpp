@@ -36,6 +36,13 @@ double toJulianDay(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + day + b - 1524.5;
 }
 
+double horizonDip(double elevation) {
+    if (!(elevation > 0)) {
+        return 0.0;
+    }
+    return horizonDipPerRootMetre * std::sqrt(elevation);
+}
+
 SolarCoordinates solarCoordinates(double jd) {
     const double d = jd - 2451545.0;
     const double g = wrapDegrees(357.529 + 0.98560028 * d);

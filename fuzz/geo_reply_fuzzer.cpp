@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "geolocation/geo_detection.h"
 #include "geolocation/geo_reply_reader.h"
@@ -52,6 +53,14 @@ struct NullView : GeoView {
         }
     }
     void setZoneText(const QString&) override {}
+    std::optional<int> placeElevation(const QString&, const QString&, double, double) override {
+        return std::nullopt;
+    }
+    void setCityGridElevation(int row, std::optional<int>) override {
+        if (row != 1) {
+            std::abort();
+        }
+    }
 };
 
 void readOnce(const QByteArray& body, const QLocale& locale) {

@@ -56,6 +56,17 @@ QString zoneOfPlace(const GeoLocation& location, GeoView& view, const QLocale& l
     return view.nearestTimeZone(*latitude, *longitude);
 }
 
+std::optional<int> elevationOfPlace(const GeoLocation& location, GeoView& view,
+                                    const QLocale& locale) {
+    const std::optional<double> latitude = coordinate(location[geo::latitude], locale);
+    const std::optional<double> longitude = coordinate(location[geo::longitude], locale);
+    if (!latitude || !longitude) {
+        return std::nullopt;
+    }
+    return view.placeElevation(location[geo::city], location[geo::countryName], *latitude,
+                               *longitude);
+}
+
 }  // namespace
 
 void applyGeoReply(const HttpReply& reply, GeoView& view, Messages& messages,
@@ -103,6 +114,7 @@ void applyGeoReply(const HttpReply& reply, GeoView& view, Messages& messages,
         if (!zone.isEmpty()) {
             view.setZoneText(zone);
         }
+        view.setCityGridElevation(placeRow, elevationOfPlace(location, view, locale));
         if (!location[geo::longitude].isEmpty()) {
             location[geo::timeZone] = timeZoneFromLongitude(
                 location[geo::longitude], view.roundTimeZone(), messages, locale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace orvanta {
 
@@ -25,6 +26,14 @@ public:
     virtual void setCityGridZone(int row, const QString& zone) = 0;
     // The settings' zone (ceZone).
     virtual void setZoneText(const QString& zone) = 0;
+    // The elevation world.db gives the place of that name in that country
+    // nearest to the point, when there is one within a few kilometres and it
+    // has a figure. Never asks for a database, never throws.
+    virtual std::optional<int> placeElevation(const QString& city, const QString& country,
+                                              double latitude, double longitude) = 0;
+    // The elevation a double click on a grid row adopts; empty for none
+    // (the double click then sets 0).
+    virtual void setCityGridElevation(int row, std::optional<int> metres) = 0;
 };
 
 }  // namespace orvanta

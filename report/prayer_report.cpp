@@ -85,7 +85,7 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
                           longitude_, s.cityName, s.countryName);
             writer_.rule143();
             writer_.methodLines(s.highLatAdjustText, s.asrJuristicText, s.calcMethodText,
-                                s.adjustments);
+                                s.adjustments, s.calculator.elevation);
             writer_.rule143();
             main_.setReportVisible(true);
         }
@@ -251,7 +251,7 @@ void PrayerReport::writeTimetable() {
                       heading.country);
         writer_.rule143();
         writer_.methodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod,
-                            s.adjustments);
+                            s.adjustments, s.calculator.elevation);
         writer_.rule143();
         main_.setTimetableHijriColumn(heading.showHijri);
         writer_.timetableHeader(heading.showHijri);

@@ -20,6 +20,9 @@ inline const QString methodLine = QStringLiteral("Calculation method: ");
 // Fajr +2, Isha -1 minutes".
 inline const QString adjustmentsLine = QStringLiteral("Adjustments: %1 minutes");
 inline const QString adjustmentsSeparator = QStringLiteral(", ");
+// Under those, only when the method takes Sunrise, Sunset and Maghrib at the
+// place's elevation: "Elevation: 1648 m".
+inline const QString elevationLine = QStringLiteral("Elevation: %1 m");
 
 // Title: "Prayer times for date <d> using timezone <tz> and Latitude <lat> and
 // Longitude <lon> for the city of <city> in the country of <country>".

@@ -1,6 +1,7 @@
 #include "report/report_writer.h"
 
 #include "engine/prayer_calculator.h"
+#include "engine/solar.h"
 #include "report/main_view.h"
 #include "report/report_texts.h"
 #include "settings/locale_text.h"
@@ -44,7 +45,7 @@ void ReportWriter::rule143() {
 }
 
 void ReportWriter::methodLines(const QString& highLat, const QString& asr, const QString& method,
-                               const Adjustments& adjustments) {
+                               const Adjustments& adjustments, double elevation) {
     main_.appendReportLine(texts::highLatLine + highLat);
     main_.appendReportLine(texts::asrLine + asr);
     main_.appendReportLine(texts::methodLine + method);
@@ -58,6 +59,9 @@ void ReportWriter::methodLines(const QString& highLat, const QString& asr, const
     }
     if (!moved.isEmpty()) {
         main_.appendReportLine(texts::adjustmentsLine.arg(moved.join(texts::adjustmentsSeparator)));
+    }
+    if (horizonDip(elevation) > 0) {
+        main_.appendReportLine(texts::elevationLine.arg(formatNumber(elevation, locale_)));
     }
 }
 

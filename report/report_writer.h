@@ -35,9 +35,10 @@ public:
     void title(const QString& dates, const QString& zone, double latitude, double longitude,
                const QString& city, const QString& country);
     void rule143();
-    // The three method lines, and the adjustments' line when one is set.
+    // The three method lines, the adjustments' line when one is set, and the
+    // elevation's when the method uses one (`elevation` above 0).
     void methodLines(const QString& highLat, const QString& asr, const QString& method,
-                     const Adjustments& adjustments);
+                     const Adjustments& adjustments, double elevation);
     // "Fajr\t: \t03:39"
     void timeLine(const QString& name, const QString& text);
     // The single-day report from its midnight line to its end: the night,

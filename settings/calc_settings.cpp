@@ -27,6 +27,8 @@ const QString& fieldName(RangeError::Field field) {
         return texts::latitudeField;
     case RangeError::Field::Longitude:
         return texts::longitudeField;
+    case RangeError::Field::Elevation:
+        return texts::elevationField;
     default:
         return texts::timeZoneField;
     }
@@ -37,6 +39,7 @@ const QString& fieldName(RangeError::Field field) {
 double readNumberField(const QString& text, RangeError::Field field, const QLocale& locale) {
     const ValueRange range = field == RangeError::Field::Latitude    ? latitudeRange
                              : field == RangeError::Field::Longitude ? longitudeRange
+                             : field == RangeError::Field::Elevation ? elevationRange
                                                                      : timeZoneRange;
     double value = 0.0;
     try {
@@ -47,10 +50,11 @@ double readNumberField(const QString& text, RangeError::Field field, const QLoca
                                               formatNumber(range.greatest, locale)));
     }
     if (value < range.least || value > range.greatest) {
-        const QString& outOfRange = field == RangeError::Field::Latitude ? texts::latitudeOutOfRange
-                                    : field == RangeError::Field::Longitude
-                                        ? texts::longitudeOutOfRange
-                                        : texts::timeZoneOutOfRange;
+        const QString& outOfRange =
+            field == RangeError::Field::Latitude    ? texts::latitudeOutOfRange
+            : field == RangeError::Field::Longitude ? texts::longitudeOutOfRange
+            : field == RangeError::Field::Elevation ? texts::elevationOutOfRange
+                                                    : texts::timeZoneOutOfRange;
         throw RangeError(field, outOfRange.arg(text.trimmed(), formatNumber(range.least, locale),
                                                formatNumber(range.greatest, locale)));
     }
@@ -82,6 +86,12 @@ void checkParameters(const SettingsView& view, CalcMethod method, const QLocale&
 
 }  // namespace
 
+QString elevationText(std::optional<int> metres, const QLocale& locale) {
+    QLocale l(locale);
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(metres.value_or(0));
+}
+
 CalcSettings readCalcSettings(const SettingsView& view, const QLocale& locale) {
     CalcSettings s;
     readCalcSettings(view, s, locale);
@@ -91,6 +101,7 @@ CalcSettings readCalcSettings(const SettingsView& view, const QLocale& locale) {
 void readCalcSettings(const SettingsView& view, CalcSettings& s, const QLocale& locale) {
     s.latitude = readNumberField(view.latitudeText(), RangeError::Field::Latitude, locale);
     s.longitude = readNumberField(view.longitudeText(), RangeError::Field::Longitude, locale);
+    s.elevation = readNumberField(view.elevationText(), RangeError::Field::Elevation, locale);
     s.summerTime = view.summerTime();
     if (s.summerTime) {
         s.zoneText = view.zoneText();
@@ -119,6 +130,12 @@ void readCalcSettings(const SettingsView& view, CalcSettings& s, const QLocale& 
     for (std::size_t i = 0; i < prayerCount; ++i) {
         calc.adjustMinutes[i] = s.adjustments[i];
     }
+    s.elevationCorrection = view.elevationCorrection();
+    // The seven methods and the other authorities keep the sea-level horizon
+    // unless the user asks for the place's own.
+    const bool horizonAtElevation =
+        s.elevationCorrection || (calc.authority && calc.authority->usesElevation);
+    calc.elevation = horizonAtElevation ? s.elevation : 0.0;
     s.showHijri = view.showHijriDate();
     s.hijriCorrection = std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/calc_params.h"
@@ -17,6 +18,16 @@ namespace orvanta {
 // The values a time zone can take, bounds included (a place's are the
 // Earth's, engine/earth.h).
 inline constexpr ValueRange timeZoneRange{-12, 14};
+
+// Metres above sea level: the shore of the Dead Sea lies at -430 m, the
+// highest towns below 5,500 m; beyond these bounds a figure is a typo (feet,
+// or a digit too many).
+inline constexpr ValueRange elevationRange{-500, 9000};
+
+// The text "Elevation (m)" takes from a place of world.db: whole metres in the
+// locale's digits, without group separator. A place without a figure gets
+// "0", the sea-level horizon, rather than keeping the last place's height.
+QString elevationText(std::optional<int> metres, const QLocale& locale = QLocale());
 
 // The six parameter edits, in the order of CustomParameter. Every method in
 // use lies well inside: Fajr and Isha at 12 to 19.5 degrees (astronomical
@@ -40,12 +51,12 @@ inline constexpr ValueRange parameterRange(CustomParameter which) {
     return parameterRanges[static_cast<std::size_t>(which)];
 }
 
-// A latitude, longitude or time zone that reads as a number outside its
-// range. The message is for the user as it is: it names the field, the text
+// A latitude, longitude, elevation or time zone that reads as a number
+// outside its range. The message is for the user as it is: it names the field, the text
 // and the range.
 class RangeError : public std::runtime_error {
 public:
-    enum class Field { Latitude, Longitude, TimeZone, Parameter };
+    enum class Field { Latitude, Longitude, TimeZone, Parameter, Elevation };
     RangeError(Field field, const QString& message)
         : std::runtime_error(message.toStdString()), field_(field) {}
     Field field() const { return field_; }
@@ -54,7 +65,7 @@ private:
     Field field_;
 };
 
-// A latitude, longitude or time zone whose text is no number: what() is the
+// A latitude, longitude, elevation or time zone whose text is no number: what() is the
 // reader's message ("'nan' is not a valid floating point value"), and
 // fieldLine() names the field and its range.
 class FieldConversionError : public ConversionError {
@@ -67,7 +78,7 @@ private:
     QString fieldLine_;
 };
 
-// A latitude, longitude or time zone text read as a calculation reads it:
+// A latitude, longitude, elevation or time zone text read as a calculation reads it:
 // throws FieldConversionError for a text that is no number and RangeError for
 // a value outside the field's range, with messages for the user.
 double readNumberField(const QString& text, RangeError::Field field,
@@ -79,6 +90,8 @@ struct CalcSettings {
     double latitude = 0.0;
     double longitude = 0.0;
     double timeZone = 0.0;  // not read with summerTime: the report derives it per date
+    double elevation = 0.0;  // as typed; calculator.elevation is what the method uses of it
+    bool elevationCorrection = false;
     bool summerTime = false;
     QString zoneText;  // read only with summerTime
     AsrJuristic asrJuristic = AsrJuristic::Shafii;
@@ -100,7 +113,8 @@ struct CalcSettings {
     int hijriCorrection = 0;
 };
 
-// Reads the fields in order, mapping the three conventions as it goes. With
+// Reads the fields in order, mapping the three conventions as it goes (the
+// elevation after the longitude, within elevationRange). With
 // "Summer Time" ticked the zone text is read in place of the time zone edit,
 // whose text is then not read at all. A number that does not convert throws
 // FieldConversionError, one out of its range RangeError; either ends the

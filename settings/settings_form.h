@@ -37,6 +37,8 @@ public:
     virtual void setHijriCorrection(int days) = 0;
     // Each value is kept within -59..59.
     virtual void setAdjustments(const Adjustments&) {}
+    virtual void setElevationText(const QString&) {}
+    virtual void setElevationCorrection(bool) {}
 };
 
 } // namespace orvanta

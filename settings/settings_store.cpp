@@ -36,6 +36,8 @@ constexpr std::pair<Choice, const char*> choiceKeys[] = {
 constexpr const char* timeZoneKey = "timeZone";
 constexpr const char* latitudeKey = "latitude";
 constexpr const char* longitudeKey = "longitude";
+constexpr const char* elevationKey = "elevation";
+constexpr const char* elevationCorrectionKey = "elevationCorrection";
 constexpr const char* countryKey = "country";
 constexpr const char* cityKey = "city";
 constexpr const char* roundKey = "roundTimeZone";
@@ -198,6 +200,8 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     }
     putNumber(latitudeKey, form.latitudeText());
     putNumber(longitudeKey, form.longitudeText());
+    putNumber(elevationKey, form.elevationText());
+    store.setValue(key(elevationCorrectionKey), form.elevationCorrection());
     store.setValue(key(countryKey), form.countryText());
     store.setValue(key(cityKey), form.cityText());
     store.setValue(key(roundKey), form.roundTimeZone());
@@ -260,6 +264,13 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     }
     if (const std::optional<QString> text = storedNumber(store, longitudeKey, locale, longitudeRange)) {
         form.setLongitudeText(*text);
+    }
+    if (const std::optional<QString> text =
+            storedNumber(store, elevationKey, locale, elevationRange)) {
+        form.setElevationText(*text);
+    }
+    if (const std::optional<bool> on = storedBox(store, elevationCorrectionKey)) {
+        form.setElevationCorrection(*on);
     }
     if (const std::optional<QString> text = storedNumber(store, timeZoneKey, locale, timeZoneRange)) {
         form.setTimeZoneText(*text);

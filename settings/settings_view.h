@@ -46,6 +46,11 @@ public:
     virtual int hijriCorrection() const = 0;
     // The page "Adjustments" of More Settings; all zero where a view has none.
     virtual Adjustments adjustments() const { return {}; }
+    // "Elevation (m)", metres above sea level as typed; "0" where a view has
+    // none. The "Morocco" item reads it, and any method with "Correct
+    // Sunrise, Sunset and Maghrib for elevation" ticked (More Settings).
+    virtual QString elevationText() const { return QStringLiteral("0"); }
+    virtual bool elevationCorrection() const { return false; }
 };
 
 }  // namespace orvanta

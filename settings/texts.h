@@ -21,6 +21,8 @@ inline const QString longitudeOutOfRange =
     QStringLiteral("The longitude %1 is out of range: enter a value from %2 to %3.");
 inline const QString timeZoneOutOfRange =
     QStringLiteral("The time zone %1 is out of range: enter a value from %2 to %3.");
+inline const QString elevationOutOfRange =
+    QStringLiteral("The elevation %1 is out of range: enter a value from %2 to %3.");
 
 // The line after the reader's message for a text that is no number: %1 the
 // field as its label names it, %2 and %3 its range.
@@ -34,6 +36,7 @@ inline const QString parameterOutOfRange =
 inline const QString latitudeField = QStringLiteral("Latitude");
 inline const QString longitudeField = QStringLiteral("Longitude");
 inline const QString timeZoneField = QStringLiteral("Time-Zone");
+inline const QString elevationField = QStringLiteral("Elevation (m)");
 // eDM, eMM, eIM, eFA, eMA, eIA, in the order of CustomParameter.
 inline const std::array<QString, 6> parameterFields{
     QStringLiteral("Dhuhr-Minutes"), QStringLiteral("Maghrib-Minutes"),
@@ -78,7 +81,8 @@ inline const QStringList authorityMethodToolTips{
     QStringLiteral("Fajr 19.5 degrees, Isha 90 minutes after Maghrib"),
     QStringLiteral("Fajr 18.2 degrees, Isha 18.2 degrees; Sunrise -3, Dhuhr +3, Asr +3, Maghrib +3 minutes"),
     QStringLiteral("Fajr 18 degrees, Isha 90 minutes after Maghrib"),
-    QStringLiteral("Fajr and Isha by latitude and season; Dhuhr +5, Maghrib +3 minutes; above 55 degrees a seventh of the night"),
+    QStringLiteral("Fajr and Isha by latitude and season; Dhuhr +5, Maghrib +3 minutes; above 55 "
+                   "degrees no further than a seventh of the night from sunrise and sunset"),
     QStringLiteral("Fajr 20 degrees, Isha 18 degrees; Dhuhr +1 minute"),
     QStringLiteral("Fajr 18 degrees, Isha 18 degrees; Dhuhr +1 minute; prayers rounded up, Sunrise down"),
     QStringLiteral("Fajr 20 degrees, Isha 18 degrees; Fajr +2, Sunrise -2, Dhuhr +3, Asr +2, Maghrib +2, Isha +2 minutes; prayers rounded up, Sunrise down"),
@@ -89,7 +93,8 @@ inline const QStringList authorityMethodToolTips{
     QStringLiteral("Fajr 16 degrees, Isha 15 degrees"),
     QStringLiteral("Fajr 18 degrees, Isha 18 degrees"),
     QStringLiteral("Fajr 18 degrees, Isha 17 degrees"),
-    QStringLiteral("Fajr 19 degrees, Isha 17 degrees; Sunrise -3, Dhuhr +5, Maghrib +4 minutes"),
+    QStringLiteral("Fajr 19 degrees, Isha 17 degrees; Sunrise -3, Dhuhr +5, Maghrib +4 minutes; "
+                   "Sunrise, Sunset and Maghrib at the place's elevation"),
     QStringLiteral("Fajr 18 degrees, Isha 18 degrees; Maghrib +5 minutes"),
     QStringLiteral("Fajr 18.5 degrees, Isha 90 minutes after Maghrib, 120 minutes on the days of "
                    "Ramadan by the Hijri date (with its correction); Dhuhr +1 minute"),
@@ -107,6 +112,7 @@ inline const QStringList highLatItems{
 inline const QString latitudeStart = QStringLiteral("29.0825");
 inline const QString longitudeStart = QStringLiteral("48.130278");
 inline const QString timeZoneStart = QStringLiteral("3.0");
+inline const QString elevationStart = QStringLiteral("0");
 inline const QString countryStart = QStringLiteral("Kuwait");
 inline const QString cityStart = QStringLiteral("Al-Fahaheel");
 // eDM, eMM, eIM, eFA, eMA, eIA, in the order of CustomParameter.
@@ -142,5 +148,12 @@ inline const QString adjustmentsHint = QStringLiteral(
     "Minutes added to each time on top of the calculation method's own, from -59 to 59 "
     "(\"my mosque calls Isha two minutes later\"). N.T., C.T., Sunset and the night keep their "
     "astronomical values.");
+// The box on the same page that applies the elevation to every method.
+inline const QString elevationCorrectionCaption =
+    QStringLiteral("Correct Sunrise, Sunset and Maghrib for elevation");
+inline const QString elevationCorrectionHint = QStringLiteral(
+    "Take Sunrise, Sunset and a Maghrib counted from sunset at the horizon seen from the "
+    "place's elevation, as the \"Morocco\" method always does. Fajr, Isha and a Maghrib "
+    "given as an angle stay as they are.");
 
 }  // namespace orvanta::texts

@@ -181,7 +181,8 @@ TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
 
 // The seven methods with no adjustment print what the program printed before
 // the authorities' methods and the adjustments came: the report, the
-// timetable and their data forms, byte for byte.
+// timetable and their data forms, byte for byte. So they do at any elevation,
+// which they do not use, and at elevation 0 with the correction ticked.
 TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
     QFile file(QStringLiteral(ORVANTA_GOLDEN "/seven_methods.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -205,6 +206,13 @@ TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
                   << QStringLiteral("Europe/Oslo");
         const Result r = run(arguments);
         EXPECT_EQ(r.status, exitDone);
+        for (const QStringList& elevation :
+             {QStringList{u"--elevation"_s, u"2500"_s},
+              QStringList{u"--elevation"_s, u"0"_s, u"--elevation-correction"_s}}) {
+            const Result at = run(arguments + elevation);
+            EXPECT_EQ(at.status, exitDone);
+            EXPECT_EQ(at.out, r.out) << elevation.join(u' ').toStdString();
+        }
         EXPECT_EQ(r.out, expected);
     }
 }

@@ -119,7 +119,7 @@ TEST(Moonsighting, MinutesRunBetweenTheSeasonsValues) {
     }
 }
 
-TEST(Moonsighting, DayTimesFollowTheRuleAndASeventhAbove55) {
+TEST(Moonsighting, DayTimesFollowTheSeasonsUpTo55) {
     PrayerCalculator calc;
     calc.methodFromText(u"Moonsighting Committee");
     const DayTimes t = calc.computeDay(2016y / January / 1, 51.507194, -0.116711, 0);
@@ -135,11 +135,54 @@ TEST(Moonsighting, DayTimesFollowTheRuleAndASeventhAbove55) {
     EXPECT_EQ(timeToText(t.dhuhr), "12:09");
     EXPECT_EQ(timeToText(t.maghrib), "16:05");
     EXPECT_EQ(timeToText(t.isha), "17:38");
+}
 
-    const DayTimes north = calc.computeDay(2016y / March / 1, 57.7, 11.97, 1);  // Gothenburg
-    const double seventh = (24 - (north.sunset - north.sunrise)) / 7;
-    EXPECT_NEAR(north.fajr, north.sunrise - seventh, 1e-9);
-    EXPECT_NEAR(north.isha, north.sunset + seventh, 1e-9);
+// Above 55 degrees a seventh of the night bounds the seasons' Fajr and Isha:
+// in winter the seasons' times stand (the night is long), in summer the
+// bound does. Oslo's side (60 N) and Tierra del Fuego's (56 S), whose
+// seasons are the other way round.
+TEST(Moonsighting, ASeventhOfTheNightBoundsFajrAndIshaAbove55) {
+    struct Case {
+        const char* name;
+        double latitude, longitude, zone;
+        year_month_day date;
+        bool bound;
+        const char* fajr;
+        const char* isha;
+    };
+    // Sunrise and sunset: 09:19 and 15:11, 03:53 and 22:45, 10:03 and 17:00,
+    // 04:40 and 22:17; a seventh of the night 155, 44, 146 and 55 minutes.
+    const Case cases[] = {
+        {"60 N winter", 60, 10.75, 1, 2025y / December / 21, false, "07:33", "16:54"},
+        {"60 N summer", 60, 10.75, 2, 2026y / June / 21, true, "03:09", "23:29"},
+        {"56 S winter", -56, -67.5, -3, 2026y / June / 21, false, "08:19", "18:41"},
+        {"56 S summer", -56, -67.5, -3, 2025y / December / 21, true, "03:45", "23:12"},
+    };
+    PrayerCalculator calc;
+    calc.methodFromText(u"Moonsighting Committee");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DayTimes t = calc.computeDay(c.date, c.latitude, c.longitude, c.zone);
+        const double seventh = (24 - (t.sunset - t.sunrise)) / 7;
+        const TwilightMinutes m = moonsightingMinutes(c.latitude, c.date);
+        const double seasonsFajr = t.sunrise - m.fajr / 60;
+        const double seasonsIsha = t.sunset + m.isha / 60;
+        if (c.bound) {
+            EXPECT_LT(seasonsFajr, t.sunrise - seventh);
+            EXPECT_GT(seasonsIsha, t.sunset + seventh);
+            EXPECT_NEAR(t.fajr, t.sunrise - seventh, 1e-9);
+            EXPECT_NEAR(t.isha, t.sunset + seventh, 1e-9);
+        } else {
+            // A seventh of a winter's night lies more than half an hour
+            // further out than the seasons' times.
+            EXPECT_GT(seasonsFajr - (t.sunrise - seventh), 0.5);
+            EXPECT_GT(t.sunset + seventh - seasonsIsha, 0.5);
+            EXPECT_NEAR(t.fajr, seasonsFajr, 1e-9);
+            EXPECT_NEAR(t.isha, seasonsIsha, 1e-9);
+        }
+        EXPECT_EQ(timeToText(t.fajr), c.fajr);
+        EXPECT_EQ(timeToText(t.isha), c.isha);
+    }
 }
 
 TEST(Adjustments, MoveTheSixTimesAndNothingElse) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "geolocation/geo_view.h"
@@ -58,6 +59,20 @@ struct FakeGeoView : GeoView {
     void setZoneText(const QString& z) override {
         calls << QStringLiteral("zone text");
         zone = z;
+    }
+    // The elevation world.db knows of a place, by "City, Country".
+    std::map<QString, int> knownElevations{{QStringLiteral("Ifrane, Morocco"), 1648}};
+    QStringList elevationLookups;  // "City, Country"
+    std::map<int, std::optional<int>> rowElevations;
+    std::optional<int> placeElevation(const QString& city, const QString& country, double,
+                                      double) override {
+        const QString place = city + QStringLiteral(", ") + country;
+        elevationLookups << place;
+        const auto it = knownElevations.find(place);
+        return it == knownElevations.end() ? std::nullopt : std::optional(it->second);
+    }
+    void setCityGridElevation(int row, std::optional<int> metres) override {
+        rowElevations[row] = metres;
     }
 
     QStringList row(int r) const {

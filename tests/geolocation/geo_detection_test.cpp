@@ -164,6 +164,24 @@ TEST_F(DetectLocation, TheNearestKnownPlaceGivesTheZone) {
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
 }
 
+// The detected place's grid row carries the elevation world.db gives a place
+// of its name and country near its point, which a double click then adopts;
+// a place world.db does not know carries none.
+TEST_F(DetectLocation, AKnownPlaceGivesTheRowItsElevation) {
+    testing::FakeGeoView known;
+    known.knownElevations = {{u"Al Fahahil, Kuwait"_s, 12}};
+    applyGeoReply({200, testing::placeReply(), u"application/json"_s}, known, messages, location,
+                  QLocale::c());
+    EXPECT_EQ(known.elevationLookups, QStringList{u"Al Fahahil, Kuwait"_s});
+    EXPECT_EQ(known.rowElevations, (std::map<int, std::optional<int>>{{1, 12}}));
+
+    testing::FakeGeoView unknown;
+    applyGeoReply({200, testing::placeReply(), u"application/json"_s}, unknown, messages, location,
+                  QLocale::c());
+    EXPECT_EQ(unknown.rowElevations, (std::map<int, std::optional<int>>{{1, std::nullopt}}));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+}
+
 TEST_F(DetectLocation, ASecondDetectionStartsAgainFromZero) {
     server.answer(200, testing::placeReply());
     detect();

@@ -1,8 +1,8 @@
 // The authorities' methods against the timetables the authorities published
 // themselves (tests/support/official-times): each day of each file through
 // the program's own reading of the settings and times for a date, with
-// nothing chosen but the place, the method, the Asr rule of the file and
-// summer time from the file's zone.
+// nothing chosen but the place, the method, the Asr rule of the file, its
+// elevation where the header names one, and summer time from the file's zone.
 
 #include <QDate>
 #include <QFile>
@@ -40,6 +40,7 @@ struct Timetable {
     QString zone;
     QString asr;
     std::array<int, prayerCount> tolerance{};
+    QString elevation = QStringLiteral("0");  // metres, from the header where it names one
     std::vector<PublishedDay> days;
 };
 
@@ -56,6 +57,7 @@ Timetable readTimetable(const QString& name) {
         QStringLiteral("latitude ([-0-9.]+); longitude ([-0-9.]+); time zone ([^;]+); Asr: (\\w+)"));
     static const QRegularExpression tolerance(QStringLiteral("(fajr|sunrise|dhuhr|asr|maghrib|isha)?"
                                                              " ?(\\d+)[, ]"));
+    static const QRegularExpression elevation(QStringLiteral("^# elevation: (-?\\d+) m"));
     static const QStringList names{QStringLiteral("fajr"), QStringLiteral("sunrise"),
                                    QStringLiteral("dhuhr"), QStringLiteral("asr"),
                                    QStringLiteral("maghrib"), QStringLiteral("isha")};
@@ -68,6 +70,10 @@ Timetable readTimetable(const QString& name) {
             t.longitude = m.captured(2).toDouble();
             t.zone = m.captured(3).trimmed();
             t.asr = m.captured(4);
+        } else if (line.startsWith(QLatin1String("# elevation:"))) {
+            const QRegularExpressionMatch m = elevation.match(line);
+            EXPECT_TRUE(m.hasMatch()) << line.toStdString();
+            t.elevation = m.captured(1);
         } else if (line.startsWith(QLatin1String("# tolerance:"))) {
             // "2 minutes", or one per time: "fajr 6, sunrise 6, ... minutes".
             auto it = tolerance.globalMatch(line.mid(12));
@@ -109,6 +115,8 @@ struct Agreement {
     int counted = 0;
     int apart = 0;     // times of days counted apart
     int largest = 0;   // minutes, over the counted times
+    int sum = 0;       // of the minutes apart, over the counted times
+    double mean() const { return counted ? double(sum) / counted : 0.0; }
     double share() const { return counted ? double(within) / counted : 0.0; }
 };
 
@@ -119,8 +127,9 @@ int difference(int computed, int published) {
 
 // Through the settings as the window holds them and the report's own times for
 // a date: the method and the Asr rule by their items, summer time from the
-// file's zone.
-Agreement agreement(const Timetable& t, const QString& methodItem) {
+// file's zone, the elevation from its header (or the one given).
+Agreement agreement(const Timetable& t, const QString& methodItem,
+                    const std::optional<QString>& elevation = std::nullopt) {
     testing::FakeSettings view;
     view.calcMethod = methodItem;
     view.asrJuristic = t.asr == QLatin1String("Hanafi") ? u"Hanafi"_s : u"Shafii (standard)"_s;
@@ -128,6 +137,7 @@ Agreement agreement(const Timetable& t, const QString& methodItem) {
     view.longitude = QString::number(t.longitude, 'g', 17);
     view.summer = true;
     view.zone = t.zone;
+    view.elevation = elevation.value_or(t.elevation);
     DayCalculator days(readCalcSettings(view, QLocale::c()));
     Agreement a;
     for (const PublishedDay& day : t.days) {
@@ -140,6 +150,7 @@ Agreement agreement(const Timetable& t, const QString& methodItem) {
                 continue;
             }
             ++a.counted;
+            a.sum += d;
             a.largest = std::max(a.largest, d);
             if (d <= t.tolerance[i]) {
                 ++a.within;
@@ -162,6 +173,9 @@ const Case cases[] = {
     {"Agadir-Morocco.csv", "Morocco"},
     {"Casablanca-Morocco.csv", "Morocco"},
     {"Dakhla-Morocco.csv", "Morocco"},
+    {"Fes-Morocco.csv", "Morocco"},
+    {"Khenifra-Morocco.csv", "Morocco"},
+    {"Ifrane-Morocco.csv", "Morocco"},
     {"Doha-Qatar.csv", "Qatar"},
     {"Dubai-Gulf.csv", "Gulf Region"},
     {"London-MoonsightingCommittee.csv", "Moonsighting Committee"},
@@ -186,11 +200,22 @@ TEST(OfficialTimes, EachAuthoritysMethodGivesItsPublishedTimes) {
                 beforeItem = texts::calcMethodItems[i];
             }
         }
-        std::printf("%-34s %-24s within %5.1f%% (largest %4d min, %d apart); before %5.1f%% "
-                    "(largest %4d min) with %s\n",
-                    c.file, c.method, 100 * after.share(), after.largest, after.apart,
+        std::printf("%-34s %-24s within %5.1f%% (largest %4d min, mean %.2f, %d apart); before "
+                    "%5.1f%% (largest %4d min) with %s\n",
+                    c.file, c.method, 100 * after.share(), after.largest, after.mean(), after.apart,
                     100 * before.share(), before.largest, qPrintable(beforeItem));
         EXPECT_GE(after.share(), 0.99) << after.within << " of " << after.counted;
+        if (t.elevation != QLatin1String("0")) {
+            // The same item at sea level: what the elevation is worth.
+            const Agreement seaLevel = agreement(t, QString::fromLatin1(c.method), u"0"_s);
+            std::printf("%-34s %-24s at sea level: within %5.1f%% (largest %d min, mean %.2f)\n",
+                        "", "", 100 * seaLevel.share(), seaLevel.largest, seaLevel.mean());
+            // The inland towns' files hold the elevation to its word: without
+            // it they do not agree.
+            if (t.elevation.toInt() >= 400) {
+                EXPECT_LT(seaLevel.share(), 0.99);
+            }
+        }
     }
 }
 

@@ -54,6 +54,8 @@ testing::FakeSettings oslo() {
     form.hijri = true;
     form.hijriDays = -1;
     form.parameters = {u"2"_s, u"1,5"_s, u"1,0"_s, u"18,25"_s, u"1,0"_s, u"17,5"_s};
+    form.elevation = u"23,5"_s;
+    form.elevationCorrected = true;
     return form;
 }
 
@@ -68,6 +70,7 @@ TEST_F(SettingsStore, EveryValueComesBackUnderTheNextStartsLocale) {
     const QSettings written = file();
     EXPECT_EQ(written.value(u"settings/latitude"_s), u"59.91"_s);
     EXPECT_EQ(written.value(u"settings/ishaMinutes"_s), u"1.0"_s);
+    EXPECT_EQ(written.value(u"settings/elevation"_s), u"23.5"_s);
     EXPECT_EQ(written.value(u"settings/calcMethod"_s), u"Muslim World League (MWL)"_s);
     EXPECT_EQ(written.value(u"geolocation/accessKey"_s), u"secret"_s);
 
@@ -89,6 +92,8 @@ TEST_F(SettingsStore, EveryValueComesBackUnderTheNextStartsLocale) {
     EXPECT_TRUE(next.tray);
     EXPECT_TRUE(next.hijri);
     EXPECT_EQ(next.hijriDays, -1);
+    EXPECT_EQ(next.elevation, u"23.5"_s);
+    EXPECT_TRUE(next.elevationCorrected);
     EXPECT_TRUE(next.remember);
 
     // The same locale gets the very texts back.
@@ -237,6 +242,9 @@ TEST_F(SettingsStore, AValueOutOfItsFieldFallsBackToItsStartValue) {
         {"longitude=180.001", &testing::FakeSettings::longitude},
         {"timeZone=99999", &testing::FakeSettings::timeZone},
         {"timeZone=-13", &testing::FakeSettings::timeZone},
+        {"elevation=9000.5", &testing::FakeSettings::elevation},
+        {"elevation=-501", &testing::FakeSettings::elevation},
+        {"elevation=1648 m", &testing::FakeSettings::elevation},
         {"city=" + longName, &testing::FakeSettings::city},
         {"country=" + longName, &testing::FakeSettings::country},
         {"zone=" + longName, &testing::FakeSettings::zone},

@@ -135,6 +135,12 @@ struct FakeSettings : SettingsForm {
     Adjustments adjust{};
     Adjustments adjustments() const override { return adjust; }
     void setAdjustments(const Adjustments& minutes) override { adjust = minutes; }
+    QString elevation = QStringLiteral("0");
+    bool elevationCorrected = false;
+    QString elevationText() const override { return elevation; }
+    bool elevationCorrection() const override { return elevationCorrected; }
+    void setElevationText(const QString& text) override { elevation = text; }
+    void setElevationCorrection(bool on) override { elevationCorrected = on; }
 
 private:
     QString log(const char* what, const QString& value) const {

@@ -145,8 +145,35 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().ceZone, "Europe/Atlantis");
              QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
          },
-         "",
-         exitUsage},
+         "", exitUsage},
+        {"Morocco at a typed elevation",
+         {"timetable", "3", "--method", "morocco", "--lat", "33.527", "--lon", "-5.108", "--tz",
+          "1", "--elevation", "1648"},
+         QDate(2020, 3, 20),
+         [&] {
+             pick(s().cbCalcMethod, static_cast<int>(texts::calcMethodItems.indexOf("Morocco")));
+             retype(s().eLatitude, "33.527");
+             retype(s().eLongitude, "-5.108");
+             retype(s().eTimeZone, "1");
+             retype(s().eElevation, "1648");
+         },
+         "3", exitDone},
+        {"an elevation out of its range",
+         {"report", "--method", "morocco", "--elevation", "9001"},
+         QDate(2022, 7, 31),
+         [&] {
+             pick(s().cbCalcMethod, static_cast<int>(texts::calcMethodItems.indexOf("Morocco")));
+             retype(s().eElevation, "9001");
+         },
+         "", exitMessage},
+        {"the elevation correction",
+         {"report", "--elevation", "406", "--elevation-correction"},
+         QDate(2022, 7, 31),
+         [&] {
+             retype(s().eElevation, "406");
+             s().setElevationCorrection(true);
+         },
+         "", exitDone},
         {"a place with the time zone unrounded",
          {"timetable", "2", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)", "--no-round-tz",
           "--country", "Cote D'Ivoire (Ivory Coast)"},

@@ -24,16 +24,16 @@ using namespace Qt::StringLiterals;
 
 TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().windowTitle(), QStringLiteral("Prayer Settings"));
-    // Taller than drawn, for Summer Time, the tray, the Qibla and the hint
-    // about the place's clocks; nothing above them moved.
-    EXPECT_EQ(s().size(), QSize(437, 530));
+    // Taller than drawn, for Summer Time, the tray, the elevation, the Qibla
+    // and the hint about the place's clocks; nothing above them moved.
+    EXPECT_EQ(s().size(), QSize(437, 559));
     EXPECT_EQ(s().minimumSize(), s().maximumSize());
     EXPECT_FALSE(s().windowFlags() & Qt::WindowMaximizeButtonHint);
     const struct {
         QWidget* control;
         QRect place;
     } cases[] = {
-        {s().GroupBox1, {0, 0, 437, 373}},
+        {s().GroupBox1, {0, 0, 437, 402}},
         {s().eDM, {138, 15, 41, 23}},
         {s().eMM, {138, 44, 41, 23}},
         {s().eIM, {138, 73, 41, 23}},
@@ -55,8 +55,9 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
         {s().Shape1, {290, 189, 16, 23}},
         {s().ceZone, {185, 247, 225, 23}},
         {s().bMoreSettings, {185, 273, 225, 23}},
-        {s().lQibla, {5, 305, 427, 23}},
-        {s().lZoneHint, {5, 331, 427, 36}},
+        {s().eElevation, {138, 305, 41, 23}},
+        {s().lQibla, {5, 334, 427, 23}},
+        {s().lZoneHint, {5, 360, 427, 36}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.control->geometry(), c.place) << c.control->objectName().toStdString();
@@ -83,7 +84,8 @@ TEST_F(SettingsWindowTest, ControlsSitWhereTheWindowWasDrawn) {
     EXPECT_EQ(s().sgCity->geometry().bottom(), s().GroupBox2->height() - 1);
 
     // Each label ends five pixels before its edit and is not cut off.
-    for (QLineEdit* edit : {s().eDM, s().eMM, s().eIM, s().eFA, s().eMA, s().eIA, s().eTimeZone}) {
+    for (QLineEdit* edit : {s().eDM, s().eMM, s().eIM, s().eFA, s().eMA, s().eIA, s().eTimeZone,
+                            s().eElevation}) {
         auto* label = s().findChild<QLabel*>(edit->objectName() + QStringLiteral("Label"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->geometry().right() + 1 + 5, edit->x());

@@ -36,7 +36,7 @@ TEST_F(SettingsWindowViewTest, TabGoesThroughTheControlsInTheirDrawnOrder) {
                                 s().ceCountry,    s().ceCity,       s().bDetect,
                                 s().bLoadCity,    s().cbRoundTZ,    s().cbRememberSettings,
                                 s().cbSummerTime, s().ceZone,     s().cbShowInTray,
-                                s().bMoreSettings};
+                                s().bMoreSettings, s().eElevation};
     s().eDM->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), s().eDM);
     for (qsizetype i = 1; i < order.size(); ++i) {

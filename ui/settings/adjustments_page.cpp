@@ -1,5 +1,6 @@
 #include "ui/settings/adjustments_page.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -19,6 +20,14 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(hint);
     auto* form = new QFormLayout();
     layout->addLayout(form);
+    // The methods' own horizon is the sea's; this box takes the place's for
+    // all of them, as the Morocco method always does.
+    cbElevationCorrection = new QCheckBox(texts::elevationCorrectionCaption, this);
+    cbElevationCorrection->setObjectName(QStringLiteral("cbElevationCorrection"));
+    cbElevationCorrection->setAccessibleName(texts::elevationCorrectionCaption);
+    cbElevationCorrection->setToolTip(texts::elevationCorrectionHint);
+    layout->addWidget(cbElevationCorrection);
+    connect(cbElevationCorrection, &QCheckBox::toggled, this, &AdjustmentsPage::changed);
     layout->addStretch();
     for (std::size_t i = 0; i < prayerCount; ++i) {
         const QString& name = texts::adjustmentLabels[i];
@@ -37,6 +46,14 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
         connect(box, &QSpinBox::valueChanged, this, &AdjustmentsPage::changed);
         spinBoxes[i] = box;
     }
+}
+
+bool AdjustmentsPage::elevationCorrection() const {
+    return cbElevationCorrection->isChecked();
+}
+
+void AdjustmentsPage::setElevationCorrection(bool on) {
+    cbElevationCorrection->setChecked(on);
 }
 
 Adjustments AdjustmentsPage::values() const {

@@ -5,6 +5,7 @@
 
 #include "settings/settings_view.h"
 
+class QCheckBox;
 class QSpinBox;
 
 namespace orvanta {
@@ -21,8 +22,14 @@ public:
     // Each value is brought within -59..59; emits changed() once when any moved.
     void setValues(const Adjustments& minutes);
 
+    // "Correct Sunrise, Sunset and Maghrib for elevation", off at start;
+    // emits changed() when it turns.
+    bool elevationCorrection() const;
+    void setElevationCorrection(bool on);
+
     // seAdjustFajr ... seAdjustIsha, in Prayer order.
     std::array<QSpinBox*, prayerCount> spinBoxes{};
+    QCheckBox* cbElevationCorrection = nullptr;
 
 signals:
     void changed();

@@ -49,9 +49,11 @@ constexpr int gridDesignWidths[] = {75, 120, 120, 120, 120};
 constexpr int zoneRowTop = 247;
 constexpr int trayRowTop = zoneRowTop + 29;
 constexpr int checkBoxHeight = 17;
-// Below the tray row: the Qibla of the place, then room for a hint about the
-// place's clocks, which stays empty while there is nothing to say.
-constexpr int qiblaRowTop = trayRowTop + 29;
+// Below the tray row: the place's elevation, the Qibla of the place, then room
+// for a hint about the place's clocks, which stays empty while there is
+// nothing to say.
+constexpr int elevationRowTop = trayRowTop + 29;
+constexpr int qiblaRowTop = elevationRowTop + 29;
 constexpr int hintTop = qiblaRowTop + rowHeight + 3;
 constexpr int hintHeight = 36;
 constexpr int groupBox1Height = hintTop + hintHeight + 6;
@@ -121,6 +123,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
                      localeNumberText(texts::parameterStart(CustomParameter::IshaAngle)));
     eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
                            QStringLiteral("Timezone"), localeNumberText(texts::timeZoneStart));
+    eElevation = numberEdit("eElevation", elevationRowTop, texts::elevationField + u':', segoe16,
+                            ui_texts::elevationHint, localeNumberText(texts::elevationStart));
 
     cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint,
                          ui_texts::calcMethodName);
@@ -266,7 +270,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
                         cbHighLatsMethod, eLatitude, eLongitude, ceCountry,
                         ceCity,    bDetect,      bLoadCity,    cbRoundTZ,
                         cbRememberSettings, cbSummerTime, ceZone, cbShowInTray,
-                        bMoreSettings};
+                        bMoreSettings, eElevation};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -307,7 +311,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
 
     // After the handlers above, so that whoever listens reads the engine as
     // they left it.
-    for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude}) {
+    for (QLineEdit* edit :
+         {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eLatitude, eLongitude, eElevation}) {
         connect(edit, &QLineEdit::textChanged, this, &SettingsWindow::settingsChanged);
     }
     for (QComboBox* box :

@@ -82,6 +82,10 @@ public:
     void setShowInTray(bool on) override;
     Adjustments adjustments() const override;
     void setAdjustments(const Adjustments& minutes) override;
+    QString elevationText() const override;
+    bool elevationCorrection() const override;
+    void setElevationText(const QString& text) override;
+    void setElevationCorrection(bool on) override;
     bool showHijriDate() const override;
     int hijriCorrection() const override;
     void setShowHijriDate(bool on) override;
@@ -93,6 +97,9 @@ public:
     void setCityGridCell(int row, int column, const QString& text) override;
     void setCityGridZone(int row, const QString& zone) override;
     QString nearestTimeZone(double latitude, double longitude) override;
+    void setCityGridElevation(int row, std::optional<int> metres) override;
+    std::optional<int> placeElevation(const QString& city, const QString& country,
+                                      double latitude, double longitude) override;
 
     // Where the city lookups read world.db: found at creation, empty when it
     // was found nowhere, so that the first lookup asks for it. Setting it
@@ -134,6 +141,7 @@ public:
     QComboBox* cbHighLatsMethod;
     QLineEdit* eLatitude;
     QLineEdit* eLongitude;
+    QLineEdit* eElevation;
     QComboBox* ceCountry;
     QComboBox* ceCity;
     QPushButton* bDetect;

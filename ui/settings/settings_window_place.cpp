@@ -14,6 +14,10 @@
 #include <array>
 #include <cmath>
 
+#include "engine/earth.h"
+#include "engine/solar.h"
+#include "places/place_finder.h"
+#include "settings/calc_settings.h"
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/time_zone_rule.h"
@@ -30,8 +34,15 @@ namespace orvanta {
 
 namespace {
 
-// Where a grid row keeps its place's zone, beside the code in column 0.
+// Where a grid row keeps its place's zone and elevation, beside the code in
+// column 0.
 constexpr int zoneRole = Qt::UserRole;
+constexpr int elevationRole = Qt::UserRole + 1;
+
+// How far a detected point may lie from a place of the same name for its
+// elevation to count: a town's centre and the service's point for it are a
+// few kilometres apart, the heights of places farther off say nothing.
+constexpr double sameTownDegrees = 0.1;
 
 // The wait cursor of one piece of blocking work, gone on every way out.
 class WaitCursor {
@@ -93,6 +104,45 @@ void SettingsWindow::setCityGridZone(int row, const QString& zone) {
         sgCity->setItem(row, 0, item);
     }
     item->setData(zoneRole, zone.isEmpty() ? QVariant() : QVariant(zone));
+}
+
+void SettingsWindow::setCityGridElevation(int row, std::optional<int> metres) {
+    QTableWidgetItem* item = sgCity->item(row, 0);
+    if (!item) {
+        if (!metres) {
+            return;
+        }
+        item = new QTableWidgetItem;
+        sgCity->setItem(row, 0, item);
+    }
+    item->setData(elevationRole, metres ? QVariant(*metres) : QVariant());
+}
+
+std::optional<int> SettingsWindow::placeElevation(const QString& city, const QString& country,
+                                                  double latitude, double longitude) {
+    if (dbLogin_ || city.isEmpty() || country.isEmpty()) {
+        return std::nullopt;
+    }
+    try {
+        PlaceFinder finder(*cityDatabase());
+        std::optional<int> metres;
+        double nearest = toRadians(sameTownDegrees);
+        for (const CityRecord& place : finder.find(city, country)) {
+            if (!place.latitude || !place.longitude || !place.elevation) {
+                continue;
+            }
+            const double angle =
+                centralAngle(latitude, longitude, *place.latitude, *place.longitude);
+            if (angle <= nearest) {
+                nearest = angle;
+                metres = place.elevation;
+            }
+        }
+        return metres;
+    } catch (const DbError&) {
+        // As with the zone: a help, and a broken file is reported by the next lookup.
+        return std::nullopt;
+    }
 }
 
 QString SettingsWindow::nearestTimeZone(double latitude, double longitude) {
@@ -214,6 +264,9 @@ void SettingsWindow::showCityResult(const std::vector<CityRecord>& records) {
         if (!record.timeZone.isEmpty()) {
             code->setData(zoneRole, record.timeZone);
         }
+        if (record.elevation) {
+            code->setData(elevationRole, *record.elevation);
+        }
         sgCity->setItem(row, 0, code);
         sgCity->setItem(row, 1, new QTableWidgetItem(record.country));
         sgCity->setItem(row, 2, new QTableWidgetItem(record.city));
@@ -258,6 +311,9 @@ void SettingsWindow::sgCityDblClick() {
     if (!zone.isEmpty()) {
         ceZone->setEditText(zone);
     }
+    const QVariant metres = sgCity->item(row, 0)->data(elevationRole);
+    eElevation->setText(orvanta::elevationText(
+        metres.isValid() ? std::optional(metres.toInt()) : std::nullopt, QLocale()));
     hintCity_ = cityCellText(row, 2);
     hintZone_ = zone;
     // With summer time the zone gives the offset; the longitude has no say.

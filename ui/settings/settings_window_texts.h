@@ -30,6 +30,9 @@ inline const QString countryName = QStringLiteral("Country");
 inline const QString cityName = QStringLiteral("City");
 inline const QString latitudeHint = QStringLiteral("Latitude");
 inline const QString longitudeHint = QStringLiteral("Longitude");
+inline const QString elevationHint = QStringLiteral(
+    "Metres above sea level, from -500 to 9000: the Morocco method takes Sunrise, Sunset and "
+    "Maghrib at the horizon seen from there, other methods when More Settings asks them to");
 inline const QString& latitudeDefault = texts::latitudeStart;
 inline const QString& longitudeDefault = texts::longitudeStart;
 inline const QString countryHint = QStringLiteral("Country");

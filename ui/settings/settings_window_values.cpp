@@ -96,6 +96,10 @@ void SettingsWindow::setShowHijriDate(bool on) { hijriPage_->setShowHijriDate(on
 void SettingsWindow::setHijriCorrection(int days) { hijriPage_->setHijriCorrection(days); }
 Adjustments SettingsWindow::adjustments() const { return adjustments_->values(); }
 void SettingsWindow::setAdjustments(const Adjustments& minutes) { adjustments_->setValues(minutes); }
+QString SettingsWindow::elevationText() const { return eElevation->text(); }
+bool SettingsWindow::elevationCorrection() const { return adjustments_->elevationCorrection(); }
+void SettingsWindow::setElevationText(const QString& text) { eElevation->setText(text); }
+void SettingsWindow::setElevationCorrection(bool on) { adjustments_->setElevationCorrection(on); }
 
 void SettingsWindow::applyParameters() {
     edited_ = applyCustomParameters(*this, edited_, QLocale());
