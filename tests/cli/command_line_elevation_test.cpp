@@ -110,18 +110,19 @@ TEST_F(ElevationCommandLine, AnElevationIsCheckedAsTheWindowChecksIt) {
         const char* value;
         const char* message;
     } cases[] = {
-        {"9001", "The elevation 9001 is out of range: enter a value from -500 to 9000.\n"},
-        {"-600", "The elevation -600 is out of range: enter a value from -500 to 9000.\n"},
-        {"1648m", "DB Error (0)\nUnable to read data from DB, make sure the query is meaningful!\n"
-                  "'1648m' is not a valid floating point value\n"
-                  "The text in Elevation (m) is not a number: enter a value from -500 to 9000.\n"},
+        {"9001", "orvanta: The elevation 9001 is out of range: enter a value from -500 to 9000.\n"},
+        {"-600", "orvanta: The elevation -600 is out of range: enter a value from -500 to 9000.\n"},
+        {"1648m", "orvanta: The text in Elevation (m) is not a number: enter a value from -500 to "
+                  "9000.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const Result r = run({u"report"_s, u"--method"_s, u"morocco"_s, u"--elevation"_s,
                               QString::fromLatin1(c.value)});
-        EXPECT_EQ(r.status, exitMessage);
+        // A wrong value, read before anything is written.
+        EXPECT_EQ(r.status, exitUsage);
         EXPECT_EQ(r.err, QString::fromLatin1(c.message));
+        EXPECT_TRUE(r.out.isEmpty());
     }
     // The bounds are elevations, and a decimal one is written as given.
     const Result deep =

@@ -165,7 +165,7 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              pick(s().cbCalcMethod, static_cast<int>(texts::calcMethodItems.indexOf("Morocco")));
              retype(s().eElevation, "9001");
          },
-         "", exitMessage},
+         "", exitUsage},
         {"the elevation correction",
          {"report", "--elevation", "406", "--elevation-correction"},
          QDate(2022, 7, 31),
