@@ -397,16 +397,34 @@ CityDatabase::CitySearch CityDatabase::searchCities(const QString& part,
     run((QStringLiteral("SELECT count(*)") + where).toUtf8().constData(), {pattern, countryList},
         nullptr,
         [&result](sqlite3_stmt* stmt, RowReader&) { result.total = sqlite3_column_int(stmt, 0); });
-    const QByteArray sql =
+    // The names that start with the text first (the name itself, with or
+    // without a "(Region)", before the others), then the rest. Two queries
+    // rather than one ORDER BY over both: a page of a common letter is
+    // mostly filled by the first, and the second then sorts nothing.
+    const QString startsWith = escaped + QLatin1Char('%');
+    const QString order = QStringLiteral(" City COLLATE NOCASE, Country COLLATE NOCASE, City,"
+                                         " Country LIMIT ?3");
+    const QByteArray first =
         (QStringLiteral("SELECT *") + where +
-         QStringLiteral(" ORDER BY CASE WHEN City = ?3 COLLATE NOCASE"
-                        " OR City LIKE ?4 ESCAPE '\\' THEN 0"
-                        " WHEN City LIKE ?5 ESCAPE '\\' THEN 1 ELSE 2 END,"
-                        " City COLLATE NOCASE, Country COLLATE NOCASE, City, Country LIMIT ?6"))
+         QStringLiteral(" AND City LIKE ?4 ESCAPE '\\' ORDER BY CASE WHEN City = ?5 COLLATE NOCASE"
+                        " OR City LIKE ?6 ESCAPE '\\' THEN 0 ELSE 1 END,") +
+         order)
             .toUtf8();
     result.places =
-        select(sql.constData(), {pattern, countryList, part, escaped + QStringLiteral(" (%)"),
-                                 escaped + QLatin1Char('%'), static_cast<std::int64_t>(limit)});
+        select(first.constData(), {pattern, countryList, static_cast<std::int64_t>(limit),
+                                   startsWith, part, escaped + QStringLiteral(" (%)")});
+    const auto shown = static_cast<std::int64_t>(result.places.size());
+    if (limit < 0 || shown < limit) {
+        const QByteArray rest =
+            (QStringLiteral("SELECT *") + where +
+             QStringLiteral(" AND NOT City LIKE ?4 ESCAPE '\\' ORDER BY") + order)
+                .toUtf8();
+        for (CityRecord& place :
+             select(rest.constData(), {pattern, countryList,
+                                       limit < 0 ? std::int64_t{-1} : limit - shown, startsWith})) {
+            result.places.push_back(std::move(place));
+        }
+    }
     return result;
 }
 

@@ -169,10 +169,14 @@ QStringList PlaceFinder::nearestNames(const QString& city, const QString& countr
         rank(-1, place.city, place.country, 0);
     }
     // Folding keeps an ASCII name's length, and world.db's names are ASCII;
-    // a few letters of slack for another file's.
+    // a few letters of slack for another file's, or for a typed name that
+    // is not ASCII even folded.
     const int length = static_cast<int>(wanted.size());
+    const bool ascii =
+        std::all_of(wanted.cbegin(), wanted.cend(), [](QChar ch) { return ch.unicode() < 0x80; });
+    const int slack = ascii ? 0 : 2;
     for (const auto& [cityName, countryName] :
-         db_.namesOfLength(std::max(0, length - most - 2), length + most + 2)) {
+         db_.namesOfLength(std::max(0, length - most - slack), length + most + slack)) {
         // Against the name with and without its "(Region)", so that "York"
         // is near "York (Pennsylvania)".
         const QString city = folded(cityName);
