@@ -1,10 +1,7 @@
-#include <benchmark/benchmark.h>
+#include "command_line_bench.h"
 
-#include <QFile>
 #include <QLocale>
-#include <QTextStream>
-
-#include "cli/command_line.h"
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -12,25 +9,13 @@ namespace {
 // years through the command line's views, encoded and written. Target, with
 // the start of the program (about 60 ms here): under 0.3 s.
 void BM_CommandLineHundredYearTimetable(benchmark::State& state, const char* format) {
-    QFile null(QStringLiteral("/dev/null"));
-    if (!null.open(QIODevice::WriteOnly)) {
-        state.SkipWithError("no /dev/null");
-        return;
-    }
-    QTextStream out(&null);
-    QString errors;
-    QTextStream err(&errors);
     const orvanta::CommandLineContext context{QDate(2000, 1, 1),
                                               QLocale(QLocale::English, QLocale::UnitedKingdom),
                                               QString(), QStringLiteral("0")};
-    const QStringList arguments{"orvanta", "timetable", QString::number(state.range(0)),
-                                "--format", QString::fromLatin1(format)};
-    for (auto _ : state) {
-        if (orvanta::runCommandLine(arguments, out, err, context) != orvanta::exitDone) {
-            state.SkipWithError(errors.toStdString().c_str());
-            break;
-        }
-    }
+    benchCommandLine(state,
+                     {"orvanta", "timetable", QString::number(state.range(0)), "--format",
+                      QString::fromLatin1(format)},
+                     context, {orvanta::exitDone});
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK_CAPTURE(BM_CommandLineHundredYearTimetable, text, "text")

@@ -1,8 +1,6 @@
-#include "cli/command_line.h"
+#include "command_line_bench.h"
 
-#include <QFile>
 #include <QLocale>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -26,26 +24,11 @@ void BM_PlacesCommand(benchmark::State& state, const char* text) {
         state.SkipWithError("data/world.db is missing; run data/build_world_db.sh");
         return;
     }
-    QFile null(QStringLiteral("/dev/null"));
-    if (!null.open(QIODevice::WriteOnly)) {
-        state.SkipWithError("no /dev/null");
-        return;
-    }
-    QTextStream out(&null);
-    QString errors;
-    QTextStream err(&errors);
     const orvanta::CommandLineContext context{QDate(2026, 1, 1),
                                               QLocale(QLocale::English, QLocale::UnitedKingdom),
                                               path, QStringLiteral("0")};
-    const QStringList arguments{"orvanta", "places", QString::fromUtf8(text)};
-    for (auto _ : state) {
-        const int status = orvanta::runCommandLine(arguments, out, err, context);
-        if (status != orvanta::exitDone && status != orvanta::exitUsage) {
-            state.SkipWithError(errors.toStdString().c_str());
-            break;
-        }
-        errors.clear();
-    }
+    benchCommandLine(state, {"orvanta", "places", QString::fromUtf8(text)}, context,
+                     {orvanta::exitDone, orvanta::exitUsage});
 }
 BENCHMARK_CAPTURE(BM_PlacesCommand, one_letter, "a")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlacesCommand, accent, "é")->Unit(benchmark::kMillisecond);
