@@ -7,6 +7,7 @@
 #include "places/city_database.h"
 #include "places/place_finder.h"
 #include "settings/calc_settings.h"
+#include "settings/locale_text.h"
 
 #include <QDir>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "cli/argument_rules.h"
 #include "cli/cli_texts.h"
 #include "cli/options.h"
+#include "settings/locale_text.h"
 #include "settings/texts.h"
 
 #include <QDir>
