@@ -8,6 +8,7 @@
 #include "ui/report_print.h"
 #include "ui/settings/adjustments_page.h"
 #include "ui/settings/hijri_page.h"
+#include "ui/settings/options_window.h"
 #include "windows_fixture.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -122,7 +124,7 @@ TEST_F(ImsakWindowTest, TickedEveryFormCarriesImsakAsTheCommandLineWritesIt) {
     EXPECT_EQ(both,
               commandLine({"timetable", "3", "--imsak", "15", "--adjust", "fajr=4", "--hijri"}));
     const QStringList bothLines = both.split('\n');
-    const qsizetype header = bothLines.indexOf(QRegularExpression("^Date \t\tHijri\tImsak\t"));
+    const qsizetype header = bothLines.indexOf(QRegularExpression("Date \t\tHijri\tImsak\tN.T.\t.*"));
     ASSERT_GT(header, 0);
     const QStringList printed = alignedTable(bothLines[header], bothLines.mid(header + 2, 3));
     const qsizetype column = printed[0].indexOf("Imsak");
