@@ -124,7 +124,8 @@ TEST_F(ImsakWindowTest, TickedEveryFormCarriesImsakAsTheCommandLineWritesIt) {
     EXPECT_EQ(both,
               commandLine({"timetable", "3", "--imsak", "15", "--adjust", "fajr=4", "--hijri"}));
     const QStringList bothLines = both.split('\n');
-    const qsizetype header = bothLines.indexOf(QRegularExpression("Date \t\tHijri\tImsak\tN.T.\t.*"));
+    const qsizetype header =
+        bothLines.indexOf(QRegularExpression("Date \t\tHijri\tImsak\tN.T.\t.*"));
     ASSERT_GT(header, 0);
     const QStringList printed = alignedTable(bothLines[header], bothLines.mid(header + 2, 3));
     const qsizetype column = printed[0].indexOf("Imsak");
