@@ -121,13 +121,18 @@ inline const QString formatHelp = QStringLiteral(
     "C.T., Fajr, Sunrise, Dhuhr, Asr, Sunset, Maghrib, Isha and Midnight as HH:MM, empty (null) "
     "where a day has no such time, then the city, country, latitude, longitude and time zone. "
     "The second field, Hijri, is the day's Hijri date as YYYY-MM-DD in Hijri numbers (with "
-    "--hijri-correction). Default: text.");
+    "--hijri-correction). With --imsak, Imsak follows the date fields, before N.T. Default: text.");
 inline const QString hijriHelp = QStringLiteral(
     "Tick Show Hijri Date: the text's title names the Hijri date after the date, and a "
     "timetable has a Hijri column after the date.");
 inline const QString hijriCorrectionValue = QStringLiteral("days");
 inline const QString hijriCorrectionHelp = QStringLiteral(
     "Hijri Date Correction: days added to the Umm al-Qura date, from -2 to 2. Default: 0.");
+
+inline const QString imsakValue = QStringLiteral("minutes");
+inline const QString imsakHelp = QStringLiteral(
+    "Tick Show Imsak with Imsak this many minutes before Fajr, from 0 to 30: the report has an "
+    "Imsak row above Fajr, a timetable an Imsak column after the date columns.");
 
 inline const QString versionLine = QStringLiteral("Orvanta %1");
 
@@ -153,6 +158,9 @@ inline const QString badChoice = QStringLiteral("%1 '%2' is none of: %3");
 // %1 the value, %2 and %3 the least and the greatest correction.
 inline const QString badHijriCorrection =
     QStringLiteral("--hijri-correction '%1' is not a whole number from %2 to %3");
+// %1 the value, %2 and %3 the least and the most minutes.
+inline const QString badImsak =
+    QStringLiteral("--imsak '%1' is not a whole number of minutes from %2 to %3");
 inline const QString qiblaTextOnly = QStringLiteral("qibla is written as text only: drop --format");
 inline const QString badLocale =
     QStringLiteral("--locale '%1' is not the name of a locale, such as en_GB or de_DE");

@@ -239,6 +239,20 @@ std::vector<OptionEntry> settingsOptions() {
              s.settings.setHijriCorrection(*days);
              return applied();
          }},
+        {QCommandLineOption(QStringLiteral("imsak"), t::imsakHelp, t::imsakValue),
+         [](Setup& s, const std::optional<QString>& value) {
+             if (!value) {
+                 return applied();
+             }
+             const std::optional<int> minutes = parseInteger(*value, s.locale);
+             if (!minutes || *minutes < minImsakMinutes || *minutes > maxImsakMinutes) {
+                 return usage(t::badImsak.arg(*value).arg(minImsakMinutes).arg(maxImsakMinutes));
+             }
+             // Minutes without the box would show nothing, so giving them ticks it.
+             s.settings.setShowImsak(true);
+             s.settings.setImsakMinutes(*minutes);
+             return applied();
+         }},
         textOption(QStringLiteral("city"), t::cityHelp, t::textValue, &S::setCityText),
         textOption(QStringLiteral("country"), t::countryHelp, t::textValue, &S::setCountryText),
         textOption(QStringLiteral("lat"), t::latHelp, t::numberValue, &S::setLatitudeText),

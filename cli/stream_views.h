@@ -40,6 +40,8 @@ public:
     Adjustments adjustments() const override { return adjustments_; }
     QString elevationText() const override { return elevation_; }
     bool elevationCorrection() const override { return elevationCorrection_; }
+    bool showImsak() const override { return showImsak_; }
+    int imsakMinutes() const override { return imsakMinutes_; }
 
     void setLatitudeText(const QString& text) { latitude_ = text; }
     void setLongitudeText(const QString& text) { longitude_ = text; }
@@ -59,6 +61,8 @@ public:
     void setAdjustments(const Adjustments& minutes) { adjustments_ = minutes; }
     void setElevationText(const QString& text) { elevation_ = text; }
     void setElevationCorrection(bool on) { elevationCorrection_ = on; }
+    void setShowImsak(bool on) { showImsak_ = on; }
+    void setImsakMinutes(int minutes) { imsakMinutes_ = minutes; }
 
 private:
     QLocale locale_;
@@ -82,6 +86,8 @@ private:
     Adjustments adjustments_{};
     QString elevation_;
     bool elevationCorrection_ = false;
+    bool showImsak_ = false;
+    int imsakMinutes_ = imsakMinutesStart;
 };
 
 // The main window for the command line: the memo is a stream, or nothing

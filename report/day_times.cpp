@@ -6,6 +6,20 @@
 
 namespace orvanta {
 
+QString imsakText(double fajrHours, int minutesBefore) {
+    // From the minute Fajr shows, not from its hours: Imsak stands exactly
+    // that many minutes before the time the user reads beside it.
+    const std::optional<ClockTime> fajr = clockTimeOf(fajrHours);
+    if (!fajr) {
+        return {};
+    }
+    constexpr int day = 24 * 60;
+    const int minute = ((fajr->hours * 60 + fajr->minutes - minutesBefore) % day + day) % day;
+    return QStringLiteral("%1:%2")
+        .arg(minute / 60, 2, 10, QLatin1Char('0'))
+        .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
 int PrayerDay::minuteOf(Slot slot) const {
     if (const std::optional<int>& m = minutes[slot]) {
         return *m;
@@ -49,6 +63,9 @@ PrayerDay DayCalculator::on(QDate date) {
             c && c->hours >= 0 && c->hours < 24 && c->minutes >= 0 && c->minutes < 60) {
             day.minutes[i] = c->hours * 60 + c->minutes;
         }
+    }
+    if (settings_.showImsak) {
+        day.imsak = imsakText(day.hours.fajr, settings_.imsakMinutes);
     }
     return day;
 }

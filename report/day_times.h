@@ -24,11 +24,19 @@ struct PrayerDay {
     std::array<QString, slotCount> texts;
     // The clock minute (0 to 1439) each text shows, where it is a clock time.
     std::array<std::optional<int>, slotCount> minutes;
+    // With "Show Imsak", "HH:MM" of the settings' minutes before Fajr as its
+    // text shows it (adjustments and rounding included); empty with the
+    // option off or on a day without Fajr.
+    QString imsak;
 
     // The minute of a slot; throws ConversionError ("'' is not a valid
     // time") where the day has none.
     int minuteOf(Slot slot) const;
 };
+
+// "HH:MM" of the clock minute `minutesBefore` minutes before the one a Fajr of
+// `fajrHours` shows, wrapped into the day; empty where Fajr has no time.
+QString imsakText(double fajrHours, int minutesBefore);
 
 // The times for a date, as the report and the tray both take them: from one
 // reading of the settings, each date with its own offset (summer time) and,

@@ -18,10 +18,11 @@ public:
     virtual void clearReport() = 0;
     virtual void appendReportLine(const QString& line) = 0;
     virtual void setReportVisible(bool visible) = 0;
-    // "Show Hijri Date": the timetable being written has a Hijri column
-    // after the date. A view that lines columns up by width makes room for
-    // the longest month name; a stream has nothing to do.
-    virtual void setTimetableHijriColumn(bool /*shown*/) {}
+    // The columns the timetable being written has after the date: a Hijri
+    // column with "Show Hijri Date", an Imsak column with "Show Imsak". A
+    // view that lines columns up by width makes room for the longest month
+    // name and for the wider row; a stream has nothing to do.
+    virtual void setTimetableColumns(bool /*hijri*/, bool /*imsak*/) {}
 };
 
 }  // namespace orvanta

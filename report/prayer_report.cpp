@@ -93,6 +93,10 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
         takeTimes(day);
         outcome.settingsRead = true;
         if (reportMode) {
+            // Above Fajr, the time it is counted back from.
+            if (s.showImsak) {
+                writer_.timeLine(texts::imsak, day.imsak);
+            }
             for (std::size_t i = 0; i < slotCount; ++i) {
                 writer_.timeLine(named_[i].name, named_[i].text);
             }
@@ -201,6 +205,7 @@ TimetableDay PrayerReport::timetableRow(QDate date, bool withHijri) {
     TimetableDay day;
     day.date = date;
     day.timeZone = computed.timeZone;
+    day.imsak = computed.imsak;
     if (withHijri) {
         day.hijri = days_.hijriOn(date);
     }
@@ -241,6 +246,7 @@ void PrayerReport::writeTimetable() {
         heading.city = s.cityName;
         heading.country = s.countryName;
         heading.showHijri = s.showHijri;
+        heading.showImsak = s.showImsak;
         heading.highLatAdjust = s.highLatAdjustText;
         heading.asrJuristic = s.asrJuristicText;
         heading.calcMethod = s.calcMethodText;
@@ -253,8 +259,8 @@ void PrayerReport::writeTimetable() {
         writer_.methodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod,
                             s.adjustments, s.calculator.elevation);
         writer_.rule143();
-        main_.setTimetableHijriColumn(heading.showHijri);
-        writer_.timetableHeader(heading.showHijri);
+        main_.setTimetableColumns(heading.showHijri, heading.showImsak);
+        writer_.timetableHeader(heading.showHijri, heading.showImsak);
         writer_.rule143();
         if (observer_) {
             observer_->timetableBegun(heading);
@@ -269,7 +275,8 @@ void PrayerReport::writeTimetable() {
         for (QDate date = start; date <= heading.last; date = date.addDays(1)) {
             // The Hijri date is computed only when it is shown.
             const TimetableDay day = timetableRow(date, heading.showHijri);
-            writer_.timetableRow(day, named_[midnightRow].text, heading.showHijri);
+            writer_.timetableRow(day, named_[midnightRow].text, heading.showHijri,
+                                 heading.showImsak);
             if (observer_) {
                 observer_->timetableRow(day);
             }

@@ -46,6 +46,9 @@ inline const QString hijriLineAr = QStringLiteral("التاريخ الهجري: 
 // The timetable's column after the date, one field as in the rows: the memo
 // makes that column as wide as the longest Hijri date.
 inline const QString hijriColumn = QStringLiteral("Hijri");
+// "Show Imsak": the single-day report's row above Fajr, and the timetable's
+// column after the date columns.
+inline const QString imsak = QStringLiteral("Imsak");
 
 inline const QString nightLength = QStringLiteral("Length of the night: ");
 inline const QString nightLengthAr = QStringLiteral(" مدة الليل");
@@ -122,6 +125,9 @@ inline const QString jsonDate = QStringLiteral("date");
 // The Hijri date after the date, "1447-09-01".
 inline const QString csvHijri = QStringLiteral("Hijri");
 inline const QString jsonHijri = QStringLiteral("hijri");
+// Imsak after the date fields, before N.T., as in the timetable.
+inline const QString& csvImsak = imsak;
+inline const QString jsonImsak = QStringLiteral("imsak");
 // N.T. to Isha, then Midnight, in the order of the timetable's columns.
 inline const QStringList jsonTimeKeys{
     QStringLiteral("nauticalTwilight"), QStringLiteral("civilTwilight"), QStringLiteral("fajr"),

@@ -108,15 +108,19 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
     }
 }
 
-void ReportWriter::timetableHeader(bool hijriColumn) {
-    main_.appendReportLine(
-        (hijriColumn ? texts::timetableHeaderStart + texts::hijriColumn + QLatin1Char('\t')
-                     : texts::timetableHeaderStart) +
-        timetableColumnNames().join(QLatin1Char('\t')));
+void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn) {
+    QString header = texts::timetableHeaderStart;
+    if (hijriColumn) {
+        header += texts::hijriColumn + QLatin1Char('\t');
+    }
+    if (imsakColumn) {
+        header += texts::imsak + QLatin1Char('\t');
+    }
+    main_.appendReportLine(header + timetableColumnNames().join(QLatin1Char('\t')));
 }
 
 void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnightText,
-                                bool hijriColumn) {
+                                bool hijriColumn, bool imsakColumn) {
     QString row = dateText(day.date);
     row.reserve(row.size() + 80);
     if (hijriColumn) {
@@ -124,6 +128,10 @@ void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnight
         if (day.hijri) {
             row += hijriCell(*day.hijri);
         }
+    }
+    if (imsakColumn) {
+        row += QLatin1Char('\t');
+        row += day.imsak;
     }
     for (const QString& time : day.times) {
         row += QLatin1Char('\t');

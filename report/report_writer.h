@@ -46,10 +46,11 @@ public:
     void dayEnd(const NamedTimes& named, const Night& night, const Dhuha& dhuha,
                 const std::optional<HijriDate>& hijri);
 
-    void timetableHeader(bool hijriColumn);
-    // A row: the short date, the Hijri date when the column is shown, the
-    // cells, midnight in the long time.
-    void timetableRow(const TimetableDay& day, const QString& midnightText, bool hijriColumn);
+    void timetableHeader(bool hijriColumn, bool imsakColumn);
+    // A row: the short date, the Hijri date and Imsak when their columns are
+    // shown, the cells, midnight in the long time.
+    void timetableRow(const TimetableDay& day, const QString& midnightText, bool hijriColumn,
+                      bool imsakColumn);
     void timetableEnd();
 
 private:

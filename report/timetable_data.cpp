@@ -111,10 +111,14 @@ void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
         return;
     }
     begun_ = true;
+    imsakField_ = title.showImsak;
     if (format_ == DataFormat::Csv) {
         QStringList header{texts::csvDate};
         if (hijriField_) {
             header << texts::csvHijri;
+        }
+        if (imsakField_) {
+            header << texts::csvImsak;
         }
         header << timetableColumnNames() << texts::csvPlaceColumns;
         for (QString& name : header) {
@@ -143,6 +147,10 @@ void TimetableDataWriter::writeCsvRow(const TimetableDay& day) {
         // Digits and dashes.
         row += QLatin1Char(',');
         row += hijriField(day);
+    }
+    if (imsakField_) {
+        row += QLatin1Char(',');
+        row += day.imsak;
     }
     for (const QString& time : day.times) {
         row += QLatin1Char(',');
@@ -183,6 +191,12 @@ void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
             QLatin1Char(',') + jsonString(texts::jsonHijri) + QLatin1Char(':');
         object += hijriPrefix;
         object += time(hijriField(day));
+    }
+    if (imsakField_) {
+        static const QString imsakPrefix =
+            QLatin1Char(',') + jsonString(texts::jsonImsak) + QLatin1Char(':');
+        object += imsakPrefix;
+        object += time(day.imsak);
     }
     for (std::size_t i = 0; i < timetableTimeCount; ++i) {
         object += timePrefixes[static_cast<qsizetype>(i)];

@@ -29,7 +29,8 @@ public:
 
     void reportCleared() override {}
     // Writes the CSV header (once) or opens the JSON array, and keeps the
-    // place that the following rows carry beside their own time zone.
+    // place that the following rows carry beside their own time zone. With
+    // the title's "Show Imsak" each row has Imsak after the date fields.
     void timetableBegun(const TimetableTitle& title) override;
     void timetableRow(const TimetableDay& day) override;
     // Closes the JSON array; the stream is left to the caller to flush.
@@ -47,6 +48,7 @@ private:
     QTextStream& out_;
     DataFormat format_;
     bool hijriField_;
+    bool imsakField_ = false;
     bool begun_ = false;
     bool finished_ = false;
     int rows_ = 0;

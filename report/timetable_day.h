@@ -24,6 +24,8 @@ struct TimetableTitle {
     QString calcMethod;
     // "Show Hijri Date": the memo's rows have a Hijri column after the date.
     bool showHijri = false;
+    // "Show Imsak": an Imsak column after the date columns, before N.T.
+    bool showImsak = false;
 };
 
 // The columns of a timetable row after the date.
@@ -50,6 +52,8 @@ struct TimetableDay {
     // The day's Hijri date with the correction; set when a form of the
     // timetable shows it.
     std::optional<HijriDate> hijri;
+    // "HH:MM" of Imsak; empty with "Show Imsak" off or on a day without Fajr.
+    QString imsak;
 
     bool hasMidnight() const { return midnightMinutes >= 0; }
     // Whether a cell is empty: the day misses a time, or its night.

@@ -138,6 +138,8 @@ void readCalcSettings(const SettingsView& view, CalcSettings& s, const QLocale& 
     calc.elevation = horizonAtElevation ? s.elevation : 0.0;
     s.showHijri = view.showHijriDate();
     s.hijriCorrection = std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
+    s.showImsak = view.showImsak();
+    s.imsakMinutes = std::clamp(view.imsakMinutes(), minImsakMinutes, maxImsakMinutes);
 }
 
 Adjustments boundedAdjustments(const Adjustments& minutes) {

@@ -111,6 +111,9 @@ struct CalcSettings {
     // every surface shows, and the one the Ramadan Isha follows.
     bool showHijri = false;
     int hijriCorrection = 0;
+    // "Show Imsak", and its minutes before Fajr within their bounds.
+    bool showImsak = false;
+    int imsakMinutes = imsakMinutesStart;
 };
 
 // Reads the fields in order, mapping the three conventions as it goes (the

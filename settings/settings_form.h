@@ -39,6 +39,9 @@ public:
     virtual void setAdjustments(const Adjustments&) {}
     virtual void setElevationText(const QString&) {}
     virtual void setElevationCorrection(bool) {}
+    virtual void setShowImsak(bool) {}
+    // Outside minImsakMinutes..maxImsakMinutes, nothing changes.
+    virtual void setImsakMinutes(int) {}
 };
 
 } // namespace orvanta

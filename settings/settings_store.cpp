@@ -48,6 +48,8 @@ constexpr const char* trayKey = "showInTray";
 constexpr const char* notificationsKey = "notifications";
 constexpr const char* showHijriKey = "showHijriDate";
 constexpr const char* hijriCorrectionKey = "hijriCorrection";
+constexpr const char* showImsakKey = "showImsak";
+constexpr const char* imsakMinutesKey = "imsakMinutes";
 // The page "Adjustments", in Prayer order; a zero is not written.
 constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
                                           "adjustAsr",    "adjustMaghrib", "adjustIsha"};
@@ -210,6 +212,8 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(trayKey), form.showInTray());
     store.setValue(key(showHijriKey), form.showHijriDate());
     store.setValue(key(hijriCorrectionKey), form.hijriCorrection());
+    store.setValue(key(showImsakKey), form.showImsak());
+    store.setValue(key(imsakMinutesKey), form.imsakMinutes());
     store.setValue(key(rememberKey), form.rememberSettings());
     const Adjustments adjustments = form.adjustments();
     for (std::size_t i = 0; i < prayerCount; ++i) {
@@ -299,6 +303,13 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     // The form refuses a correction out of its range.
     if (const std::optional<int> days = storedInteger(store, hijriCorrectionKey)) {
         form.setHijriCorrection(*days);
+    }
+    if (const std::optional<bool> on = storedBox(store, showImsakKey)) {
+        form.setShowImsak(*on);
+    }
+    // As the correction: the form refuses minutes out of their range.
+    if (const std::optional<int> minutes = storedInteger(store, imsakMinutesKey)) {
+        form.setImsakMinutes(*minutes);
     }
     // A kept value is a zero when not written; one that does not read or lies
     // beyond the range is skipped like any other.

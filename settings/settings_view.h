@@ -13,6 +13,12 @@ namespace orvanta {
 using Adjustments = std::array<int, prayerCount>;
 inline constexpr int adjustmentLimit = 59;
 
+// Imsak, the time to stop the pre-dawn meal, as whole minutes before Fajr.
+// Ten is the common custom; half an hour is more than any calendar uses.
+inline constexpr int minImsakMinutes = 0;
+inline constexpr int maxImsakMinutes = 30;
+inline constexpr int imsakMinutesStart = 10;
+
 // What the calculation and the time-zone rule read of the settings window.
 // An item text is the text of the selected item, "" when none is selected,
 // never the text typed into the combo's edit field.
@@ -51,6 +57,10 @@ public:
     // Sunrise, Sunset and Maghrib for elevation" ticked (More Settings).
     virtual QString elevationText() const { return QStringLiteral("0"); }
     virtual bool elevationCorrection() const { return false; }
+    // "Show Imsak" and its minutes before Fajr (minImsakMinutes to
+    // maxImsakMinutes), of More Settings; off where a view has none.
+    virtual bool showImsak() const { return false; }
+    virtual int imsakMinutes() const { return imsakMinutesStart; }
 };
 
 }  // namespace orvanta

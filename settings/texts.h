@@ -155,5 +155,11 @@ inline const QString elevationCorrectionHint = QStringLiteral(
     "Take Sunrise, Sunset and a Maghrib counted from sunset at the horizon seen from the "
     "place's elevation, as the \"Morocco\" method always does. Fajr, Isha and a Maghrib "
     "given as an angle stay as they are.");
+// The box on the same page that adds Imsak, and the minutes beside it.
+inline const QString showImsakCaption = QStringLiteral("Show Imsak");
+inline const QString imsakMinutesName = QStringLiteral("Minutes before Fajr");
+inline const QString imsakHint = QStringLiteral(
+    "Imsak, the end of the pre-dawn meal, this many minutes (0 to 30) before Fajr as adjusted "
+    "above: a row of the day's report and a column of the timetable, before N.T.");
 
 }  // namespace orvanta::texts

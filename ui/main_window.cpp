@@ -213,7 +213,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
-    setTimetableHijriColumn(false);
+    setTimetableColumns(false, false);
     reportWritten_ = true;
 }
 
@@ -225,22 +225,24 @@ void MainWindow::appendReportLine(const QString& line) {
     }
 }
 
-void MainWindow::setTimetableHijriColumn(bool shown) {
+void MainWindow::setTimetableColumns(bool hijri, bool imsak) {
     QTextOption option = mPTimes->document()->defaultTextOption();
-    // Without the column the memo keeps its uniform stops alone.
+    // Without the Hijri column the memo keeps its uniform stops alone: Imsak
+    // is a time, as wide as the columns after it.
     const QList<QTextOption::Tab> tabs =
-        shown ? hijriTimetableTabs(mPTimes->tabStopDistance(),
+        hijri ? hijriTimetableTabs(mPTimes->tabStopDistance(),
                                    hijriColumnWidth(mPTimes->font(), mPTimes->tabStopDistance()))
               : QList<QTextOption::Tab>();
-    if (option.tabs() == tabs) {
-        return;
+    if (option.tabs() != tabs) {
+        option.setTabs(tabs);
+        mPTimes->document()->setDefaultTextOption(option);
     }
-    option.setTabs(tabs);
-    mPTimes->document()->setDefaultTextOption(option);
-    // A row with the Hijri column is wider than the window's first size; a
-    // wrapped row cannot be read against its header, so it scrolls instead.
-    mPTimes->setLineWrapMode(shown ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    mPTimes->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // A row with the Hijri or the Imsak column is wider than the window's
+    // first size; a wrapped row cannot be read against its header, so it
+    // scrolls instead.
+    const bool wide = hijri || imsak;
+    mPTimes->setLineWrapMode(wide ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    mPTimes->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void MainWindow::setReportVisible(bool visible) {

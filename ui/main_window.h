@@ -40,7 +40,7 @@ public:
     void clearReport() override;
     void appendReportLine(const QString& line) override;
     void setReportVisible(bool visible) override;
-    void setTimetableHijriColumn(bool shown) override;
+    void setTimetableColumns(bool hijri, bool imsak) override;
 
     QDateEdit* deDate;
     QPlainTextEdit* mPTimes;

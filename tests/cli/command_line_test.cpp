@@ -75,8 +75,9 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
         EXPECT_EQ(r.status, exitDone);
         EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N|places TEXT|qibla\n"))
             << r.out.toStdString();
-        for (const char* option : {"--date", "--method", "--place", "--no-round-tz", "--format",
-                                   "--isha-angle", "--locale", "--hijri", "--hijri-correction"}) {
+        for (const char* option :
+             {"--date", "--method", "--place", "--no-round-tz", "--format", "--isha-angle",
+              "--locale", "--hijri", "--hijri-correction", "--imsak"}) {
             EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
         }
         EXPECT_TRUE(r.err.isEmpty());

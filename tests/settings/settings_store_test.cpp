@@ -56,6 +56,8 @@ testing::FakeSettings oslo() {
     form.parameters = {u"2"_s, u"1,5"_s, u"1,0"_s, u"18,25"_s, u"1,0"_s, u"17,5"_s};
     form.elevation = u"23,5"_s;
     form.elevationCorrected = true;
+    form.imsak = true;
+    form.imsakMinuteCount = 12;
     return form;
 }
 
@@ -94,6 +96,8 @@ TEST_F(SettingsStore, EveryValueComesBackUnderTheNextStartsLocale) {
     EXPECT_EQ(next.hijriDays, -1);
     EXPECT_EQ(next.elevation, u"23.5"_s);
     EXPECT_TRUE(next.elevationCorrected);
+    EXPECT_TRUE(next.imsak);
+    EXPECT_EQ(next.imsakMinuteCount, 12);
     EXPECT_TRUE(next.remember);
 
     // The same locale gets the very texts back.
@@ -306,6 +310,31 @@ TEST_F(SettingsStore, AHijriCorrectionOutOfItsRangeIsSkipped) {
         EXPECT_TRUE(restoreSettings(file(), form, english));
         EXPECT_EQ(form.hijri, c.show);
         EXPECT_EQ(form.hijriDays, c.days);
+    }
+}
+
+// The Imsak minutes as the spin box takes them, or the start value.
+TEST_F(SettingsStore, ImsakMinutesOutOfTheirRangeAreSkipped) {
+    const struct {
+        QByteArray stored;
+        bool show;
+        int minutes;
+    } cases[] = {
+        {"showImsak=true\nimsakMinutes=30\n", true, 30},
+        {"showImsak=yes\nimsakMinutes=0\n", true, 0},
+        {"showImsak=false\nimsakMinutes=15\n", false, 15},
+        {"showImsak=on\nimsakMinutes=31\n", false, imsakMinutesStart},
+        {"imsakMinutes=-1\n", false, imsakMinutesStart},
+        {"imsakMinutes=7.5\n", false, imsakMinutesStart},
+        {"imsakMinutes=ten\n", false, imsakMinutesStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        write("[settings]\nremember=true\n" + c.stored);
+        testing::FakeSettings form;
+        EXPECT_TRUE(restoreSettings(file(), form, english));
+        EXPECT_EQ(form.imsak, c.show);
+        EXPECT_EQ(form.imsakMinuteCount, c.minutes);
     }
 }
 

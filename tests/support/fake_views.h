@@ -141,6 +141,16 @@ struct FakeSettings : SettingsForm {
     bool elevationCorrection() const override { return elevationCorrected; }
     void setElevationText(const QString& text) override { elevation = text; }
     void setElevationCorrection(bool on) override { elevationCorrected = on; }
+    bool imsak = false;
+    int imsakMinuteCount = imsakMinutesStart;
+    bool showImsak() const override { return imsak; }
+    int imsakMinutes() const override { return imsakMinuteCount; }
+    void setShowImsak(bool on) override { imsak = on; }
+    void setImsakMinutes(int minutes) override {
+        if (minutes >= minImsakMinutes && minutes <= maxImsakMinutes) {
+            imsakMinuteCount = minutes;
+        }
+    }
 
 private:
     QString log(const char* what, const QString& value) const {

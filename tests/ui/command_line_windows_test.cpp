@@ -10,10 +10,12 @@
 #include "settings/texts.h"
 #include "settings_window_fixture.h"
 #include "support/program_windows.h"
+#include "ui/settings/adjustments_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <functional>
 
 namespace orvanta::testing {
@@ -145,7 +147,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().ceZone, "Europe/Atlantis");
              QTest::mouseClick(s().cbSummerTime, Qt::LeftButton);
          },
-         "", exitUsage},
+         "",
+         exitUsage},
         {"Morocco at a typed elevation",
          {"timetable", "3", "--method", "morocco", "--lat", "33.527", "--lon", "-5.108", "--tz",
           "1", "--elevation", "1648"},
@@ -157,7 +160,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().eTimeZone, "1");
              retype(s().eElevation, "1648");
          },
-         "3", exitDone},
+         "3",
+         exitDone},
         {"an elevation out of its range",
          {"report", "--method", "morocco", "--elevation", "9001"},
          QDate(2022, 7, 31),
@@ -165,7 +169,8 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              pick(s().cbCalcMethod, static_cast<int>(texts::calcMethodItems.indexOf("Morocco")));
              retype(s().eElevation, "9001");
          },
-         "", exitUsage},
+         "",
+         exitUsage},
         {"the elevation correction",
          {"report", "--elevation", "406", "--elevation-correction"},
          QDate(2022, 7, 31),
@@ -173,7 +178,31 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
              retype(s().eElevation, "406");
              s().setElevationCorrection(true);
          },
-         "", exitDone},
+         "",
+         exitDone},
+        {"Imsak at a high latitude",
+         {"timetable", "4", "--lat", "65", "--lon", "25.5", "--tz", "3", "--imsak", "20",
+          "--adjust", "fajr=-3"},
+         QDate(2023, 5, 10),
+         [&] {
+             retype(s().eLatitude, "65");
+             retype(s().eLongitude, "25.5");
+             retype(s().eTimeZone, "3");
+             QTest::mouseClick(s().adjustmentsPage().cbShowImsak, Qt::LeftButton);
+             s().adjustmentsPage().seImsakMinutes->setValue(20);
+             s().setAdjustments({-3, 0, 0, 0, 0, 0});
+         },
+         "4",
+         exitMessage},
+        {"Imsak in a single-day report",
+         {"report", "--imsak", "0"},
+         QDate(2022, 7, 31),
+         [&] {
+             s().setShowImsak(true);
+             s().setImsakMinutes(0);
+         },
+         "",
+         exitDone},
         {"a place with the time zone unrounded",
          {"timetable", "2", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)", "--no-round-tz",
           "--country", "Cote D'Ivoire (Ivory Coast)"},

@@ -1,13 +1,14 @@
 #include "ui/settings/adjustments_page.h"
 
+#include "settings/texts.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include "settings/texts.h"
 
 namespace orvanta {
 
@@ -28,6 +29,10 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
     cbElevationCorrection->setToolTip(texts::elevationCorrectionHint);
     layout->addWidget(cbElevationCorrection);
     connect(cbElevationCorrection, &QCheckBox::toggled, this, &AdjustmentsPage::changed);
+    // Imsak is counted back from Fajr as adjusted above, so it sits with the
+    // adjustments rather than on a page of its own.
+    auto* imsakRow = new QHBoxLayout();
+    layout->addLayout(imsakRow);
     layout->addStretch();
     for (std::size_t i = 0; i < prayerCount; ++i) {
         const QString& name = texts::adjustmentLabels[i];
@@ -45,6 +50,40 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
         form->addRow(label, box);
         connect(box, &QSpinBox::valueChanged, this, &AdjustmentsPage::changed);
         spinBoxes[i] = box;
+    }
+    cbShowImsak = new QCheckBox(texts::showImsakCaption, this);
+    cbShowImsak->setObjectName(QStringLiteral("cbShowImsak"));
+    cbShowImsak->setAccessibleName(texts::showImsakCaption);
+    cbShowImsak->setToolTip(texts::imsakHint);
+    seImsakMinutes = new QSpinBox(this);
+    seImsakMinutes->setObjectName(QStringLiteral("seImsakMinutes"));
+    seImsakMinutes->setRange(minImsakMinutes, maxImsakMinutes);
+    seImsakMinutes->setValue(imsakMinutesStart);
+    seImsakMinutes->setSuffix(QStringLiteral(" min"));
+    seImsakMinutes->setAccessibleName(texts::imsakMinutesName);
+    seImsakMinutes->setToolTip(texts::imsakHint);
+    imsakRow->addWidget(cbShowImsak);
+    imsakRow->addWidget(seImsakMinutes);
+    imsakRow->addStretch();
+    connect(cbShowImsak, &QCheckBox::toggled, this, &AdjustmentsPage::changed);
+    connect(seImsakMinutes, &QSpinBox::valueChanged, this, &AdjustmentsPage::changed);
+}
+
+bool AdjustmentsPage::showImsak() const {
+    return cbShowImsak->isChecked();
+}
+
+int AdjustmentsPage::imsakMinutes() const {
+    return seImsakMinutes->value();
+}
+
+void AdjustmentsPage::setShowImsak(bool on) {
+    cbShowImsak->setChecked(on);
+}
+
+void AdjustmentsPage::setImsakMinutes(int minutes) {
+    if (minutes >= minImsakMinutes && minutes <= maxImsakMinutes) {
+        seImsakMinutes->setValue(minutes);
     }
 }
 

@@ -27,9 +27,19 @@ public:
     bool elevationCorrection() const;
     void setElevationCorrection(bool on);
 
+    // "Show Imsak", off at start, and its minutes before Fajr (10 at start);
+    // minutes out of their range change nothing. Each emits changed() when
+    // its value moves.
+    bool showImsak() const;
+    int imsakMinutes() const;
+    void setShowImsak(bool on);
+    void setImsakMinutes(int minutes);
+
     // seAdjustFajr ... seAdjustIsha, in Prayer order.
     std::array<QSpinBox*, prayerCount> spinBoxes{};
     QCheckBox* cbElevationCorrection = nullptr;
+    QCheckBox* cbShowImsak = nullptr;
+    QSpinBox* seImsakMinutes = nullptr;
 
 signals:
     void changed();

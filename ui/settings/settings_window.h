@@ -86,6 +86,10 @@ public:
     bool elevationCorrection() const override;
     void setElevationText(const QString& text) override;
     void setElevationCorrection(bool on) override;
+    bool showImsak() const override;
+    int imsakMinutes() const override;
+    void setShowImsak(bool on) override;
+    void setImsakMinutes(int minutes) override;
     bool showHijriDate() const override;
     int hijriCorrection() const override;
     void setShowHijriDate(bool on) override;

@@ -100,6 +100,18 @@ QString SettingsWindow::elevationText() const { return eElevation->text(); }
 bool SettingsWindow::elevationCorrection() const { return adjustments_->elevationCorrection(); }
 void SettingsWindow::setElevationText(const QString& text) { eElevation->setText(text); }
 void SettingsWindow::setElevationCorrection(bool on) { adjustments_->setElevationCorrection(on); }
+bool SettingsWindow::showImsak() const {
+    return adjustments_->showImsak();
+}
+int SettingsWindow::imsakMinutes() const {
+    return adjustments_->imsakMinutes();
+}
+void SettingsWindow::setShowImsak(bool on) {
+    adjustments_->setShowImsak(on);
+}
+void SettingsWindow::setImsakMinutes(int minutes) {
+    adjustments_->setImsakMinutes(minutes);
+}
 
 void SettingsWindow::applyParameters() {
     edited_ = applyCustomParameters(*this, edited_, QLocale());
