@@ -44,8 +44,10 @@ QString timeZoneFromLongitude(const QString& longitudeText, bool round, Messages
         if (h == 0) {
             h = 0.0;  // no "-0" for small western longitudes
         }
-        // In the locale's digits, as every other number of the window.
-        return formatNumber(h, locale);
+        // In the locale's digits, as every other number of the window, and
+        // whole: the general form would write a far-off longitude's hours
+        // with an exponent ("6.7e+306"), which is no whole number of hours.
+        return localeNumberText(QString::number(h, 'f', 0), locale);
     } catch (const std::exception& e) {
         messages.show(texts::timeZoneError + QString::fromStdString(e.what()));
         return {};

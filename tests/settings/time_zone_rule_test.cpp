@@ -30,6 +30,8 @@ TEST(TimeZoneFromLongitude, Table) {
         {"52.5", true, "3", nullptr},   // truncated, not rounded to nearest
         {"-73.9", true, "-4", nullptr},
         {"400", true, "26", nullptr},   // no range check
+        // Far off the Earth, still whole hours and no exponent (the fuzzer's seed).
+        {"1e22", true, "666666666666666622976", nullptr},
         {".5", true, "0", nullptr},     // passes through its second character
         {"-0.5", true, "0", nullptr},
         {"Kuwait", true, "", nullptr},  // two non-number characters: silent
