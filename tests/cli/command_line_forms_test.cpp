@@ -184,26 +184,12 @@ TEST_F(CommandLineTest, TheLocaleReadsTheNumbersAndWritesTheForms) {
 // timetable and their data forms, byte for byte. So they do at any elevation,
 // which they do not use, and at elevation 0 with the correction ticked.
 TEST_F(CommandLineTest, TheSevenMethodsWithoutAdjustmentsPrintExactlyAsBefore) {
-    QFile file(QStringLiteral(ORVANTA_GOLDEN "/seven_methods.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList sections =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("### "), Qt::SkipEmptyParts);
-    ASSERT_EQ(sections.size(), 56);
-    for (const QString& section : sections) {
-        const qsizetype headEnd = section.indexOf(QLatin1Char('\n'));
-        const QStringList head = section.left(headEnd).split(QLatin1Char(' '));
-        const QString expected =
-            section.mid(headEnd + 1).chopped(QStringLiteral("status 0\n").size());
-        SCOPED_TRACE(section.left(headEnd).toStdString());
-        QStringList arguments = head.mid(2);
-        arguments << QStringLiteral("--method") << head[0] << QStringLiteral("--high-lat")
-                  << head[1] << QStringLiteral("--date") << QStringLiteral("2022-12-30")
-                  << QStringLiteral("--locale") << QStringLiteral("en_GB")
-                  << QStringLiteral("--city") << QStringLiteral("Oslo")
-                  << QStringLiteral("--country") << QStringLiteral("Norway")
-                  << QStringLiteral("--lat") << QStringLiteral("59.913") << QStringLiteral("--lon")
-                  << QStringLiteral("10.746") << QStringLiteral("--zone")
-                  << QStringLiteral("Europe/Oslo");
+    const std::vector<testing::GoldenRun> runs = testing::sevenMethodsGoldenRuns();
+    ASSERT_EQ(runs.size(), 56u);
+    for (const testing::GoldenRun& golden : runs) {
+        SCOPED_TRACE(golden.head.toStdString());
+        const QStringList& arguments = golden.arguments;
+        const QString& expected = golden.expected;
         const Result r = run(arguments);
         EXPECT_EQ(r.status, exitDone);
         for (const QStringList& elevation :

@@ -72,22 +72,12 @@ QString withoutImsak(const QString& out, int minutes) {
 // holds them to that); with --imsak each has its Imsak, and nothing else
 // moves.
 TEST_F(CommandLineTest, ImsakIsAddedToEveryFormOfTheGoldenRunsAndNothingElseMoves) {
-    QFile file(QStringLiteral(ORVANTA_GOLDEN "/seven_methods.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList sections =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("### "), Qt::SkipEmptyParts);
-    ASSERT_EQ(sections.size(), 56);
-    for (const QString& section : sections) {
-        const qsizetype headEnd = section.indexOf(QLatin1Char('\n'));
-        const QStringList head = section.left(headEnd).split(QLatin1Char(' '));
-        const QString expected =
-            section.mid(headEnd + 1).chopped(QStringLiteral("status 0\n").size());
-        SCOPED_TRACE(section.left(headEnd).toStdString());
-        QStringList arguments = head.mid(2);
-        arguments << u"--method"_s << head[0] << u"--high-lat"_s << head[1] << u"--date"_s
-                  << u"2022-12-30"_s << u"--locale"_s << u"en_GB"_s << u"--city"_s << u"Oslo"_s
-                  << u"--country"_s << u"Norway"_s << u"--lat"_s << u"59.913"_s << u"--lon"_s
-                  << u"10.746"_s << u"--zone"_s << u"Europe/Oslo"_s;
+    const std::vector<testing::GoldenRun> runs = testing::sevenMethodsGoldenRuns();
+    ASSERT_EQ(runs.size(), 56u);
+    for (const testing::GoldenRun& golden : runs) {
+        SCOPED_TRACE(golden.head.toStdString());
+        const QStringList& arguments = golden.arguments;
+        const QString& expected = golden.expected;
         const Result plain = run(arguments);
         ASSERT_EQ(plain.status, exitDone);
         EXPECT_EQ(plain.out, expected);

@@ -48,20 +48,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return QString::fromUtf8(file.readAll());
     }
-
-    // What the command line prints for the start values from the date shown.
-    static QString commandLine(QStringList arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        arguments.prepend(QStringLiteral("orvanta"));
-        arguments << "--date" << mainWindow()->deDate->date().toString(Qt::ISODate);
-        runCommandLine(arguments, outStream, errStream,
-                       {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0")});
-        outStream.flush();
-        return out;
-    }
 };
 
 TEST_F(ImsakWindowTest, ATickWithItsMinutesBesideItOnTheAdjustmentsPage) {

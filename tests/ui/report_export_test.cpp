@@ -43,20 +43,6 @@ protected:
         return file.readAll();
     }
 
-    // What the command line prints for the start values from the date shown.
-    static QString commandLine(QStringList arguments) {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        arguments.prepend(QStringLiteral("orvanta"));
-        arguments << "--date" << mainWindow()->deDate->date().toString(Qt::ISODate);
-        runCommandLine(arguments, outStream, errStream,
-                       {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0")});
-        outStream.flush();
-        return out;
-    }
-
     // Runs `answer` on the modal dialog of type T that `open` brings up, once
     // it has been up for a tick: a file dialog is still settling into its
     // folder when it first shows.

@@ -3,7 +3,16 @@
 // The program's windows as start-up creates them, and a catcher for the modal
 // message boxes they open.
 
-#include <gtest/gtest.h>
+#include "app/orvanta_app.h"
+#include "cli/command_line.h"
+#include "support/program_windows.h"
+#include "support/qt_printers.h"
+#include "ui/about_box.h"
+#include "ui/location_card.h"
+#include "ui/main_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/shape_button.h"
+#include "ui/tray/prayer_tray.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -14,23 +23,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <QTextEdit>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTextStream>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
-
-#include "support/qt_printers.h"
-#include "ui/about_box.h"
-#include "ui/location_card.h"
-#include "ui/main_window.h"
-#include "app/orvanta_app.h"
-#include "ui/tray/prayer_tray.h"
-#include "ui/settings/settings_window.h"
-#include "ui/settings/shape_button.h"
-#include "support/program_windows.h"
 
 namespace orvanta::testing {
 
@@ -99,6 +100,21 @@ protected:
     }
 
     static void calculate() { QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton); }
+
+    // What the command line prints for its start values and `arguments`,
+    // from the date the main window shows.
+    static QString commandLine(QStringList arguments) {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        arguments.prepend(QStringLiteral("orvanta"));
+        arguments << "--date" << mainWindow()->deDate->date().toString(Qt::ISODate);
+        runCommandLine(arguments, outStream, errStream,
+                       {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0")});
+        outStream.flush();
+        return out;
+    }
 
     // Runs the event loop until `done` holds or `ms` have passed.
     static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
