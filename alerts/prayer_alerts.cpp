@@ -39,7 +39,24 @@ std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s)
     return Reminder{&e, e.at.addSecs(-60 * qint64(minutes)), minutes};
 }
 
+std::optional<Reminder> reminderOf(const FastMark& m, const SoundSettings& s) {
+    const int minutes = m.kind == FastMark::SuhurEnds ? s.suhurMinutes : s.iftarMinutes;
+    if (!m.ramadan || !m.at.isValid() || minutes <= 0 ||
+        minutes > SoundSettings::maxRemindMinutes) {
+        return std::nullopt;
+    }
+    return Reminder{nullptr, m.at.addSecs(-60 * qint64(minutes)), minutes, &m};
+}
+
 QString reminderSummary(const Reminder& r, const SoundSettings& s) {
+    if (r.fast) {
+        const bool suhur = r.fast->kind == FastMark::SuhurEnds;
+        if (r.minutes == 1) {
+            return (suhur ? texts::suhurReminderOne : texts::iftarReminderOne).arg(r.fast->text);
+        }
+        return (suhur ? texts::suhurReminder : texts::iftarReminder)
+            .arg(QString::number(r.minutes), r.fast->text);
+    }
     if (!r.event->isPrayer()) {
         return r.minutes == 1 ? texts::sunriseReminderOne
                               : texts::sunriseReminder.arg(r.minutes);
@@ -60,6 +77,12 @@ std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s
 std::optional<SoundCue> reminderTone(const Reminder& r, const SoundSettings& s) {
     if (!s.soundOn || !s.reminderTone) {
         return std::nullopt;
+    }
+    if (r.fast) {
+        // The fast is no prayer: its tone follows the sound as a whole.
+        return SoundCue{SoundCue::ReminderTone,
+                        r.fast->kind == FastMark::SuhurEnds ? FajrSlot : MaghribSlot, QString(),
+                        s.volume};
     }
     if (const std::optional<SoundSettings::Prayer> p = prayerOf(r.event->slot);
         p && !s.prayerOn[*p]) {

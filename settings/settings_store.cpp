@@ -64,6 +64,8 @@ constexpr const char* remindKey = "remindMinutes";
 constexpr const char* reminderToneKey = "reminderTone";
 constexpr const char* sunriseKey = "sunriseMinutes";
 constexpr const char* jumuahKey = "jumuah";
+constexpr const char* suhurKey = "suhurMinutes";
+constexpr const char* iftarKey = "iftarMinutes";
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -356,6 +358,8 @@ bool storeSound(const SoundSettings& s, QSettings& store) {
     store.setValue(key(reminderToneKey), s.reminderTone);
     store.setValue(key(sunriseKey), QString::number(s.sunriseMinutes));
     store.setValue(key(jumuahKey), s.jumuah);
+    store.setValue(key(suhurKey), QString::number(s.suhurMinutes));
+    store.setValue(key(iftarKey), QString::number(s.iftarMinutes));
     store.sync();
     return written(store);
 }
@@ -391,6 +395,8 @@ std::optional<SoundSettings> restoreSound(const QSettings& store) {
     box(reminderToneKey, s.reminderTone);
     whole(sunriseKey, s.sunriseMinutes, SoundSettings::maxRemindMinutes);
     box(jumuahKey, s.jumuah);
+    whole(suhurKey, s.suhurMinutes, SoundSettings::maxRemindMinutes);
+    whole(iftarKey, s.iftarMinutes, SoundSettings::maxRemindMinutes);
     return s;
 }
 
