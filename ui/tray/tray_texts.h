@@ -70,6 +70,10 @@ inline const QString soundRemindCaption = QStringLiteral("Remind minutes before 
 inline const QString soundReminderToneCaption = QStringLiteral("Short tone with reminders");
 inline const QString soundSunriseCaption =
     QStringLiteral("Remind minutes before sunrise (0 = off):");
+inline const QString soundSuhurCaption =
+    QStringLiteral("In Ramadan, remind minutes before Suhur ends (0 = off):");
+inline const QString soundIftarCaption =
+    QStringLiteral("In Ramadan, remind minutes before Iftar (0 = off):");
 inline const QString soundJumuahCaption = QStringLiteral("Call Friday's Dhuhr Jumu'ah");
 // The preview's outcome: %1 the file (or the chime's caption).
 inline const QString soundPreviewPlaying = QStringLiteral("Playing %1");
