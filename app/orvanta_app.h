@@ -17,6 +17,7 @@ class LocationCard;
 class MainWindow;
 class SettingsWindow;
 class SoundPage;
+class TodayWindow;
 
 // The application object. An exception that escapes an event handler stops
 // here: it is shown in an error box and the program goes on, so that it never
@@ -56,6 +57,7 @@ public:
     ReportExport& reportExport() { return *export_; }
     PrayerTray& tray() { return *tray_; }
     SoundPage& soundPage() { return *soundPage_; }
+    TodayWindow& todayWindow() { return *today_; }
 
 private:
     void keepSettings();
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<PrayerTray> tray_;
     // In the More Settings window, which owns it.
     SoundPage* soundPage_ = nullptr;
+    std::unique_ptr<TodayWindow> today_;
 };
 
 }  // namespace orvanta

@@ -64,6 +64,9 @@ constexpr const char* remindKey = "remindMinutes";
 constexpr const char* reminderToneKey = "reminderTone";
 constexpr const char* sunriseKey = "sunriseMinutes";
 constexpr const char* jumuahKey = "jumuah";
+constexpr const char* todayOnTopKey = "todayOnTop";
+constexpr const char* todayLeftKey = "todayLeft";
+constexpr const char* todayTopKey = "todayTop";
 constexpr const char* suhurKey = "suhurMinutes";
 constexpr const char* iftarKey = "iftarMinutes";
 
@@ -398,6 +401,36 @@ std::optional<SoundSettings> restoreSound(const QSettings& store) {
     whole(suhurKey, s.suhurMinutes, SoundSettings::maxRemindMinutes);
     whole(iftarKey, s.iftarMinutes, SoundSettings::maxRemindMinutes);
     return s;
+}
+
+bool storeToday(const TodayPlacement& today, QSettings& store) {
+    store.setValue(key(todayOnTopKey), today.onTop);
+    if (today.topLeft) {
+        store.setValue(key(todayLeftKey), QString::number(today.topLeft->x()));
+        store.setValue(key(todayTopKey), QString::number(today.topLeft->y()));
+    }
+    store.sync();
+    return written(store);
+}
+
+std::optional<TodayPlacement> restoreToday(const QSettings& store) {
+    if (storedBox(store, rememberKey) != true) {
+        return std::nullopt;
+    }
+    TodayPlacement today;
+    today.onTop = storedBox(store, todayOnTopKey).value_or(false);
+    const auto number = [&](const char* name) -> std::optional<int> {
+        const std::optional<QString> text = storedText(store, name);
+        bool ok = false;
+        const int n = text ? text->trimmed().toInt(&ok) : 0;
+        return ok ? std::optional<int>(n) : std::nullopt;
+    };
+    const std::optional<int> left = number(todayLeftKey);
+    const std::optional<int> top = number(todayTopKey);
+    if (left && top) {
+        today.topLeft = QPoint(*left, *top);
+    }
+    return today;
 }
 
 } // namespace orvanta

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     bPrayerSettings->setFixedHeight(25);
     setQuietHint(bPrayerSettings, ui_texts::settingsHint);
 
+    bToday = new QPushButton(ui_texts::todayCaption, gb1);
+    bToday->setObjectName(QStringLiteral("bToday"));
+    bToday->setFixedHeight(25);
+    setQuietHint(bToday, ui_texts::todayHint);
+
     auto* buttons = new QVBoxLayout(gb1);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
@@ -179,7 +185,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         buttons->addLayout(row);
     };
     addWithMargin(bCalcPTimes);
-    addWithMargin(bPrayerSettings);
+    // "Today" beside "Settings", so that the memo keeps its height.
+    auto* lastRow = new QHBoxLayout;
+    lastRow->setContentsMargins(1, 1, 1, 1);
+    lastRow->setSpacing(2);
+    lastRow->addWidget(bPrayerSettings, 1);
+    lastRow->addWidget(bToday, 1);
+    buttons->addLayout(lastRow);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,9 +203,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(deDate, bCalcPTimes);
     setTabOrder(bCalcPTimes, eDayCount);
     setTabOrder(eDayCount, bPrayerSettings);
+    setTabOrder(bPrayerSettings, bToday);
 
     connect(bCalcPTimes, &QPushButton::clicked, this, &MainWindow::bCalcPTimesClick);
     connect(bPrayerSettings, &QPushButton::clicked, this, &MainWindow::bPrayerSettingsClick);
+    connect(bToday, &QPushButton::clicked, this, &MainWindow::bTodayClick);
 
     fitResizableWindow(this, {826, 858}, minimumSize());
 
@@ -284,6 +298,12 @@ void MainWindow::bPrayerSettingsClick() {
         return;
     }
     showInFront(settingsWindow_);
+}
+
+void MainWindow::bTodayClick() {
+    if (todayWindow_) {
+        showInFront(todayWindow_);
+    }
 }
 
 void MainWindow::eDayCountDblClick() { eDayCount->clear(); }

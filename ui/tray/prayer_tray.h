@@ -53,6 +53,7 @@ public:
     QSystemTrayIcon* icon() const { return icon_; }
     QMenu* menu() const { return menu_.get(); }
     const std::vector<QAction*>& timeActions() const { return timeActions_; }
+    QAction* todayAction() const { return todayAction_; }
     QAction* showAction() const { return showAction_; }
     QAction* settingsAction() const { return settingsAction_; }
     QAction* notificationsAction() const { return notificationsAction_; }
@@ -80,6 +81,8 @@ public:
 signals:
     // The menu's "Settings".
     void settingsRequested();
+    // A click on the icon, or the menu's "Today".
+    void todayRequested();
 
 public slots:
     // The "Show in Tray" box.
@@ -120,6 +123,7 @@ private:
     QTimer settle_;
     std::unique_ptr<QMenu> menu_;
     std::vector<QAction*> timeActions_;
+    QAction* todayAction_ = nullptr;
     QAction* showAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
     QAction* notificationsAction_ = nullptr;
