@@ -1,6 +1,7 @@
 #include "alerts/prayer_alerts.h"
 
 #include "alerts/alert_texts.h"
+#include "settings/congregation.h"
 
 namespace orvanta::alerts {
 
@@ -39,7 +40,24 @@ std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s)
     return Reminder{&e, e.at.addSecs(-60 * qint64(minutes)), minutes};
 }
 
+std::optional<Reminder> congregationReminderOf(const PrayerEvent& e, int minutes) {
+    if (!e.congregationAt.isValid() || minutes <= 0 || minutes > maxCongregationReminder) {
+        return std::nullopt;
+    }
+    return Reminder{&e, e.congregationAt.addSecs(-60 * qint64(minutes)), minutes, true};
+}
+
 QString reminderSummary(const Reminder& r, const SoundSettings& s) {
+    if (r.congregation) {
+        // Its time is Jumu'ah's own, so it is named so whatever the sound
+        // settings call Friday's Dhuhr.
+        const QString name = r.event->slot == DhuhrSlot && r.event->date.dayOfWeek() == Qt::Friday
+                                 ? texts::jumuahName
+                                 : r.event->name;
+        return r.minutes == 1 ? texts::congregationReminderOne.arg(name, r.event->congregationText)
+                              : texts::congregationReminder.arg(name, QString::number(r.minutes),
+                                                                r.event->congregationText);
+    }
     if (!r.event->isPrayer()) {
         return r.minutes == 1 ? texts::sunriseReminderOne
                               : texts::sunriseReminder.arg(r.minutes);

@@ -27,12 +27,13 @@ public:
     virtual void play(const SoundCue& cue) = 0;
 };
 
-// A notification some minutes before a time: before a prayer, or before
-// sunrise (the end of Fajr's time).
+// A notification some minutes before a time: before a prayer, before
+// sunrise (the end of Fajr's time), or before a prayer's congregation.
 struct Reminder {
     const PrayerEvent* event = nullptr;
     QDateTime at; // when it is due
     int minutes = 0;
+    bool congregation = false; // before the event's congregation, not its call
 };
 
 // The pure rules of the sounds and reminders, apart from any clock.
@@ -45,7 +46,12 @@ QString prayerName(const PrayerEvent& e, const SoundSettings& s);
 std::optional<SoundSettings::Prayer> prayerOf(Slot slot);
 // When the reminder of `e` is due, or nothing when the settings want none.
 std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s);
-// "Asr in 10 minutes (15:42)", "Sunrise in 15 minutes: Fajr time ends".
+// When the reminder of `e`'s congregation is due: `minutes` (the schedule's
+// congregationRemindMinutes) before it, or nothing when there is none.
+std::optional<Reminder> congregationReminderOf(const PrayerEvent& e, int minutes);
+// "Asr in 10 minutes (15:42)", "Sunrise in 15 minutes: Fajr time ends",
+// "Isha congregation in 10 minutes (20:15)" (a Friday's Dhuhr: "Jumu'ah
+// congregation ...").
 QString reminderSummary(const Reminder& r, const SoundSettings& s);
 // The sound at a prayer's time, or nothing when it is to be silent.
 std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s);

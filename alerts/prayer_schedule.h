@@ -29,6 +29,12 @@ struct PrayerEvent {
     // clock is set to any other zone.
     QDateTime at;
 
+    // With "Show Congregation Times", the prayer's congregation ("HH:MM", a
+    // Friday's Dhuhr at Jumu'ah's) and its moment in UTC; empty and invalid
+    // otherwise.
+    QString congregationText;
+    QDateTime congregationAt;
+
     bool exists() const { return at.isValid(); }
     // Fajr, Dhuhr, Asr, Maghrib and Isha: the times that are announced.
     bool isPrayer() const { return slot != SunriseSlot; }
@@ -44,6 +50,9 @@ struct PrayerSchedule {
     std::vector<PrayerEvent> events; // by day, each day in the order of scheduleSlots
     // With "Show Hijri Date", today's Hijri date ("1 Ramadan 1447"); else empty.
     QString hijri;
+    // The congregation reminder's minutes before each congregation; 0 with
+    // "Show Congregation Times" off or no reminder set.
+    int congregationRemindMinutes = 0;
 
     // The rows of `today`, in the order of scheduleSlots.
     std::vector<PrayerEvent> todays() const;

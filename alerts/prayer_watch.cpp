@@ -71,9 +71,12 @@ void PrayerWatch::announceDue(const QDateTime& now) {
     // prayer may share a minute (Maghrib and Isha's reminder).
     std::optional<Reminder> reminder;
     for (const PrayerEvent& e : schedule_->events) {
-        const std::optional<Reminder> r = alerts::reminderOf(e, sound_);
-        if (r && r->at > handledUntil_ && r->at <= now && (!reminder || r->at > reminder->at)) {
-            reminder = r;
+        for (const std::optional<Reminder>& r :
+             {alerts::reminderOf(e, sound_),
+              alerts::congregationReminderOf(e, schedule_->congregationRemindMinutes)}) {
+            if (r && r->at > handledUntil_ && r->at <= now && (!reminder || r->at > reminder->at)) {
+                reminder = r;
+            }
         }
     }
     handledUntil_ = now;
@@ -102,8 +105,12 @@ std::chrono::milliseconds PrayerWatch::untilNextTick(const QDateTime& now) const
             if (e.isPrayer() && e.exists() && e.at > now) {
                 wait = std::min(wait, now.msecsTo(e.at));
             }
-            if (const std::optional<Reminder> r = alerts::reminderOf(e, sound_); r && r->at > now) {
-                wait = std::min(wait, now.msecsTo(r->at));
+            for (const std::optional<Reminder>& r :
+                 {alerts::reminderOf(e, sound_),
+                  alerts::congregationReminderOf(e, schedule_->congregationRemindMinutes)}) {
+                if (r && r->at > now) {
+                    wait = std::min(wait, now.msecsTo(r->at));
+                }
             }
         }
     }
