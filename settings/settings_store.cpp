@@ -331,7 +331,12 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     for (std::size_t i = 0; i < congregationRowCount; ++i) {
         if (const std::optional<QString> text = storedText(store, congregationKeys[i])) {
             if (const std::optional<CongregationTime> time = congregationTimeFromText(*text)) {
-                congregation.times[i] = *time;
+                // Only the chosen form is kept; the other stays where the
+                // page would start it.
+                CongregationTime& row = congregation.times[i];
+                row.kind = time->kind;
+                (time->kind == CongregationTime::AtClock ? row.clock : row.minutes) =
+                    time->kind == CongregationTime::AtClock ? time->clock : time->minutes;
             }
         }
     }
