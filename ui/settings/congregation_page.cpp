@@ -32,7 +32,8 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
     cbShowCongregation->setObjectName(QStringLiteral("cbShowCongregation"));
     cbShowCongregation->setAccessibleName(ui_texts::showCongregationCaption);
     cbShowCongregation->setToolTip(ui_texts::showCongregationHint);
-    layout->addWidget(cbShowCongregation);
+    // As wide as its caption, so that a click beside it changes nothing.
+    layout->addWidget(cbShowCongregation, 0, Qt::AlignLeft);
     connect(cbShowCongregation, &QCheckBox::toggled, this, &CongregationPage::changed);
 
     auto* grid = new QGridLayout();
