@@ -45,14 +45,15 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
         label->setObjectName(rowObjectName("lCongregation", row));
         grid->addWidget(label, r, 0);
 
-        auto* after = new QRadioButton(ui_texts::congregationAfterCaption, this);
-        after->setObjectName(rowObjectName("rbAfterCall", row));
-        after->setAccessibleName(ui_texts::congregationAfterName.arg(name));
+        // Made in the order they stand, which is the order Tab takes.
         auto* minutes = new QSpinBox(this);
         minutes->setObjectName(rowObjectName("seCongregation", row));
         minutes->setRange(0, maxCongregationMinutes);
         minutes->setAccessibleName(ui_texts::congregationMinutesName.arg(name));
         label->setBuddy(minutes);
+        auto* after = new QRadioButton(ui_texts::congregationAfterCaption, this);
+        after->setObjectName(rowObjectName("rbAfterCall", row));
+        after->setAccessibleName(ui_texts::congregationAfterName.arg(name));
         auto* at = new QRadioButton(ui_texts::congregationAtCaption, this);
         at->setObjectName(rowObjectName("rbAtClock", row));
         at->setAccessibleName(ui_texts::congregationAtName.arg(name));
@@ -88,6 +89,7 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
     grid->setColumnStretch(5, 1);
 
     auto* form = new QFormLayout();
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     layout->addLayout(form);
     seRemind = new QSpinBox(this);
     seRemind->setObjectName(QStringLiteral("seCongregationRemind"));
