@@ -27,6 +27,10 @@ inline const QString jumuahName = QStringLiteral("Jumu'ah");
 inline const QString prayerReminder = QStringLiteral("%1 in %2 minutes (%3)");
 // %1 the prayer, %2 its time.
 inline const QString prayerReminderOne = QStringLiteral("%1 in 1 minute (%2)");
+// A reminder before a congregation: %1 the prayer, %2 the minutes, %3 its time.
+inline const QString congregationReminder = QStringLiteral("%1 congregation in %2 minutes (%3)");
+// %1 the prayer, %2 its time.
+inline const QString congregationReminderOne = QStringLiteral("%1 congregation in 1 minute (%2)");
 // A reminder before sunrise: %1 the minutes.
 inline const QString sunriseReminder = QStringLiteral("Sunrise in %1 minutes: Fajr time ends");
 inline const QString sunriseReminderOne = QStringLiteral("Sunrise in 1 minute: Fajr time ends");

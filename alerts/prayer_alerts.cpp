@@ -1,6 +1,7 @@
 #include "alerts/prayer_alerts.h"
 
 #include "alerts/alert_texts.h"
+#include "settings/congregation.h"
 
 namespace orvanta::alerts {
 
@@ -39,13 +40,20 @@ std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s)
     return Reminder{&e, e.at.addSecs(-60 * qint64(minutes)), minutes};
 }
 
+std::optional<Reminder> congregationReminderOf(const PrayerEvent& e, int minutes) {
+    if (!e.congregationAt.isValid() || minutes <= 0 || minutes > maxCongregationReminder) {
+        return std::nullopt;
+    }
+    return Reminder{&e, e.congregationAt.addSecs(-60 * qint64(minutes)), minutes, true};
+}
+
 std::optional<Reminder> reminderOf(const FastMark& m, const SoundSettings& s) {
     const int minutes = m.kind == FastMark::SuhurEnds ? s.suhurMinutes : s.iftarMinutes;
     if (!m.ramadan || !m.at.isValid() || minutes <= 0 ||
         minutes > SoundSettings::maxRemindMinutes) {
         return std::nullopt;
     }
-    return Reminder{nullptr, m.at.addSecs(-60 * qint64(minutes)), minutes, &m};
+    return Reminder{nullptr, m.at.addSecs(-60 * qint64(minutes)), minutes, false, &m};
 }
 
 QString reminderSummary(const Reminder& r, const SoundSettings& s) {
@@ -56,6 +64,16 @@ QString reminderSummary(const Reminder& r, const SoundSettings& s) {
         }
         return (suhur ? texts::suhurReminder : texts::iftarReminder)
             .arg(QString::number(r.minutes), r.fast->text);
+    }
+    if (r.congregation) {
+        // Its time is Jumu'ah's own, so it is named so whatever the sound
+        // settings call Friday's Dhuhr.
+        const QString name = r.event->slot == DhuhrSlot && r.event->date.dayOfWeek() == Qt::Friday
+                                 ? texts::jumuahName
+                                 : r.event->name;
+        return r.minutes == 1 ? texts::congregationReminderOne.arg(name, r.event->congregationText)
+                              : texts::congregationReminder.arg(name, QString::number(r.minutes),
+                                                                r.event->congregationText);
     }
     if (!r.event->isPrayer()) {
         return r.minutes == 1 ? texts::sunriseReminderOne

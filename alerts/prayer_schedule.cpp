@@ -118,6 +118,9 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
         }
     }
     schedule.imsak = s.showImsak;
+    if (s.congregation.show) {
+        schedule.congregationRemindMinutes = s.congregation.remindMinutes;
+    }
     for (int dayOffset = -1; dayOffset <= 1; ++dayOffset) {
         const QDate date = schedule.today.addDays(dayOffset);
         // Each date with its own offset, as a timetable row has it.
@@ -130,6 +133,16 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
             e.text = day.texts[slot];
             if (!e.text.isEmpty()) {
                 e.at = momentOf(date, slotValue(day.hours, slot), e.text, day.timeZone);
+            }
+            const auto column = std::find(congregationSlots.begin(), congregationSlots.end(), slot);
+            if (column != congregationSlots.end()) {
+                const auto p = static_cast<std::size_t>(column - congregationSlots.begin());
+                if (const std::optional<int> minute = day.congregationMinutes[p]) {
+                    e.congregationText = day.congregationTexts[p];
+                    e.congregationAt =
+                        QDateTime(date, QTime(0, 0), Qt::UTC)
+                            .addSecs(qint64(*minute) * 60 - std::llround(day.timeZone * 3600));
+                }
             }
             schedule.events.push_back(std::move(e));
         }

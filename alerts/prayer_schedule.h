@@ -29,6 +29,12 @@ struct PrayerEvent {
     // clock is set to any other zone.
     QDateTime at;
 
+    // With "Show Congregation Times", the prayer's congregation ("HH:MM", a
+    // Friday's Dhuhr at Jumu'ah's) and its moment in UTC; empty and invalid
+    // otherwise.
+    QString congregationText;
+    QDateTime congregationAt;
+
     bool exists() const { return at.isValid(); }
     // Fajr, Dhuhr, Asr, Maghrib and Isha: the times that are announced.
     bool isPrayer() const { return slot != SunriseSlot; }
@@ -63,6 +69,9 @@ struct PrayerSchedule {
     std::vector<FastMark> fasts;
     // "Show Imsak": the SuhurEnds marks are Imsak's.
     bool imsak = false;
+    // The congregation reminder's minutes before each congregation; 0 with
+    // "Show Congregation Times" off or no reminder set.
+    int congregationRemindMinutes = 0;
 
     // The rows of `today`, in the order of scheduleSlots.
     std::vector<PrayerEvent> todays() const;

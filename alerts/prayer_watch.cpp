@@ -82,6 +82,7 @@ void PrayerWatch::announceDue(const QDateTime& now) {
     };
     for (const PrayerEvent& e : schedule_->events) {
         consider(alerts::reminderOf(e, sound_));
+        consider(alerts::congregationReminderOf(e, schedule_->congregationRemindMinutes));
     }
     for (const FastMark& m : schedule_->fasts) {
         consider(alerts::reminderOf(m, sound_));
@@ -112,8 +113,12 @@ std::chrono::milliseconds PrayerWatch::untilNextTick(const QDateTime& now) const
             if (e.isPrayer() && e.exists() && e.at > now) {
                 wait = std::min(wait, now.msecsTo(e.at));
             }
-            if (const std::optional<Reminder> r = alerts::reminderOf(e, sound_); r && r->at > now) {
-                wait = std::min(wait, now.msecsTo(r->at));
+            for (const std::optional<Reminder>& r :
+                 {alerts::reminderOf(e, sound_),
+                  alerts::congregationReminderOf(e, schedule_->congregationRemindMinutes)}) {
+                if (r && r->at > now) {
+                    wait = std::min(wait, now.msecsTo(r->at));
+                }
             }
         }
         for (const FastMark& m : schedule_->fasts) {

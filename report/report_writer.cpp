@@ -108,7 +108,7 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
     }
 }
 
-void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn) {
+void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
     QString header = texts::timetableHeaderStart;
     if (hijriColumn) {
         header += texts::hijriColumn + QLatin1Char('\t');
@@ -116,11 +116,12 @@ void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn) {
     if (imsakColumn) {
         header += texts::imsak + QLatin1Char('\t');
     }
-    main_.appendReportLine(header + timetableColumnNames().join(QLatin1Char('\t')));
+    main_.appendReportLine(header +
+                           timetableColumnNames(congregationColumns).join(QLatin1Char('\t')));
 }
 
 void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnightText,
-                                bool hijriColumn, bool imsakColumn) {
+                                bool hijriColumn, bool imsakColumn, bool congregationColumns) {
     QString row = dateText(day.date);
     row.reserve(row.size() + 80);
     if (hijriColumn) {
@@ -133,9 +134,15 @@ void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnight
         row += QLatin1Char('\t');
         row += day.imsak;
     }
-    for (const QString& time : day.times) {
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
         row += QLatin1Char('\t');
-        row += time;
+        row += day.times[i];
+        if (congregationColumns) {
+            if (const std::optional<std::size_t> p = congregationAfter(i)) {
+                row += QLatin1Char('\t');
+                row += day.congregation[*p];
+            }
+        }
     }
     row += QLatin1Char('\t');
     if (day.hasMidnight()) {

@@ -46,11 +46,12 @@ public:
     void dayEnd(const NamedTimes& named, const Night& night, const Dhuha& dhuha,
                 const std::optional<HijriDate>& hijri);
 
-    void timetableHeader(bool hijriColumn, bool imsakColumn);
+    void timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns = false);
     // A row: the short date, the Hijri date and Imsak when their columns are
-    // shown, the cells, midnight in the long time.
+    // shown, the cells (each prayer's followed by its congregation when those
+    // columns are shown), midnight in the long time.
     void timetableRow(const TimetableDay& day, const QString& midnightText, bool hijriColumn,
-                      bool imsakColumn);
+                      bool imsakColumn, bool congregationColumns = false);
     void timetableEnd();
 
 private:

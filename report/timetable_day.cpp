@@ -18,13 +18,36 @@ bool TimetableDay::missesATime() const {
            std::any_of(times.begin(), times.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-QStringList timetableColumnNames() {
+QStringList timetableColumnNames(bool congregation) {
     QStringList names;
-    for (std::size_t slot : timetableSlots) {
-        names << slotName(slot);
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+        names << slotName(timetableSlots[i]);
+        if (congregation && congregationAfter(i)) {
+            names << texts::congregationColumn;
+        }
     }
     names << texts::midnight;
     return names;
+}
+
+std::optional<std::size_t> congregationAfter(std::size_t timeIndex) {
+    if (timeIndex >= timetableTimeCount) {
+        return std::nullopt;
+    }
+    switch (timetableSlots[timeIndex]) {
+    case FajrSlot:
+        return CongregationFajr;
+    case DhuhrSlot:
+        return CongregationDhuhr;
+    case AsrSlot:
+        return CongregationAsr;
+    case MaghribSlot:
+        return CongregationMaghrib;
+    case IshaSlot:
+        return CongregationIsha;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace orvanta

@@ -50,6 +50,12 @@ constexpr const char* showHijriKey = "showHijriDate";
 constexpr const char* hijriCorrectionKey = "hijriCorrection";
 constexpr const char* showImsakKey = "showImsak";
 constexpr const char* imsakMinutesKey = "imsakMinutes";
+// The "Congregation" page; each row as --iqama writes it, "20" or "13:30".
+constexpr const char* showCongregationKey = "showCongregation";
+constexpr const char* congregationKeys[] = {"congregationFajr", "congregationDhuhr",
+                                            "congregationAsr",  "congregationMaghrib",
+                                            "congregationIsha", "congregationJumuah"};
+constexpr const char* congregationReminderKey = "congregationReminder";
 // The page "Adjustments", in Prayer order; a zero is not written.
 constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
                                           "adjustAsr",    "adjustMaghrib", "adjustIsha"};
@@ -219,6 +225,12 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(hijriCorrectionKey), form.hijriCorrection());
     store.setValue(key(showImsakKey), form.showImsak());
     store.setValue(key(imsakMinutesKey), form.imsakMinutes());
+    const CongregationSettings congregation = form.congregation();
+    store.setValue(key(showCongregationKey), congregation.show);
+    for (std::size_t i = 0; i < congregationRowCount; ++i) {
+        store.setValue(key(congregationKeys[i]), congregationTimeText(congregation.times[i]));
+    }
+    store.setValue(key(congregationReminderKey), congregation.remindMinutes);
     store.setValue(key(rememberKey), form.rememberSettings());
     const Adjustments adjustments = form.adjustments();
     for (std::size_t i = 0; i < prayerCount; ++i) {
@@ -316,6 +328,28 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     if (const std::optional<int> minutes = storedInteger(store, imsakMinutesKey)) {
         form.setImsakMinutes(*minutes);
     }
+    // Each value on its own: one that does not read keeps its row as it is.
+    CongregationSettings congregation = form.congregation();
+    if (const std::optional<bool> on = storedBox(store, showCongregationKey)) {
+        congregation.show = *on;
+    }
+    for (std::size_t i = 0; i < congregationRowCount; ++i) {
+        if (const std::optional<QString> text = storedText(store, congregationKeys[i])) {
+            if (const std::optional<CongregationTime> time = congregationTimeFromText(*text)) {
+                // Only the chosen form is kept; the other stays where the
+                // page would start it.
+                CongregationTime& row = congregation.times[i];
+                row.kind = time->kind;
+                (time->kind == CongregationTime::AtClock ? row.clock : row.minutes) =
+                    time->kind == CongregationTime::AtClock ? time->clock : time->minutes;
+            }
+        }
+    }
+    if (const std::optional<int> minutes = storedInteger(store, congregationReminderKey);
+        minutes && *minutes >= 0 && *minutes <= maxCongregationReminder) {
+        congregation.remindMinutes = *minutes;
+    }
+    form.setCongregation(congregation);
     // A kept value is a zero when not written; one that does not read or lies
     // beyond the range is skipped like any other.
     Adjustments adjustments = form.adjustments();

@@ -227,7 +227,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
-    setTimetableColumns(false, false);
+    setTimetableColumns(false, false, false);
     reportWritten_ = true;
 }
 
@@ -239,10 +239,10 @@ void MainWindow::appendReportLine(const QString& line) {
     }
 }
 
-void MainWindow::setTimetableColumns(bool hijri, bool imsak) {
+void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) {
     QTextOption option = mPTimes->document()->defaultTextOption();
     // Without the Hijri column the memo keeps its uniform stops alone: Imsak
-    // is a time, as wide as the columns after it.
+    // and the congregations are times, as wide as the columns beside them.
     const QList<QTextOption::Tab> tabs =
         hijri ? hijriTimetableTabs(mPTimes->tabStopDistance(),
                                    hijriColumnWidth(mPTimes->font(), mPTimes->tabStopDistance()))
@@ -251,10 +251,10 @@ void MainWindow::setTimetableColumns(bool hijri, bool imsak) {
         option.setTabs(tabs);
         mPTimes->document()->setDefaultTextOption(option);
     }
-    // A row with the Hijri or the Imsak column is wider than the window's
-    // first size; a wrapped row cannot be read against its header, so it
-    // scrolls instead.
-    const bool wide = hijri || imsak;
+    // A row with the Hijri, Imsak or congregation columns is wider than the
+    // window's first size; a wrapped row cannot be read against its header,
+    // so it scrolls instead.
+    const bool wide = hijri || imsak || congregation;
     mPTimes->setLineWrapMode(wide ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     mPTimes->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }

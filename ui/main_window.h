@@ -42,7 +42,7 @@ public:
     void clearReport() override;
     void appendReportLine(const QString& line) override;
     void setReportVisible(bool visible) override;
-    void setTimetableColumns(bool hijri, bool imsak) override;
+    void setTimetableColumns(bool hijri, bool imsak, bool congregation) override;
 
     QDateEdit* deDate;
     QPlainTextEdit* mPTimes;
