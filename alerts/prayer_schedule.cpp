@@ -118,6 +118,7 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
         }
     }
     schedule.imsak = s.showImsak;
+    schedule.congregation = s.congregation.show;
     if (s.congregation.show) {
         schedule.congregationRemindMinutes = s.congregation.remindMinutes;
     }

@@ -69,6 +69,8 @@ struct PrayerSchedule {
     std::vector<FastMark> fasts;
     // "Show Imsak": the SuhurEnds marks are Imsak's.
     bool imsak = false;
+    // "Show Congregation Times": the prayers carry their congregations.
+    bool congregation = false;
     // The congregation reminder's minutes before each congregation; 0 with
     // "Show Congregation Times" off or no reminder set.
     int congregationRemindMinutes = 0;

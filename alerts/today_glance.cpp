@@ -23,6 +23,7 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
     TodayGlance g;
     g.place = schedule.place;
     g.hijri = schedule.hijri;
+    g.congregation = schedule.congregation;
 
     const PrayerEvent* current = schedule.currentPrayer(now);
     if (current) {
@@ -55,14 +56,19 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
 
     if (schedule.imsak) {
         const FastMark* imsak = schedule.todaysImsak();
-        TodayGlance::Row row{texts::todayImsak, imsak ? imsak->text : texts::todayNoTime};
+        TodayGlance::Row row;
+        row.name = texts::todayImsak;
+        row.time = imsak ? imsak->text : texts::todayNoTime;
         if (imsak && imsak->at <= now) {
             row.state = TodayGlance::State::Passed;
         }
         g.rows.push_back(std::move(row));
     }
     for (const PrayerEvent& e : schedule.todays()) {
-        TodayGlance::Row row{e.name, e.exists() ? e.text : texts::todayNoTime};
+        TodayGlance::Row row;
+        row.name = e.name;
+        row.time = e.exists() ? e.text : texts::todayNoTime;
+        row.congregation = e.congregationText;
         if (current && e.date == current->date && e.slot == current->slot) {
             row.state = TodayGlance::State::Current;
         } else if (e.exists() && e.at <= now) {

@@ -16,6 +16,9 @@ struct TodayGlance {
         QString name; // "Imsak", "Fajr", "Sunrise", ...
         QString time; // "HH:MM"; "--:--" where the day has none
         State state = State::Coming;
+        // With "Show Congregation Times", a prayer's congregation ("HH:MM");
+        // else, and for Imsak and Sunrise, empty.
+        QString congregation;
     };
 
     QString place;
@@ -29,6 +32,8 @@ struct TodayGlance {
     QString ramadan;
     // Today's Imsak (with "Show Imsak") and the six times, in the day's order.
     std::vector<Row> rows;
+    // "Show Congregation Times": the rows have a congregation column.
+    bool congregation = false;
 };
 
 // How many seconds before a time the countdown shows its seconds.

@@ -97,6 +97,32 @@ TEST(TodayGlance, ThroughTheDay) {
     EXPECT_EQ(states(after), std::vector<State>(6, State::Coming));
 }
 
+// "Show Congregation Times": each prayer's congregation beside its time,
+// Jumu'ah's on a Friday; nothing beside Sunrise.
+TEST(TodayGlance, CongregationBesideEachPrayer) {
+    WatchFixture f;
+    EXPECT_FALSE(glance(f, placeTime(day, 12, 0)).congregation);
+    EXPECT_TRUE(glance(f, placeTime(day, 12, 0)).rows[0].congregation.isEmpty());
+    f.settings.congregationValues.show = true;
+    const auto texts = [&](QDate date) {
+        const TodayGlance g = glance(f, placeTime(date, 12, 0));
+        EXPECT_TRUE(g.congregation);
+        QStringList t;
+        for (const TodayGlance::Row& row : g.rows) {
+            t << row.congregation;
+        }
+        return t;
+    };
+    // Sunday 31 July 2022 with the start values (20, 15, 15, 5, 15 minutes).
+    EXPECT_EQ(texts(day),
+              (QStringList{u"03:59"_s, QString(), u"12:09"_s, u"15:44"_s, u"18:45"_s, u"20:21"_s}));
+    // Friday 5 August: Dhuhr's column is Jumu'ah's, 30 minutes after the call.
+    const QDate friday(2022, 8, 5);
+    ASSERT_EQ(friday.dayOfWeek(), Qt::Friday);
+    const QTime dhuhr = QTime::fromString(f.reportTimes(friday)[2], u"HH:mm"_s);
+    EXPECT_EQ(texts(friday)[2], dhuhr.addSecs(30 * 60).toString(u"HH:mm"_s));
+}
+
 // The countdown is the time that passes, not the difference of two clock
 // readings: across the change to summer time an hour of the clock is skipped.
 TEST(TodayGlance, CountdownAcrossTheChangeToSummerTime) {

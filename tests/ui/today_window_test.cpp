@@ -128,6 +128,18 @@ TEST_F(TodayWindowTest, FollowsTheSettingsAtOnce) {
     ASSERT_EQ(rowTexts().size(), 7);
     EXPECT_TRUE(rowTexts().first().startsWith(u"Imsak "_s));
 
+    // "Show Congregation Times" adds a column under "Iqama".
+    EXPECT_FALSE(today().lIqamaHeader->isVisible());
+    CongregationSettings congregation = settingsWindow()->congregation();
+    congregation.show = true;
+    settingsWindow()->setCongregation(congregation);
+    EXPECT_TRUE(today().lIqamaHeader->isVisible());
+    EXPECT_EQ(today().lIqamaHeader->text(), u"Iqama"_s);
+    EXPECT_TRUE(today().rowCongregations[0]->text().isEmpty()) << "Imsak has none";
+    EXPECT_FALSE(today().rowCongregations[1]->text().isEmpty());
+    EXPECT_TRUE(today().rowCongregations[1]->isVisible());
+    EXPECT_TRUE(today().rowCongregations[1]->accessibleName().startsWith(u"Fajr iqama "_s));
+
     // A setting that cannot be read says why, in the window.
     settingsWindow()->eLatitude->setText(u"abc"_s);
     EXPECT_TRUE(today().lNow->text().startsWith(

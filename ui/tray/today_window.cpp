@@ -1,6 +1,7 @@
 #include "ui/tray/today_window.h"
 
 #include "alerts/alert_texts.h"
+#include "report/report_texts.h"
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"
 #include "ui/tray/tray_texts.h"
@@ -85,6 +86,12 @@ TodayWindow::TodayWindow(const SettingsView& settings, QWidget* parent)
     rows_ = new QGridLayout;
     rows_->setHorizontalSpacing(24);
     rows_->setVerticalSpacing(2);
+    // "Show Congregation Times": a third column, named over its times.
+    lIqamaHeader = makeLabel(this, "lTodayIqamaHeader", QString());
+    lIqamaHeader->setText(texts::congregationColumn);
+    lIqamaHeader->setContentsMargins(4, 1, 4, 1);
+    lIqamaHeader->hide();
+    rows_->addWidget(lIqamaHeader, 0, 2, Qt::AlignRight);
     layout->addLayout(rows_);
     setMinimumWidth(240);
 
@@ -183,22 +190,27 @@ void TodayWindow::show(const TodayGlance& g) {
     showIfAny(lCountdown,
               g.countdown.isEmpty() ? QString() : ui_texts::todayCountdown.arg(g.countdown));
     showIfAny(lRamadan, g.ramadan);
-    showRows(g.rows);
+    showRows(g.rows, g.congregation);
 }
 
-void TodayWindow::showRows(const std::vector<TodayGlance::Row>& rows) {
+void TodayWindow::showRows(const std::vector<TodayGlance::Row>& rows, bool congregation) {
+    lIqamaHeader->setVisible(congregation);
     while (rowNames.size() < rows.size()) {
-        const int r = static_cast<int>(rowNames.size());
+        // Under the header's row.
+        const int r = static_cast<int>(rowNames.size()) + 1;
         auto* name = makeLabel(this, "lTodayRowName", QString());
         auto* time = makeLabel(this, "lTodayRowTime", QString());
-        for (QLabel* l : {name, time}) {
+        auto* iqama = makeLabel(this, "lTodayRowIqama", QString());
+        for (QLabel* l : {name, time, iqama}) {
             l->setAutoFillBackground(true);
             l->setContentsMargins(4, 1, 4, 1);
         }
         rows_->addWidget(name, r, 0);
         rows_->addWidget(time, r, 1, Qt::AlignRight);
+        rows_->addWidget(iqama, r, 2, Qt::AlignRight);
         rowNames.push_back(name);
         rowTimes.push_back(time);
+        rowCongregations.push_back(iqama);
     }
     const QPalette normal = palette();
     QPalette passed = normal;
@@ -209,15 +221,24 @@ void TodayWindow::showRows(const std::vector<TodayGlance::Row>& rows) {
     for (std::size_t i = 0; i < rowNames.size(); ++i) {
         QLabel* name = rowNames[i];
         QLabel* time = rowTimes[i];
+        QLabel* iqama = rowCongregations[i];
         const bool used = i < rows.size();
         name->setVisible(used);
         time->setVisible(used);
+        iqama->setVisible(used && congregation);
         if (!used) {
             continue;
         }
         const TodayGlance::Row& row = rows[i];
         setTextIfChanged(name, row.name);
         setTextIfChanged(time, row.time);
+        setTextIfChanged(iqama, row.congregation);
+        const QString iqamaSpoken = row.congregation.isEmpty()
+                                        ? QString()
+                                        : ui_texts::todayRowIqama.arg(row.name, row.congregation);
+        if (iqama->accessibleName() != iqamaSpoken) {
+            iqama->setAccessibleName(iqamaSpoken);
+        }
         const bool isCurrent = row.state == TodayGlance::State::Current;
         const QPalette& colours = isCurrent                                 ? current
                                   : row.state == TodayGlance::State::Passed ? passed
@@ -229,14 +250,14 @@ void TodayWindow::showRows(const std::vector<TodayGlance::Row>& rows) {
                                : row.state == TodayGlance::State::Passed
                                    ? ui_texts::todayRowPassed.arg(row.name, row.time)
                                    : ui_texts::todayRow.arg(row.name, row.time);
-        for (QLabel* l : {name, time}) {
+        for (QLabel* l : {name, time, iqama}) {
             if (l->font() != f) {
                 l->setFont(f);
             }
             if (l->palette() != colours) {
                 l->setPalette(colours);
             }
-            if (l->accessibleName() != spoken) {
+            if (l != iqama && l->accessibleName() != spoken) {
                 l->setAccessibleName(spoken);
             }
         }

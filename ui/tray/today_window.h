@@ -58,9 +58,11 @@ public:
     QLabel* lNext = nullptr;
     QLabel* lCountdown = nullptr;
     QLabel* lRamadan = nullptr;
-    // A row per time: its name and its time.
+    // A row per time: its name, its time and its congregation.
+    QLabel* lIqamaHeader = nullptr;
     std::vector<QLabel*> rowNames;
     std::vector<QLabel*> rowTimes;
+    std::vector<QLabel*> rowCongregations;
 
 public slots:
     // A value of the settings has changed: shown at once.
@@ -80,7 +82,7 @@ protected:
 
 private:
     void show(const TodayGlance& g);
-    void showRows(const std::vector<TodayGlance::Row>& rows);
+    void showRows(const std::vector<TodayGlance::Row>& rows, bool congregation);
     void armTicker(const QDateTime& now);
 
     ScheduleCalculator schedule_;

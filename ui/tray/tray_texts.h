@@ -95,5 +95,7 @@ inline const QString todayRamadanRole = QStringLiteral("Ramadan");
 inline const QString todayRow = QStringLiteral("%1 %2");
 inline const QString todayRowPassed = QStringLiteral("%1 %2, passed");
 inline const QString todayRowCurrent = QStringLiteral("%1 %2, now");
+// %1 the prayer, %2 its congregation's time.
+inline const QString todayRowIqama = QStringLiteral("%1 iqama %2");
 
 } // namespace orvanta::ui_texts
