@@ -63,6 +63,16 @@ struct TimetableDay {
 // The column names of a timetable after the date, as its header shows them.
 QStringList timetableColumnNames();
 
+// Every column name of a timetable, the date's first, in the order of its
+// rows' cells: the memo's header, the month view's and the printed month's.
+QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn);
+
+struct PrayerDay;
+
+// The timetable's row of a computed day, midnight included where the day has
+// a night; its Hijri date is left to the caller, which knows whether it shows.
+TimetableDay timetableDayOf(const PrayerDay& computed);
+
 // Follows what the report writes, for the forms of a timetable other than
 // its text.
 class TimetableObserver {
