@@ -1,8 +1,9 @@
 #pragma once
 
+#include "places/places_texts.h"
+
 #include <QString>
 #include <QStringList>
-
 
 // Every caption, hint and fixed text of the main window, the location card
 // and the About box, shared by the code and its tests. The settings window's
@@ -41,11 +42,9 @@ inline const QString printerNotReady = QStringLiteral("the printer did not accep
 // Page numbers in a printout: %1 this page, %2 the count.
 inline const QString pageNumber = QStringLiteral("Page %1 of %2");
 
-// The About box's one line for both sources of world.db: the places (CC BY)
-// and the time zones (ODbL), whose licences ask for credit where the program
-// shows their data. The full wording is in data/ATTRIBUTION.md.
-inline const QString cityDataAttribution = QStringLiteral(
-    "Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL");
+// The About box's line for world.db's sources, as the printed month's footer
+// has it.
+inline const QString& cityDataAttribution = texts::cityDataAttribution;
 
 // Location card.
 inline const QString locationCardCaption = QStringLiteral("Location Card");
