@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     bPrayerSettings->setFixedHeight(25);
     setQuietHint(bPrayerSettings, ui_texts::settingsHint);
 
+    bMonth = new QPushButton(ui_texts::monthCaption, gb1);
+    bMonth->setObjectName(QStringLiteral("bMonth"));
+    bMonth->setFixedHeight(25);
+    bMonth->setAccessibleName(ui_texts::monthCaption.chopped(3));
+    setQuietHint(bMonth, ui_texts::monthHint);
+
     auto* buttons = new QVBoxLayout(gb1);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
@@ -179,7 +186,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         buttons->addLayout(row);
     };
     addWithMargin(bCalcPTimes);
-    addWithMargin(bPrayerSettings);
+    // "Month..." beside "Settings", so that the row of buttons keeps its height.
+    auto* lastRow = new QHBoxLayout;
+    lastRow->setContentsMargins(1, 1, 1, 1);
+    lastRow->setSpacing(2);
+    lastRow->addWidget(bPrayerSettings, 3);
+    lastRow->addWidget(bMonth, 1);
+    buttons->addLayout(lastRow);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,9 +204,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(deDate, bCalcPTimes);
     setTabOrder(bCalcPTimes, eDayCount);
     setTabOrder(eDayCount, bPrayerSettings);
+    setTabOrder(bPrayerSettings, bMonth);
 
     connect(bCalcPTimes, &QPushButton::clicked, this, &MainWindow::bCalcPTimesClick);
     connect(bPrayerSettings, &QPushButton::clicked, this, &MainWindow::bPrayerSettingsClick);
+    connect(bMonth, &QPushButton::clicked, this, &MainWindow::bMonthClick);
 
     fitResizableWindow(this, {826, 858}, minimumSize());
 
@@ -284,6 +299,12 @@ void MainWindow::bPrayerSettingsClick() {
         return;
     }
     showInFront(settingsWindow_);
+}
+
+void MainWindow::bMonthClick() {
+    if (monthWindow_) {
+        showInFront(monthWindow_);
+    }
 }
 
 void MainWindow::eDayCountDblClick() { eDayCount->clear(); }

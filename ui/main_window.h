@@ -29,6 +29,8 @@ public:
     void setReport(PrayerReport* report) { report_ = report; }
     void setSettingsWindow(QWidget* settings) { settingsWindow_ = settings; }
     void setAboutBox(QWidget* about) { aboutBox_ = about; }
+    // The month view that "Month..." shows.
+    void setMonthWindow(QWidget* month) { monthWindow_ = month; }
     // Asked at each close: true puts the window away instead, and the program
     // goes on (the tray icon brings it back).
     void setHideOnClose(std::function<bool()> hide) { hideOnClose_ = std::move(hide); }
@@ -48,6 +50,7 @@ public:
     QLineEdit* eDayCount;
     QPushButton* bCalcPTimes;
     QPushButton* bPrayerSettings;
+    QPushButton* bMonth;
 
 signals:
     void closed();
@@ -55,6 +58,7 @@ signals:
 public slots:
     void bCalcPTimesClick();
     void bPrayerSettingsClick();
+    void bMonthClick();
     void eDayCountDblClick();
     void FormActivate();
 
@@ -70,6 +74,7 @@ private:
     PrayerReport* report_ = nullptr;
     QWidget* settingsWindow_ = nullptr;
     QWidget* aboutBox_ = nullptr;
+    QWidget* monthWindow_ = nullptr;
     std::function<bool()> hideOnClose_;
     // The About box was open when this window went to the tray.
     bool aboutBoxAway_ = false;

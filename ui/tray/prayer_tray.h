@@ -80,6 +80,8 @@ public:
 signals:
     // The menu's "Settings".
     void settingsRequested();
+    // The menu's "Month...".
+    void monthRequested();
 
 public slots:
     // The "Show in Tray" box.
@@ -122,6 +124,7 @@ private:
     std::vector<QAction*> timeActions_;
     QAction* showAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
+    QAction* monthAction_ = nullptr;
     QAction* notificationsAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* stopAction_ = nullptr;
