@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 namespace orvanta {
 namespace {
@@ -30,23 +32,20 @@ constexpr double cellFill = 0.62;
 const QColor fridayShade(218, 218, 218);
 const QColor ruleGrey(150, 150, 150);
 
+// Each text takes its direction from its own letters, as the memo's lines
+// do: an English cell on a right-to-left page still reads "24 Shaban 1448".
+QTextOption textOption(Qt::Alignment align, bool wrap = false) {
+    QTextOption option(align);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    return option;
+}
+
 QFont pixelFont(int pixels, bool bold) {
     QFont font;
     font.setPixelSize(std::max(1, pixels));
     font.setBold(bold);
     return font;
-}
-
-QStringList pageColumns(const MonthTable& month) {
-    QStringList columns = month.columns;
-    columns.insert(1, texts::weekdayColumn);
-    return columns;
-}
-
-QStringList pageCells(const MonthDay& day, const QLocale& locale) {
-    QStringList cells = day.cells;
-    cells.insert(1, weekdayText(day.day.date, locale));
-    return cells;
 }
 
 class PageDrawer {
@@ -96,10 +95,10 @@ private:
     }
 
     void table(const MonthTable& month, const QRect& box) {
-        const QStringList columns = pageColumns(month);
+        const QStringList columns = monthSheetColumns(month);
         std::vector<QStringList> rows;
         for (const MonthDay& day : month.days) {
-            rows.push_back(pageCells(day, style_.locale));
+            rows.push_back(monthSheetCells(day, style_.locale));
         }
         const int rowHeight = box.height() / static_cast<int>(rows.size() + 1);
         const int bar = std::max(2, rowHeight / 7);
@@ -187,10 +186,11 @@ private:
             if (c == 0) {
                 // The date stands at the leading edge, after the Ramadan bar.
                 cell.adjust(rtl_ ? 0 : bar + pad, 0, rtl_ ? -(bar + pad) : 0, 0);
-                p_.drawText(cell, static_cast<int>(leading_ | Qt::AlignVCenter),
-                            cells.value(static_cast<qsizetype>(c)));
+                p_.drawText(cell, cells.value(static_cast<qsizetype>(c)),
+                            textOption(leading_ | Qt::AlignVCenter));
             } else {
-                p_.drawText(cell, Qt::AlignCenter, cells.value(static_cast<qsizetype>(c)));
+                p_.drawText(cell, cells.value(static_cast<qsizetype>(c)),
+                            textOption(Qt::AlignCenter));
             }
             offset += width;
         }
@@ -202,12 +202,12 @@ private:
         const int line = QFontMetrics(p_.font(), p_.device()).lineSpacing();
         const QRect first(area_.left(), top, area_.width(), line);
         const QRect second(area_.left(), top + line, area_.width(), line);
-        p_.drawText(first, static_cast<int>(leading_ | Qt::AlignVCenter), texts::monthLegend);
-        p_.drawText(second, static_cast<int>(leading_ | Qt::AlignVCenter),
-                    texts::cityDataAttribution);
+        p_.drawText(first, texts::monthLegend, textOption(leading_ | Qt::AlignVCenter));
+        p_.drawText(second, texts::cityDataAttribution, textOption(leading_ | Qt::AlignVCenter));
         p_.drawText(
-            second, static_cast<int>(trailing_ | Qt::AlignVCenter),
-            texts::monthMadeOn.arg(style_.locale.toString(style_.madeOn, QLocale::ShortFormat)));
+            second,
+            texts::monthMadeOn.arg(style_.locale.toString(style_.madeOn, QLocale::ShortFormat)),
+            textOption(trailing_ | Qt::AlignVCenter));
     }
 
     QPainter& p_;
@@ -222,6 +222,18 @@ private:
 
 QString weekdayText(QDate date, const QLocale& locale) {
     return locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+}
+
+QStringList monthSheetColumns(const MonthTable& month) {
+    QStringList columns = month.columns;
+    columns.insert(1, texts::weekdayColumn);
+    return columns;
+}
+
+QStringList monthSheetCells(const MonthDay& day, const QLocale& locale) {
+    QStringList cells = day.cells;
+    cells.insert(1, weekdayText(day.day.date, locale));
+    return cells;
 }
 
 void drawMonthPages(QPainter& painter, QPagedPaintDevice& device,

@@ -24,6 +24,11 @@ struct MonthSheetStyle {
 
 // The weekday's short name of a date, as the month view and the page show it.
 QString weekdayText(QDate date, const QLocale& locale);
+// The columns of the month view and the page: the timetable's, with the
+// weekday after the date.
+QStringList monthSheetColumns(const MonthTable& month);
+// A day's cells under those columns.
+QStringList monthSheetCells(const MonthDay& day, const QLocale& locale);
 
 // Draws each month on a page of its own, in the painter's device's page (its
 // size and margins). The painter has begun on `device`; new pages are begun
