@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPrinter>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -172,6 +173,18 @@ TEST_F(MonthWindowTest, SavesAPdfAndOpensFromTheTray) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+
+    // Print draws the same page on the printer's page.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(month->printOn(printer));
+    QFile printed(dir.filePath("printed.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray printedBytes = printed.readAll();
+    EXPECT_TRUE(printedBytes.startsWith("%PDF-"));
+    EXPECT_TRUE(printedBytes.contains("/Count 1")) << "one page";
 
     month->close();
     QAction* item = nullptr;
