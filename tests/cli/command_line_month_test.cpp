@@ -4,6 +4,8 @@
 #include "cli/cli_texts.h"
 #include "command_line_run.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -83,6 +85,17 @@ TEST_F(CommandLineTest, AMonthsWrongValuesAreUsageErrors) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, cli_texts::errorPrefix + c.error + "\n");
     }
+}
+
+// runCommandLine in a process without Qt Gui (as here) cannot draw: it says so
+// and writes nothing, rather than crashing on the fonts.
+TEST_F(CommandLineTest, APdfWithoutQtGuiIsAMessageNotACrash) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("month.pdf");
+    const Result r = run({"month", "2027-02", "--format", "pdf", "--output", path});
+    EXPECT_EQ(r.status, exitMessage);
+    EXPECT_EQ(r.err, cli_texts::errorPrefix + cli_texts::pdfNeedsGui + "\n");
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(CommandLineTest, TheHelpNamesTheMonth) {

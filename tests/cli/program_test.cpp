@@ -281,6 +281,13 @@ TEST(Program, WritesTheMonthsPdfWithoutADisplay) {
         found << it.next().captured();
     }
     EXPECT_EQ(found, expected);
+    const Finished unwritable = runProgram(
+        {"month", "2027-03", "--format", "pdf", "--output", dir.filePath("none/oslo.pdf")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.startsWith("orvanta: cannot write the PDF " +
+                                          dir.filePath("none/oslo.pdf") + ": "))
+        << unwritable.err.toStdString();
+
     for (const char* title : {"March 2027", "June 2027", "Oslo, Norway", "Ramadan 1448",
                               "timezone-boundary-builder", "Time zone: 1, 2 (Europe/Oslo)"}) {
         EXPECT_TRUE(text.contains(QLatin1String(title))) << title;
