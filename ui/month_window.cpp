@@ -81,7 +81,12 @@ MonthWindow::MonthWindow(const SettingsView& settings, Messages& messages, QWidg
     bPrevious = button(ui_texts::monthPreviousCaption, "bPrevious", this);
     bToday = button(ui_texts::monthTodayCaption, "bToday", this);
     bNext = button(ui_texts::monthNextCaption, "bNext", this);
+    // Ctrl+Page Up and Down step through months wherever the focus is, as in
+    // tabbed windows and calendars.
+    bPrevious->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    bNext->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
     bPrint = button(ui_texts::monthPrintCaption, "bPrint", this);
+    bPrint->setShortcut(QKeySequence::Print);
     bSavePdf = button(ui_texts::monthSavePdfCaption, "bSavePdf", this);
 
     auto* buttons = new QHBoxLayout;

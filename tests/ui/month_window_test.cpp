@@ -119,6 +119,18 @@ TEST_F(MonthWindowTest, StepsThroughMonthsAndBackToToday) {
     QTest::mouseClick(month->bToday, Qt::LeftButton);
     EXPECT_EQ(month->month(), QDate(2026, 12, 1));
     EXPECT_EQ(month->tMonth->verticalHeaderItem(17)->text(), "Today");
+
+    // From the keyboard, with the focus in the table.
+    month->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(month));
+    month->tMonth->setFocus();
+    // A button's shortcut presses it visibly, a moment later.
+    QTest::keyClick(month->tMonth, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([month] { return month->month() == QDate(2027, 1, 1); }));
+    QTest::keyClick(month->tMonth, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([month] { return month->month() == QDate(2026, 12, 1); }));
+    QTest::keyClick(month->tMonth, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([month] { return month->month() == QDate(2026, 11, 1); }));
 }
 
 TEST_F(MonthWindowTest, FollowsTheSettingsWindowAndSaysWhyItCannot) {
