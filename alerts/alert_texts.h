@@ -27,8 +27,32 @@ inline const QString jumuahName = QStringLiteral("Jumu'ah");
 inline const QString prayerReminder = QStringLiteral("%1 in %2 minutes (%3)");
 // %1 the prayer, %2 its time.
 inline const QString prayerReminderOne = QStringLiteral("%1 in 1 minute (%2)");
+// A reminder before a congregation: %1 the prayer, %2 the minutes, %3 its time.
+inline const QString congregationReminder = QStringLiteral("%1 congregation in %2 minutes (%3)");
+// %1 the prayer, %2 its time.
+inline const QString congregationReminderOne = QStringLiteral("%1 congregation in 1 minute (%2)");
 // A reminder before sunrise: %1 the minutes.
 inline const QString sunriseReminder = QStringLiteral("Sunrise in %1 minutes: Fajr time ends");
 inline const QString sunriseReminderOne = QStringLiteral("Sunrise in 1 minute: Fajr time ends");
+// Reminders on the days of Ramadan: %1 the minutes, %2 the time (with one
+// minute, %1 the time).
+inline const QString suhurReminder = QStringLiteral("Suhur ends in %1 minutes (%2)");
+inline const QString suhurReminderOne = QStringLiteral("Suhur ends in 1 minute (%1)");
+inline const QString iftarReminder = QStringLiteral("Iftar in %1 minutes (%2)");
+inline const QString iftarReminderOne = QStringLiteral("Iftar in 1 minute (%1)");
+// The tray's tool tip on the days of Ramadan, a line under the next prayer:
+// %1 the time left ("1 h 12 min").
+inline const QString traySuhurEnds = QStringLiteral("Suhur ends in %1");
+inline const QString trayIftar = QStringLiteral("Iftar in %1");
+
+// The "Today" window. %1 the prayer whose time it is.
+inline const QString todayNow = QStringLiteral("Now: %1");
+// Between sunrise and Dhuhr no prayer's time has begun.
+inline const QString todayAfterSunrise = QStringLiteral("Now: after sunrise");
+inline const QString todayNoPrayerNow = QStringLiteral("Now: no prayer time");
+// %1 the prayer, %2 its time.
+inline const QString todayNext = QStringLiteral("Next: %1 %2");
+inline const QString todayImsak = QStringLiteral("Imsak");
+inline const QString todayNoTime = QStringLiteral("--:--");
 
 } // namespace orvanta::texts

@@ -1,6 +1,7 @@
 #include "alerts/prayer_alerts.h"
 
 #include "alerts/alert_texts.h"
+#include "settings/congregation.h"
 
 namespace orvanta::alerts {
 
@@ -39,7 +40,41 @@ std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s)
     return Reminder{&e, e.at.addSecs(-60 * qint64(minutes)), minutes};
 }
 
+std::optional<Reminder> congregationReminderOf(const PrayerEvent& e, int minutes) {
+    if (!e.congregationAt.isValid() || minutes <= 0 || minutes > maxCongregationReminder) {
+        return std::nullopt;
+    }
+    return Reminder{&e, e.congregationAt.addSecs(-60 * qint64(minutes)), minutes, true};
+}
+
+std::optional<Reminder> reminderOf(const FastMark& m, const SoundSettings& s) {
+    const int minutes = m.kind == FastMark::SuhurEnds ? s.suhurMinutes : s.iftarMinutes;
+    if (!m.ramadan || !m.at.isValid() || minutes <= 0 ||
+        minutes > SoundSettings::maxRemindMinutes) {
+        return std::nullopt;
+    }
+    return Reminder{nullptr, m.at.addSecs(-60 * qint64(minutes)), minutes, false, &m};
+}
+
 QString reminderSummary(const Reminder& r, const SoundSettings& s) {
+    if (r.fast) {
+        const bool suhur = r.fast->kind == FastMark::SuhurEnds;
+        if (r.minutes == 1) {
+            return (suhur ? texts::suhurReminderOne : texts::iftarReminderOne).arg(r.fast->text);
+        }
+        return (suhur ? texts::suhurReminder : texts::iftarReminder)
+            .arg(QString::number(r.minutes), r.fast->text);
+    }
+    if (r.congregation) {
+        // Its time is Jumu'ah's own, so it is named so whatever the sound
+        // settings call Friday's Dhuhr.
+        const QString name = r.event->slot == DhuhrSlot && r.event->date.dayOfWeek() == Qt::Friday
+                                 ? texts::jumuahName
+                                 : r.event->name;
+        return r.minutes == 1 ? texts::congregationReminderOne.arg(name, r.event->congregationText)
+                              : texts::congregationReminder.arg(name, QString::number(r.minutes),
+                                                                r.event->congregationText);
+    }
     if (!r.event->isPrayer()) {
         return r.minutes == 1 ? texts::sunriseReminderOne
                               : texts::sunriseReminder.arg(r.minutes);
@@ -60,6 +95,12 @@ std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s
 std::optional<SoundCue> reminderTone(const Reminder& r, const SoundSettings& s) {
     if (!s.soundOn || !s.reminderTone) {
         return std::nullopt;
+    }
+    if (r.fast) {
+        // The fast is no prayer: its tone follows the sound as a whole.
+        return SoundCue{SoundCue::ReminderTone,
+                        r.fast->kind == FastMark::SuhurEnds ? FajrSlot : MaghribSlot, QString(),
+                        s.volume};
     }
     if (const std::optional<SoundSettings::Prayer> p = prayerOf(r.event->slot);
         p && !s.prayerOn[*p]) {

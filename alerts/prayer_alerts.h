@@ -27,12 +27,15 @@ public:
     virtual void play(const SoundCue& cue) = 0;
 };
 
-// A notification some minutes before a time: before a prayer, or before
-// sunrise (the end of Fajr's time).
+// A notification some minutes before a time: before a prayer, before
+// sunrise (the end of Fajr's time), before a prayer's congregation, or in
+// Ramadan before a fast mark (then `fast` is set and `event` is null).
 struct Reminder {
     const PrayerEvent* event = nullptr;
     QDateTime at; // when it is due
     int minutes = 0;
+    bool congregation = false; // before the event's congregation, not its call
+    const FastMark* fast = nullptr;
 };
 
 // The pure rules of the sounds and reminders, apart from any clock.
@@ -45,7 +48,15 @@ QString prayerName(const PrayerEvent& e, const SoundSettings& s);
 std::optional<SoundSettings::Prayer> prayerOf(Slot slot);
 // When the reminder of `e` is due, or nothing when the settings want none.
 std::optional<Reminder> reminderOf(const PrayerEvent& e, const SoundSettings& s);
-// "Asr in 10 minutes (15:42)", "Sunrise in 15 minutes: Fajr time ends".
+// When the reminder of `e`'s congregation is due: `minutes` (the schedule's
+// congregationRemindMinutes) before it, or nothing when there is none.
+std::optional<Reminder> congregationReminderOf(const PrayerEvent& e, int minutes);
+// When the reminder of a fast mark is due: only on a day of Ramadan, and only
+// when the settings want one.
+std::optional<Reminder> reminderOf(const FastMark& m, const SoundSettings& s);
+// "Asr in 10 minutes (15:42)", "Sunrise in 15 minutes: Fajr time ends",
+// "Isha congregation in 10 minutes (20:15)" (a Friday's Dhuhr: "Jumu'ah
+// congregation ..."), "Iftar in 10 minutes (17:42)".
 QString reminderSummary(const Reminder& r, const SoundSettings& s);
 // The sound at a prayer's time, or nothing when it is to be silent.
 std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s);

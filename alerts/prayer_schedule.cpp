@@ -25,6 +25,29 @@ QDateTime momentOf(QDate date, double hours, const QString& text, double offsetH
     return QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(seconds);
 }
 
+// The day's two fast marks, after its events. Imsak is whole minutes before
+// Fajr's minute, so its moment is Fajr's moved back by them.
+void addFastMarks(PrayerSchedule& schedule, const PrayerDay& day, const CalcSettings& s) {
+    const std::optional<HijriDate> hijri = hijriDate(day.date, s.hijriCorrection);
+    constexpr int ramadan = 9;
+    const bool inRamadan = hijri && hijri->month == ramadan;
+    const std::size_t first = schedule.events.size() - scheduleSlots.size();
+    const PrayerEvent& fajr = schedule.events[first];
+    static_assert(scheduleSlots[0] == FajrSlot && scheduleSlots[4] == MaghribSlot);
+    const PrayerEvent& maghrib = schedule.events[first + 4];
+    if (fajr.exists()) {
+        FastMark suhur{FastMark::SuhurEnds, day.date, fajr.text, fajr.at, inRamadan};
+        if (s.showImsak) {
+            suhur.text = day.imsak;
+            suhur.at = fajr.at.addSecs(-60 * qint64(s.imsakMinutes));
+        }
+        schedule.fasts.push_back(std::move(suhur));
+    }
+    if (maghrib.exists()) {
+        schedule.fasts.push_back({FastMark::Iftar, day.date, maghrib.text, maghrib.at, inRamadan});
+    }
+}
+
 } // namespace
 
 std::vector<PrayerEvent> PrayerSchedule::todays() const {
@@ -47,6 +70,33 @@ const PrayerEvent* PrayerSchedule::nextPrayer(const QDateTime& now) const {
     return next;
 }
 
+const PrayerEvent* PrayerSchedule::currentPrayer(const QDateTime& now) const {
+    // Sunrise takes part as the end of Fajr's time.
+    const PrayerEvent* latest = nullptr;
+    for (const PrayerEvent& e : events) {
+        if (e.exists() && e.at <= now && (!latest || e.at > latest->at)) {
+            latest = &e;
+        }
+    }
+    return latest && latest->isPrayer() ? latest : nullptr;
+}
+
+const FastMark* PrayerSchedule::ramadanMark(const QDateTime& now) const {
+    const auto next =
+        std::find_if(fasts.begin(), fasts.end(), [&now](const FastMark& m) { return m.at > now; });
+    return next != fasts.end() && next->ramadan ? &*next : nullptr;
+}
+
+const FastMark* PrayerSchedule::todaysImsak() const {
+    if (!imsak) {
+        return nullptr;
+    }
+    const auto found = std::find_if(fasts.begin(), fasts.end(), [this](const FastMark& m) {
+        return m.kind == FastMark::SuhurEnds && m.date == today;
+    });
+    return found != fasts.end() ? &*found : nullptr;
+}
+
 ScheduleCalculator::ScheduleCalculator(const SettingsView& settings, QLocale locale)
     : settings_(settings), locale_(std::move(locale)) {}
 
@@ -67,6 +117,10 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
             schedule.hijri = hijriText(*hijri);
         }
     }
+    schedule.imsak = s.showImsak;
+    if (s.congregation.show) {
+        schedule.congregationRemindMinutes = s.congregation.remindMinutes;
+    }
     for (int dayOffset = -1; dayOffset <= 1; ++dayOffset) {
         const QDate date = schedule.today.addDays(dayOffset);
         // Each date with its own offset, as a timetable row has it.
@@ -80,9 +134,22 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
             if (!e.text.isEmpty()) {
                 e.at = momentOf(date, slotValue(day.hours, slot), e.text, day.timeZone);
             }
+            const auto column = std::find(congregationSlots.begin(), congregationSlots.end(), slot);
+            if (column != congregationSlots.end()) {
+                const auto p = static_cast<std::size_t>(column - congregationSlots.begin());
+                if (const std::optional<int> minute = day.congregationMinutes[p]) {
+                    e.congregationText = day.congregationTexts[p];
+                    e.congregationAt =
+                        QDateTime(date, QTime(0, 0), Qt::UTC)
+                            .addSecs(qint64(*minute) * 60 - std::llround(day.timeZone * 3600));
+                }
+            }
             schedule.events.push_back(std::move(e));
         }
+        addFastMarks(schedule, day, s);
     }
+    std::stable_sort(schedule.fasts.begin(), schedule.fasts.end(),
+                     [](const FastMark& a, const FastMark& b) { return a.at < b.at; });
     return schedule;
 }
 

@@ -51,6 +51,11 @@ void PrayerWatch::tick(const QDateTime& now) {
     next_ = next ? std::optional<PrayerEvent>(*next) : std::nullopt;
     toolTip_ = next_ ? texts::trayNext.arg(next_->name, next_->text, timeLeft(now, next_->at))
                      : texts::trayNoNextPrayer;
+    if (const FastMark* fast = schedule_->ramadanMark(now)) {
+        const QString& line =
+            fast->kind == FastMark::SuhurEnds ? texts::traySuhurEnds : texts::trayIftar;
+        toolTip_ += QLatin1Char('\n') + line.arg(timeLeft(now, fast->at));
+    }
     if (!schedule_->hijri.isEmpty()) {
         toolTip_ = texts::trayWithHijri.arg(schedule_->hijri, toolTip_);
     }
@@ -70,11 +75,17 @@ void PrayerWatch::announceDue(const QDateTime& now) {
     // Reminders by the same rule, apart from the prayers: a reminder and a
     // prayer may share a minute (Maghrib and Isha's reminder).
     std::optional<Reminder> reminder;
-    for (const PrayerEvent& e : schedule_->events) {
-        const std::optional<Reminder> r = alerts::reminderOf(e, sound_);
+    const auto consider = [&](const std::optional<Reminder>& r) {
         if (r && r->at > handledUntil_ && r->at <= now && (!reminder || r->at > reminder->at)) {
             reminder = r;
         }
+    };
+    for (const PrayerEvent& e : schedule_->events) {
+        consider(alerts::reminderOf(e, sound_));
+        consider(alerts::congregationReminderOf(e, schedule_->congregationRemindMinutes));
+    }
+    for (const FastMark& m : schedule_->fasts) {
+        consider(alerts::reminderOf(m, sound_));
     }
     handledUntil_ = now;
     const qint64 graceMs = std::chrono::milliseconds(grace).count();
@@ -102,7 +113,16 @@ std::chrono::milliseconds PrayerWatch::untilNextTick(const QDateTime& now) const
             if (e.isPrayer() && e.exists() && e.at > now) {
                 wait = std::min(wait, now.msecsTo(e.at));
             }
-            if (const std::optional<Reminder> r = alerts::reminderOf(e, sound_); r && r->at > now) {
+            for (const std::optional<Reminder>& r :
+                 {alerts::reminderOf(e, sound_),
+                  alerts::congregationReminderOf(e, schedule_->congregationRemindMinutes)}) {
+                if (r && r->at > now) {
+                    wait = std::min(wait, now.msecsTo(r->at));
+                }
+            }
+        }
+        for (const FastMark& m : schedule_->fasts) {
+            if (const std::optional<Reminder> r = alerts::reminderOf(m, sound_); r && r->at > now) {
                 wait = std::min(wait, now.msecsTo(r->at));
             }
         }

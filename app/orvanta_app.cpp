@@ -15,6 +15,7 @@
 #include "ui/tray/prayer_sound.h"
 #include "ui/tray/prayer_tray.h"
 #include "ui/tray/sound_page.h"
+#include "ui/tray/today_window.h"
 #include "ui/tray/tray_texts.h"
 #include "ui/ui_texts.h"
 
@@ -126,6 +127,18 @@ OrvantaApp::OrvantaApp(Start start) {
     soundPage_->setTrayOn(settings_->showInTray());
     QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, soundPage_,
                      &SoundPage::setTrayOn);
+    // "Today": from the main window's button and the tray icon.
+    today_ = std::make_unique<TodayWindow>(*settings_);
+    if (const std::optional<TodayPlacement> placed = restoreToday(remembered)) {
+        today_->setStaysOnTop(placed->onTop);
+        if (placed->topLeft) {
+            today_->placeAt(*placed->topLeft);
+        }
+    }
+    mpt_->setTodayWindow(today_.get());
+    QObject::connect(tray_.get(), &PrayerTray::todayRequested, today_.get(), &TodayWindow::toggle);
+    QObject::connect(settings_.get(), &SettingsWindow::settingsChanged, today_.get(),
+                     &TodayWindow::settingsChanged);
     // More Settings' "Start" page: the login entry that starts in the tray.
     settings_->optionsWindow().addPage(new StartPage(messages_), ui_texts::startPageCaption);
     if (start == Start::Tray) {
@@ -145,6 +158,8 @@ OrvantaApp::~OrvantaApp() {
     mpt_->setHideOnClose({});
     mpt_->setMonthWindow(nullptr);
     month_.reset();
+    mpt_->setTodayWindow(nullptr);
+    today_.reset();
     tray_.reset();
     mpt_->setReport(nullptr);
     report_.reset();
@@ -162,7 +177,8 @@ void OrvantaApp::keepSettings() {
     bool kept = keepSettingsAtEnd(*settings_, store);
     if (kept && settings_->rememberSettings()) {
         kept = storeNotifications(tray_->notificationsOn(), store) &&
-               storeSound(soundPage_->settings(), store);
+               storeSound(soundPage_->settings(), store) &&
+               storeToday({today_->staysOnTop(), today_->placedAt()}, store);
     }
     if (!kept) {
         messages_.show(ui_texts::settingsNotSaved.arg(store.fileName()));

@@ -18,6 +18,7 @@ class MainWindow;
 class MonthWindow;
 class SettingsWindow;
 class SoundPage;
+class TodayWindow;
 
 // The application object. An exception that escapes an event handler stops
 // here: it is shown in an error box and the program goes on, so that it never
@@ -58,6 +59,7 @@ public:
     PrayerTray& tray() { return *tray_; }
     SoundPage& soundPage() { return *soundPage_; }
     MonthWindow& monthWindow() { return *month_; }
+    TodayWindow& todayWindow() { return *today_; }
 
 private:
     void keepSettings();
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<MonthWindow> month_;
     // In the More Settings window, which owns it.
     SoundPage* soundPage_ = nullptr;
+    std::unique_ptr<TodayWindow> today_;
 };
 
 }  // namespace orvanta

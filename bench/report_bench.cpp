@@ -1,4 +1,5 @@
 #include "alerts/prayer_watch.h"
+#include "alerts/today_glance.h"
 #include "engine/prayer_calculator.h"
 #include "report/main_view.h"
 #include "report/month_table.h"
@@ -119,5 +120,22 @@ void BM_TrayTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrayTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the "Today" window does once a second while it is shown: the same
+// snapshot and three days (now with their Hijri dates for Ramadan), then
+// the glance's texts. The argument ticks "Summer Time".
+void BM_TodayTick(benchmark::State& state) {
+    StartSettings settings;
+    settings.summer = state.range(0) != 0;
+    orvanta::ScheduleCalculator schedule(settings,
+                                         QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QDateTime now(QDate(2026, 3, 28), QTime(9, 0), Qt::UTC);
+    for (auto _ : state) {
+        now = now.addSecs(1);
+        const orvanta::TodayGlance g = orvanta::glanceAt(schedule.compute(now), now);
+        benchmark::DoNotOptimize(g.countdown.size());
+    }
+}
+BENCHMARK(BM_TodayTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

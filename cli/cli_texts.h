@@ -127,8 +127,9 @@ inline const QString formatHelp = QStringLiteral(
     "C.T., Fajr, Sunrise, Dhuhr, Asr, Sunset, Maghrib, Isha and Midnight as HH:MM, empty (null) "
     "where a day has no such time, then the city, country, latitude, longitude and time zone. "
     "The second field, Hijri, is the day's Hijri date as YYYY-MM-DD in Hijri numbers (with "
-    "--hijri-correction). With --imsak, Imsak follows the date fields, before N.T. pdf (month "
-    "only, with --output): a page a month, the table a mosque pins up. Default: text.");
+    "--hijri-correction). With --imsak, Imsak follows the date fields, before N.T. With --iqama, "
+    "each prayer's congregation follows its time (FajrIqama ... IshaIqama). pdf (month only, "
+    "with --output): a page a month, the table a mosque pins up. Default: text.");
 inline const QString monthsValue = QStringLiteral("N");
 inline const QString monthsHelp =
     QStringLiteral("month: this many months from the one given, a page each in a PDF. Default: 1.");
@@ -145,6 +146,14 @@ inline const QString imsakValue = QStringLiteral("minutes");
 inline const QString imsakHelp = QStringLiteral(
     "Tick Show Imsak with Imsak this many minutes before Fajr, from 0 to 30: the report has an "
     "Imsak row above Fajr, a timetable an Imsak column after the date columns.");
+
+inline const QString iqamaValue = QStringLiteral("prayer=minutes|HH:MM,...");
+inline const QString iqamaHelp = QStringLiteral(
+    "Tick Show Congregation Times: a timetable has each prayer's congregation (iqama) after its "
+    "time, Friday's Dhuhr at Jumu'ah's. Per prayer (fajr, dhuhr, asr, maghrib, isha, jumuah) "
+    "whole minutes after the call, from 0 to 120, or a fixed time HH:MM (one earlier than the "
+    "call is the call's own time), e.g. fajr=20,jumuah=13:30; an empty list keeps them all. "
+    "Default for each: fajr=20,dhuhr=15,asr=15,maghrib=5,isha=15,jumuah=30.");
 
 inline const QString versionLine = QStringLiteral("Orvanta %1");
 
@@ -195,6 +204,11 @@ inline const QString badHijriCorrection =
 // %1 the value, %2 and %3 the least and the most minutes.
 inline const QString badImsak =
     QStringLiteral("--imsak '%1' is not a whole number of minutes from %2 to %3");
+// %1 the part of the list that does not read.
+inline const QString badIqama = QStringLiteral(
+    "--iqama: \"%1\" is not prayer=minutes or prayer=HH:MM (fajr, dhuhr, asr, maghrib, isha or "
+    "jumuah, each once; whole minutes from 0 to 120, a time from 00:00 to 23:59), e.g. "
+    "fajr=20,jumuah=13:30.");
 inline const QString qiblaTextOnly = QStringLiteral("qibla is written as text only: drop --format");
 inline const QString badLocale =
     QStringLiteral("--locale '%1' is not the name of a locale, such as en_GB or de_DE");

@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
 #include "engine/authority_methods.h"
+#include "settings/congregation.h"
 #include "settings/locale_text.h"
 #include "settings/texts.h"
 #include "settings/time_zone_rule.h"
@@ -166,6 +167,32 @@ Outcome applyAdjust(Setup& s, const QString& value) {
     return applied();
 }
 
+// The congregation by prayer name, any case, each once at most; the rows not
+// named keep their start values. Naming any ticks "Show Congregation Times".
+Outcome applyIqama(Setup& s, const QString& value) {
+    static const QStringList names{QStringLiteral("fajr"), QStringLiteral("dhuhr"),
+                                   QStringLiteral("asr"),  QStringLiteral("maghrib"),
+                                   QStringLiteral("isha"), QStringLiteral("jumuah")};
+    CongregationSettings congregation = s.settings.congregation();
+    std::array<bool, congregationRowCount> named{};
+    const QStringList parts =
+        value.trimmed().isEmpty() ? QStringList() : value.split(QLatin1Char(','));
+    for (const QString& part : parts) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        const qsizetype which = eq < 0 ? -1 : names.indexOf(part.left(eq).trimmed().toLower());
+        const std::optional<CongregationTime> time =
+            eq < 0 ? std::nullopt : congregationTimeFromText(part.mid(eq + 1));
+        if (which < 0 || !time || named[static_cast<std::size_t>(which)]) {
+            return usage(cli_texts::badIqama.arg(part));
+        }
+        named[static_cast<std::size_t>(which)] = true;
+        congregation.times[static_cast<std::size_t>(which)] = *time;
+    }
+    congregation.show = true;
+    s.settings.setCongregation(congregation);
+    return applied();
+}
+
 std::vector<OptionEntry> settingsOptions() {
     namespace t = cli_texts;
     using S = CommandLineSettings;
@@ -252,6 +279,10 @@ std::vector<OptionEntry> settingsOptions() {
              s.settings.setShowImsak(true);
              s.settings.setImsakMinutes(*minutes);
              return applied();
+         }},
+        {QCommandLineOption(QStringLiteral("iqama"), t::iqamaHelp, t::iqamaValue),
+         [](Setup& s, const std::optional<QString>& value) {
+             return value ? applyIqama(s, *value) : applied();
          }},
         textOption(QStringLiteral("city"), t::cityHelp, t::textValue, &S::setCityText),
         textOption(QStringLiteral("country"), t::countryHelp, t::textValue, &S::setCountryText),

@@ -42,6 +42,7 @@ public:
     bool elevationCorrection() const override { return elevationCorrection_; }
     bool showImsak() const override { return showImsak_; }
     int imsakMinutes() const override { return imsakMinutes_; }
+    CongregationSettings congregation() const override { return congregation_; }
 
     void setLatitudeText(const QString& text) { latitude_ = text; }
     void setLongitudeText(const QString& text) { longitude_ = text; }
@@ -63,6 +64,7 @@ public:
     void setElevationCorrection(bool on) { elevationCorrection_ = on; }
     void setShowImsak(bool on) { showImsak_ = on; }
     void setImsakMinutes(int minutes) { imsakMinutes_ = minutes; }
+    void setCongregation(const CongregationSettings& c) { congregation_ = c; }
 
 private:
     QLocale locale_;
@@ -88,6 +90,7 @@ private:
     bool elevationCorrection_ = false;
     bool showImsak_ = false;
     int imsakMinutes_ = imsakMinutesStart;
+    CongregationSettings congregation_;
 };
 
 // The main window for the command line: the memo is a stream, or nothing

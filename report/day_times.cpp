@@ -2,7 +2,10 @@
 
 #include "engine/time_text.h"
 #include "report/day_values.h"
+#include "report/night.h"
 #include "settings/locale_text.h"
+
+#include <cmath>
 
 namespace orvanta {
 
@@ -66,6 +69,29 @@ PrayerDay DayCalculator::on(QDate date) {
     }
     if (settings_.showImsak) {
         day.imsak = imsakText(day.hours.fajr, settings_.imsakMinutes);
+    }
+    if (settings_.congregation.show) {
+        for (std::size_t p = 0; p < congregationPrayerCount; ++p) {
+            const Slot slot = congregationSlots[p];
+            const std::optional<int>& shown = day.minutes[slot];
+            if (!shown) {
+                continue;
+            }
+            // The engine's hours run past 24 for a call after midnight; the
+            // day comes from them, the minute from the text, as the tray
+            // takes a call's moment.
+            const double hours = slotValue(day.hours, slot);
+            const int days = static_cast<int>(std::floor((hours + 0.5 / 60) / 24));
+            const std::optional<int> minute =
+                congregationMinute(settings_.congregation, p, date, days * 1440 + *shown);
+            if (minute) {
+                const int clock = minuteOfDay(*minute);
+                day.congregationMinutes[p] = minute;
+                day.congregationTexts[p] = QStringLiteral("%1:%2")
+                                               .arg(clock / 60, 2, 10, QLatin1Char('0'))
+                                               .arg(clock % 60, 2, 10, QLatin1Char('0'));
+            }
+        }
     }
     return day;
 }

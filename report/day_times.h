@@ -4,6 +4,7 @@
 #include "calendar/zone_offset.h"
 #include "engine/prayer_calculator.h"
 #include "settings/calc_settings.h"
+#include "settings/congregation.h"
 
 #include <QDate>
 #include <QString>
@@ -28,6 +29,15 @@ struct PrayerDay {
     // text shows it (adjustments and rounding included); empty with the
     // option off or on a day without Fajr.
     QString imsak;
+    // With "Show Congregation Times", each prayer's congregation (Fajr,
+    // Dhuhr, Asr, Maghrib, Isha: CongregationPrayer order), Friday's Dhuhr
+    // at Jumu'ah's, as congregationMinute() gives it from the call as its
+    // text shows it (adjustments and rounding included): minutes from the
+    // start of this day, 1440 or more past midnight, and its "HH:MM" on the
+    // clock. Nothing (empty) with the option off or where the day has no
+    // call. Every surface that shows a congregation takes it from here.
+    std::array<std::optional<int>, congregationPrayerCount> congregationMinutes;
+    std::array<QString, congregationPrayerCount> congregationTexts;
 
     // The minute of a slot; throws ConversionError ("'' is not a valid
     // time") where the day has none.
@@ -37,6 +47,10 @@ struct PrayerDay {
 // "HH:MM" of the clock minute `minutesBefore` minutes before the one a Fajr of
 // `fajrHours` shows, wrapped into the day; empty where Fajr has no time.
 QString imsakText(double fajrHours, int minutesBefore);
+
+// The slot of each congregation column's prayer, in CongregationPrayer order.
+inline constexpr std::array<Slot, congregationPrayerCount> congregationSlots{
+    FajrSlot, DhuhrSlot, AsrSlot, MaghribSlot, IshaSlot};
 
 // The times for a date, as the report and the tray both take them: from one
 // reading of the settings, each date with its own offset (summer time) and,

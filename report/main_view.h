@@ -18,11 +18,12 @@ public:
     virtual void clearReport() = 0;
     virtual void appendReportLine(const QString& line) = 0;
     virtual void setReportVisible(bool visible) = 0;
-    // The columns the timetable being written has after the date: a Hijri
-    // column with "Show Hijri Date", an Imsak column with "Show Imsak". A
-    // view that lines columns up by width makes room for the longest month
-    // name and for the wider row; a stream has nothing to do.
-    virtual void setTimetableColumns(bool /*hijri*/, bool /*imsak*/) {}
+    // The columns the timetable being written has beside its times: a Hijri
+    // column with "Show Hijri Date", an Imsak column with "Show Imsak", a
+    // congregation column after each prayer's with "Show Congregation
+    // Times". A view that lines columns up by width makes room for the
+    // longest month name and for the wider row; a stream has nothing to do.
+    virtual void setTimetableColumns(bool /*hijri*/, bool /*imsak*/, bool /*congregation*/) {}
 };
 
 }  // namespace orvanta

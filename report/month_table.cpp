@@ -40,7 +40,8 @@ MonthTable monthTable(const CalcSettings& settings, QDate anyDay, const QLocale&
     MonthTable month;
     month.first = QDate(anyDay.year(), anyDay.month(), 1);
     month.settings = settings;
-    month.columns = timetableColumnHeaders(settings.showHijri, settings.showImsak);
+    month.columns =
+        timetableColumnHeaders(settings.showHijri, settings.showImsak, settings.congregation.show);
     NoMemo memo;
     ReportWriter writer(memo, locale);
     DayCalculator days(settings);
@@ -54,7 +55,8 @@ MonthTable monthTable(const CalcSettings& settings, QDate anyDay, const QLocale&
         if (settings.showHijri) {
             row.day.hijri = row.hijri;
         }
-        row.cells = writer.timetableCells(row.day, settings.showHijri, settings.showImsak);
+        row.cells = writer.timetableCells(row.day, settings.showHijri, settings.showImsak,
+                                          settings.congregation.show);
         if (!month.offsets.contains(row.day.timeZone)) {
             month.offsets << row.day.timeZone;
         }

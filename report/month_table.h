@@ -20,7 +20,8 @@ namespace orvanta {
 struct MonthDay {
     TimetableDay day;
     // Under MonthTable::columns: the date, the Hijri date and Imsak when
-    // shown, N.T. to Isha, Midnight.
+    // shown, N.T. to Isha (each prayer with its congregation when shown),
+    // Midnight.
     QStringList cells;
     // The day's Hijri date with the correction, whether or not its column
     // shows: it marks the days of Ramadan.

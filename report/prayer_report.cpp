@@ -239,6 +239,7 @@ void PrayerReport::writeTimetable() {
         heading.country = s.countryName;
         heading.showHijri = s.showHijri;
         heading.showImsak = s.showImsak;
+        heading.showCongregation = s.congregation.show;
         heading.highLatAdjust = s.highLatAdjustText;
         heading.asrJuristic = s.asrJuristicText;
         heading.calcMethod = s.calcMethodText;
@@ -251,8 +252,8 @@ void PrayerReport::writeTimetable() {
         writer_.methodLines(heading.highLatAdjust, heading.asrJuristic, heading.calcMethod,
                             s.adjustments, s.calculator.elevation);
         writer_.rule143();
-        main_.setTimetableColumns(heading.showHijri, heading.showImsak);
-        writer_.timetableHeader(heading.showHijri, heading.showImsak);
+        main_.setTimetableColumns(heading.showHijri, heading.showImsak, heading.showCongregation);
+        writer_.timetableHeader(heading.showHijri, heading.showImsak, heading.showCongregation);
         writer_.rule143();
         if (observer_) {
             observer_->timetableBegun(heading);
@@ -268,7 +269,7 @@ void PrayerReport::writeTimetable() {
             // The Hijri date is computed only when it is shown.
             const TimetableDay day = timetableRow(date, heading.showHijri);
             writer_.timetableRow(day, named_[midnightRow].text, heading.showHijri,
-                                 heading.showImsak);
+                                 heading.showImsak, heading.showCongregation);
             if (observer_) {
                 observer_->timetableRow(day);
             }

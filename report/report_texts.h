@@ -49,6 +49,9 @@ inline const QString hijriColumn = QStringLiteral("Hijri");
 // "Show Imsak": the single-day report's row above Fajr, and the timetable's
 // column after the date columns.
 inline const QString imsak = QStringLiteral("Imsak");
+// "Show Congregation Times": the timetable's column after each prayer's
+// time, as wide as a time so that the memo's uniform stops hold it.
+inline const QString congregationColumn = QStringLiteral("Iqama");
 
 inline const QString nightLength = QStringLiteral("Length of the night: ");
 inline const QString nightLengthAr = QStringLiteral(" مدة الليل");
@@ -143,6 +146,14 @@ inline const QString jsonHijri = QStringLiteral("hijri");
 // Imsak after the date fields, before N.T., as in the timetable.
 inline const QString& csvImsak = imsak;
 inline const QString jsonImsak = QStringLiteral("imsak");
+// Each prayer's congregation after its time, Fajr to Isha; a Friday's Dhuhr
+// field holds Jumu'ah's.
+inline const QStringList csvCongregation{QStringLiteral("FajrIqama"), QStringLiteral("DhuhrIqama"),
+                                         QStringLiteral("AsrIqama"), QStringLiteral("MaghribIqama"),
+                                         QStringLiteral("IshaIqama")};
+inline const QStringList jsonCongregation{
+    QStringLiteral("fajrIqama"), QStringLiteral("dhuhrIqama"), QStringLiteral("asrIqama"),
+    QStringLiteral("maghribIqama"), QStringLiteral("ishaIqama")};
 // N.T. to Isha, then Midnight, in the order of the timetable's columns.
 inline const QStringList jsonTimeKeys{
     QStringLiteral("nauticalTwilight"), QStringLiteral("civilTwilight"), QStringLiteral("fajr"),

@@ -114,16 +114,17 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
     }
 }
 
-void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn) {
+void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
     // The memo's date column is wider than a tab stop, hence its own start.
-    const QStringList names = timetableColumnHeaders(hijriColumn, imsakColumn);
+    const QStringList names = timetableColumnHeaders(hijriColumn, imsakColumn, congregationColumns);
     main_.appendReportLine(texts::timetableHeaderStart + names.mid(1).join(QLatin1Char('\t')));
 }
 
 QStringList ReportWriter::timetableCells(const TimetableDay& day, const QString& midnightText,
-                                         bool hijriColumn, bool imsakColumn) {
+                                         bool hijriColumn, bool imsakColumn,
+                                         bool congregationColumns) {
     QStringList cells;
-    cells.reserve(static_cast<qsizetype>(timetableColumnCount) + 3);
+    cells.reserve(static_cast<qsizetype>(timetableColumnCount + congregationPrayerCount) + 3);
     cells << dateText(day.date);
     if (hijriColumn) {
         cells << (day.hijri ? hijriCell(*day.hijri) : QString());
@@ -131,23 +132,29 @@ QStringList ReportWriter::timetableCells(const TimetableDay& day, const QString&
     if (imsakColumn) {
         cells << day.imsak;
     }
-    for (const QString& time : day.times) {
-        cells << time;
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+        cells << day.times[i];
+        if (congregationColumns) {
+            if (const std::optional<std::size_t> p = congregationAfter(i)) {
+                cells << day.congregation[*p];
+            }
+        }
     }
     cells << (day.hasMidnight() ? midnightText : QString());
     return cells;
 }
 
 QStringList ReportWriter::timetableCells(const TimetableDay& day, bool hijriColumn,
-                                         bool imsakColumn) {
+                                         bool imsakColumn, bool congregationColumns) {
     return timetableCells(day, day.hasMidnight() ? clock(day.midnightMinutes) : QString(),
-                          hijriColumn, imsakColumn);
+                          hijriColumn, imsakColumn, congregationColumns);
 }
 
 void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnightText,
-                                bool hijriColumn, bool imsakColumn) {
+                                bool hijriColumn, bool imsakColumn, bool congregationColumns) {
     main_.appendReportLine(
-        timetableCells(day, midnightText, hijriColumn, imsakColumn).join(QLatin1Char('\t')));
+        timetableCells(day, midnightText, hijriColumn, imsakColumn, congregationColumns)
+            .join(QLatin1Char('\t')));
 }
 
 QString ReportWriter::hijriCell(const HijriDate& date) {

@@ -49,17 +49,19 @@ public:
     void dayEnd(const NamedTimes& named, const Night& night, const Dhuha& dhuha,
                 const std::optional<HijriDate>& hijri);
 
-    void timetableHeader(bool hijriColumn, bool imsakColumn);
+    void timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns = false);
     // A row's cells, under timetableColumnHeaders: the short date, the Hijri
-    // date and Imsak when their columns are shown, the times, midnight in the
-    // long time (empty without a night).
+    // date and Imsak when their columns are shown, the times (each prayer's
+    // followed by its congregation when those columns are shown), midnight in
+    // the long time (empty without a night).
     QStringList timetableCells(const TimetableDay& day, const QString& midnightText,
-                               bool hijriColumn, bool imsakColumn);
+                               bool hijriColumn, bool imsakColumn, bool congregationColumns);
     // The same with midnight formed here from the day's minutes.
-    QStringList timetableCells(const TimetableDay& day, bool hijriColumn, bool imsakColumn);
+    QStringList timetableCells(const TimetableDay& day, bool hijriColumn, bool imsakColumn,
+                               bool congregationColumns);
     // A row: its cells, a tab between them.
     void timetableRow(const TimetableDay& day, const QString& midnightText, bool hijriColumn,
-                      bool imsakColumn);
+                      bool imsakColumn, bool congregationColumns = false);
     void timetableEnd();
 
 private:

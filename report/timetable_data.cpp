@@ -112,6 +112,7 @@ void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
     }
     begun_ = true;
     imsakField_ = title.showImsak;
+    congregationFields_ = title.showCongregation;
     if (format_ == DataFormat::Csv) {
         QStringList header{texts::csvDate};
         if (hijriField_) {
@@ -120,7 +121,15 @@ void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
         if (imsakField_) {
             header << texts::csvImsak;
         }
-        header << timetableColumnNames() << texts::csvPlaceColumns;
+        const QStringList columns = timetableColumnNames();
+        for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+            header << columns[static_cast<qsizetype>(i)];
+            if (const std::optional<std::size_t> p = congregationAfter(i);
+                p && congregationFields_) {
+                header << texts::csvCongregation[static_cast<qsizetype>(*p)];
+            }
+        }
+        header << columns.back() << texts::csvPlaceColumns;
         for (QString& name : header) {
             name = csvField(name);
         }
@@ -152,9 +161,13 @@ void TimetableDataWriter::writeCsvRow(const TimetableDay& day) {
         row += QLatin1Char(',');
         row += day.imsak;
     }
-    for (const QString& time : day.times) {
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
         row += QLatin1Char(',');
-        row += time;
+        row += day.times[i];
+        if (const std::optional<std::size_t> p = congregationAfter(i); p && congregationFields_) {
+            row += QLatin1Char(',');
+            row += day.congregation[*p];
+        }
     }
     row += QLatin1Char(',');
     if (day.hasMidnight()) {
@@ -198,9 +211,20 @@ void TimetableDataWriter::writeJsonObject(const TimetableDay& day) {
         object += imsakPrefix;
         object += time(day.imsak);
     }
+    static const QStringList congregationPrefixes = [] {
+        QStringList prefixes;
+        for (const QString& key : texts::jsonCongregation) {
+            prefixes << QLatin1Char(',') + jsonString(key) + QLatin1Char(':');
+        }
+        return prefixes;
+    }();
     for (std::size_t i = 0; i < timetableTimeCount; ++i) {
         object += timePrefixes[static_cast<qsizetype>(i)];
         object += time(day.times[i]);
+        if (const std::optional<std::size_t> p = congregationAfter(i); p && congregationFields_) {
+            object += congregationPrefixes[static_cast<qsizetype>(*p)];
+            object += time(day.congregation[*p]);
+        }
     }
     object += timePrefixes[static_cast<qsizetype>(timetableTimeCount)];
     object += time(day.hasMidnight() ? minutesText(day.midnightMinutes) : QString());

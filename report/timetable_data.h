@@ -30,7 +30,8 @@ public:
     void reportCleared() override {}
     // Writes the CSV header (once) or opens the JSON array, and keeps the
     // place that the following rows carry beside their own time zone. With
-    // the title's "Show Imsak" each row has Imsak after the date fields.
+    // the title's "Show Imsak" each row has Imsak after the date fields, with
+    // its "Show Congregation Times" each prayer's congregation after its time.
     void timetableBegun(const TimetableTitle& title) override;
     void timetableRow(const TimetableDay& day) override;
     // Closes the JSON array; the stream is left to the caller to flush.
@@ -49,6 +50,7 @@ private:
     DataFormat format_;
     bool hijriField_;
     bool imsakField_ = false;
+    bool congregationFields_ = false;
     bool begun_ = false;
     bool finished_ = false;
     int rows_ = 0;

@@ -21,16 +21,19 @@ bool TimetableDay::missesATime() const {
            std::any_of(times.begin(), times.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-QStringList timetableColumnNames() {
+QStringList timetableColumnNames(bool congregation) {
     QStringList names;
-    for (std::size_t slot : timetableSlots) {
-        names << slotName(slot);
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+        names << slotName(timetableSlots[i]);
+        if (congregation && congregationAfter(i)) {
+            names << texts::congregationColumn;
+        }
     }
     names << texts::midnight;
     return names;
 }
 
-QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn) {
+QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
     QStringList names{texts::csvDate};
     if (hijriColumn) {
         names << texts::hijriColumn;
@@ -38,7 +41,7 @@ QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn) {
     if (imsakColumn) {
         names << texts::imsak;
     }
-    return names + timetableColumnNames();
+    return names + timetableColumnNames(congregationColumns);
 }
 
 TimetableDay timetableDayOf(const PrayerDay& computed) {
@@ -46,6 +49,7 @@ TimetableDay timetableDayOf(const PrayerDay& computed) {
     day.date = computed.date;
     day.timeZone = computed.timeZone;
     day.imsak = computed.imsak;
+    day.congregation = computed.congregationTexts;
     for (std::size_t i = 0; i < timetableTimeCount; ++i) {
         day.times[i] = computed.texts[timetableSlots[i]];
     }
@@ -55,6 +59,26 @@ TimetableDay timetableDayOf(const PrayerDay& computed) {
         // No night that day: its cell stays empty, and the summary says so.
     }
     return day;
+}
+
+std::optional<std::size_t> congregationAfter(std::size_t timeIndex) {
+    if (timeIndex >= timetableTimeCount) {
+        return std::nullopt;
+    }
+    switch (timetableSlots[timeIndex]) {
+    case FajrSlot:
+        return CongregationFajr;
+    case DhuhrSlot:
+        return CongregationDhuhr;
+    case AsrSlot:
+        return CongregationAsr;
+    case MaghribSlot:
+        return CongregationMaghrib;
+    case IshaSlot:
+        return CongregationIsha;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace orvanta

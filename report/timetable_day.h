@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/hijri_date.h"
+#include "settings/congregation.h"
 
 #include <QDate>
 #include <QString>
@@ -26,6 +27,8 @@ struct TimetableTitle {
     bool showHijri = false;
     // "Show Imsak": an Imsak column after the date columns, before N.T.
     bool showImsak = false;
+    // "Show Congregation Times": a congregation column after each prayer's.
+    bool showCongregation = false;
 };
 
 // The columns of a timetable row after the date.
@@ -54,18 +57,28 @@ struct TimetableDay {
     std::optional<HijriDate> hijri;
     // "HH:MM" of Imsak; empty with "Show Imsak" off or on a day without Fajr.
     QString imsak;
+    // "HH:MM" of each prayer's congregation, Fajr to Isha (Friday's Dhuhr
+    // holds Jumu'ah's); empty with the option off or where the day has no
+    // call.
+    std::array<QString, congregationPrayerCount> congregation;
 
     bool hasMidnight() const { return midnightMinutes >= 0; }
     // Whether a cell is empty: the day misses a time, or its night.
     bool missesATime() const;
 };
 
-// The column names of a timetable after the date, as its header shows them.
-QStringList timetableColumnNames();
+// The column names of a timetable after the date, as its header shows them;
+// with `congregation`, a congregation column after each prayer's.
+QStringList timetableColumnNames(bool congregation = false);
+
+// The congregation column (CongregationPrayer) that follows the time column
+// `timeIndex` (0 for N.T.), or nothing where that column is no prayer's.
+std::optional<std::size_t> congregationAfter(std::size_t timeIndex);
 
 // Every column name of a timetable, the date's first, in the order of its
 // rows' cells: the memo's header, the month view's and the printed month's.
-QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn);
+QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn,
+                                   bool congregationColumns = false);
 
 struct PrayerDay;
 

@@ -140,6 +140,7 @@ void readCalcSettings(const SettingsView& view, CalcSettings& s, const QLocale& 
     s.hijriCorrection = std::clamp(view.hijriCorrection(), minHijriCorrection, maxHijriCorrection);
     s.showImsak = view.showImsak();
     s.imsakMinutes = std::clamp(view.imsakMinutes(), minImsakMinutes, maxImsakMinutes);
+    s.congregation = boundedCongregation(view.congregation());
 }
 
 Adjustments boundedAdjustments(const Adjustments& minutes) {

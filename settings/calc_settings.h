@@ -114,6 +114,8 @@ struct CalcSettings {
     // "Show Imsak", and its minutes before Fajr within their bounds.
     bool showImsak = false;
     int imsakMinutes = imsakMinutesStart;
+    // The congregation's times and reminder, within their bounds.
+    CongregationSettings congregation;
 };
 
 // Reads the fields in order, mapping the three conventions as it goes (the

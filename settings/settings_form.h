@@ -42,6 +42,8 @@ public:
     virtual void setShowImsak(bool) {}
     // Outside minImsakMinutes..maxImsakMinutes, nothing changes.
     virtual void setImsakMinutes(int) {}
+    // Values outside their ranges are clamped into them.
+    virtual void setCongregation(const CongregationSettings&) {}
 };
 
 } // namespace orvanta

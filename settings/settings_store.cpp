@@ -50,6 +50,12 @@ constexpr const char* showHijriKey = "showHijriDate";
 constexpr const char* hijriCorrectionKey = "hijriCorrection";
 constexpr const char* showImsakKey = "showImsak";
 constexpr const char* imsakMinutesKey = "imsakMinutes";
+// The "Congregation" page; each row as --iqama writes it, "20" or "13:30".
+constexpr const char* showCongregationKey = "showCongregation";
+constexpr const char* congregationKeys[] = {"congregationFajr", "congregationDhuhr",
+                                            "congregationAsr",  "congregationMaghrib",
+                                            "congregationIsha", "congregationJumuah"};
+constexpr const char* congregationReminderKey = "congregationReminder";
 // The page "Adjustments", in Prayer order; a zero is not written.
 constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
                                           "adjustAsr",    "adjustMaghrib", "adjustIsha"};
@@ -64,6 +70,11 @@ constexpr const char* remindKey = "remindMinutes";
 constexpr const char* reminderToneKey = "reminderTone";
 constexpr const char* sunriseKey = "sunriseMinutes";
 constexpr const char* jumuahKey = "jumuah";
+constexpr const char* todayOnTopKey = "todayOnTop";
+constexpr const char* todayLeftKey = "todayLeft";
+constexpr const char* todayTopKey = "todayTop";
+constexpr const char* suhurKey = "suhurMinutes";
+constexpr const char* iftarKey = "iftarMinutes";
 
 QString itemOf(const SettingsForm& form, Choice choice) {
     switch (choice) {
@@ -214,6 +225,12 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     store.setValue(key(hijriCorrectionKey), form.hijriCorrection());
     store.setValue(key(showImsakKey), form.showImsak());
     store.setValue(key(imsakMinutesKey), form.imsakMinutes());
+    const CongregationSettings congregation = form.congregation();
+    store.setValue(key(showCongregationKey), congregation.show);
+    for (std::size_t i = 0; i < congregationRowCount; ++i) {
+        store.setValue(key(congregationKeys[i]), congregationTimeText(congregation.times[i]));
+    }
+    store.setValue(key(congregationReminderKey), congregation.remindMinutes);
     store.setValue(key(rememberKey), form.rememberSettings());
     const Adjustments adjustments = form.adjustments();
     for (std::size_t i = 0; i < prayerCount; ++i) {
@@ -311,6 +328,28 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     if (const std::optional<int> minutes = storedInteger(store, imsakMinutesKey)) {
         form.setImsakMinutes(*minutes);
     }
+    // Each value on its own: one that does not read keeps its row as it is.
+    CongregationSettings congregation = form.congregation();
+    if (const std::optional<bool> on = storedBox(store, showCongregationKey)) {
+        congregation.show = *on;
+    }
+    for (std::size_t i = 0; i < congregationRowCount; ++i) {
+        if (const std::optional<QString> text = storedText(store, congregationKeys[i])) {
+            if (const std::optional<CongregationTime> time = congregationTimeFromText(*text)) {
+                // Only the chosen form is kept; the other stays where the
+                // page would start it.
+                CongregationTime& row = congregation.times[i];
+                row.kind = time->kind;
+                (time->kind == CongregationTime::AtClock ? row.clock : row.minutes) =
+                    time->kind == CongregationTime::AtClock ? time->clock : time->minutes;
+            }
+        }
+    }
+    if (const std::optional<int> minutes = storedInteger(store, congregationReminderKey);
+        minutes && *minutes >= 0 && *minutes <= maxCongregationReminder) {
+        congregation.remindMinutes = *minutes;
+    }
+    form.setCongregation(congregation);
     // A kept value is a zero when not written; one that does not read or lies
     // beyond the range is skipped like any other.
     Adjustments adjustments = form.adjustments();
@@ -356,6 +395,8 @@ bool storeSound(const SoundSettings& s, QSettings& store) {
     store.setValue(key(reminderToneKey), s.reminderTone);
     store.setValue(key(sunriseKey), QString::number(s.sunriseMinutes));
     store.setValue(key(jumuahKey), s.jumuah);
+    store.setValue(key(suhurKey), QString::number(s.suhurMinutes));
+    store.setValue(key(iftarKey), QString::number(s.iftarMinutes));
     store.sync();
     return written(store);
 }
@@ -391,7 +432,39 @@ std::optional<SoundSettings> restoreSound(const QSettings& store) {
     box(reminderToneKey, s.reminderTone);
     whole(sunriseKey, s.sunriseMinutes, SoundSettings::maxRemindMinutes);
     box(jumuahKey, s.jumuah);
+    whole(suhurKey, s.suhurMinutes, SoundSettings::maxRemindMinutes);
+    whole(iftarKey, s.iftarMinutes, SoundSettings::maxRemindMinutes);
     return s;
+}
+
+bool storeToday(const TodayPlacement& today, QSettings& store) {
+    store.setValue(key(todayOnTopKey), today.onTop);
+    if (today.topLeft) {
+        store.setValue(key(todayLeftKey), QString::number(today.topLeft->x()));
+        store.setValue(key(todayTopKey), QString::number(today.topLeft->y()));
+    }
+    store.sync();
+    return written(store);
+}
+
+std::optional<TodayPlacement> restoreToday(const QSettings& store) {
+    if (storedBox(store, rememberKey) != true) {
+        return std::nullopt;
+    }
+    TodayPlacement today;
+    today.onTop = storedBox(store, todayOnTopKey).value_or(false);
+    const auto number = [&](const char* name) -> std::optional<int> {
+        const std::optional<QString> text = storedText(store, name);
+        bool ok = false;
+        const int n = text ? text->trimmed().toInt(&ok) : 0;
+        return ok ? std::optional<int>(n) : std::nullopt;
+    };
+    const std::optional<int> left = number(todayLeftKey);
+    const std::optional<int> top = number(todayTopKey);
+    if (left && top) {
+        today.topLeft = QPoint(*left, *top);
+    }
+    return today;
 }
 
 } // namespace orvanta

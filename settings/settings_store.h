@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QPoint>
 #include <QSettings>
 #include <optional>
 
@@ -60,5 +61,15 @@ std::optional<bool> restoreNotifications(const QSettings& store);
 // range) keeps its default.
 bool storeSound(const SoundSettings& s, QSettings& store);
 std::optional<SoundSettings> restoreSound(const QSettings& store);
+
+// The "Today" window's "Stay on Top" and where it was put, on the same terms
+// as "Notifications". Nothing is stored of a window never placed.
+struct TodayPlacement {
+    bool onTop = false;
+    std::optional<QPoint> topLeft;
+    friend bool operator==(const TodayPlacement&, const TodayPlacement&) = default;
+};
+bool storeToday(const TodayPlacement& today, QSettings& store);
+std::optional<TodayPlacement> restoreToday(const QSettings& store);
 
 } // namespace orvanta

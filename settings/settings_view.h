@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <array>
-
 #include "engine/authority_methods.h"
 #include "engine/calc_params.h"
+#include "settings/congregation.h"
+
+#include <QString>
+#include <array>
 
 namespace orvanta {
 
@@ -61,6 +62,9 @@ public:
     // maxImsakMinutes), of More Settings; off where a view has none.
     virtual bool showImsak() const { return false; }
     virtual int imsakMinutes() const { return imsakMinutesStart; }
+    // The "Congregation" page of More Settings: "Show Congregation Times",
+    // each prayer's congregation and the reminder; off where a view has none.
+    virtual CongregationSettings congregation() const { return {}; }
 };
 
 }  // namespace orvanta

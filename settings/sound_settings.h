@@ -32,6 +32,10 @@ struct SoundSettings {
     int sunriseMinutes = 0;
     // On Fridays Dhuhr's announcement and reminder say "Jumu'ah".
     bool jumuah = true;
+    // On the days of Ramadan: "Suhur ends in N minutes" before Imsak (Fajr
+    // without "Show Imsak"), "Iftar in N minutes" before Maghrib; 0: none.
+    int suhurMinutes = 0;
+    int iftarMinutes = 0;
 
     QString fileFor(Prayer p) const { return p == Fajr ? fajrFile : otherFile; }
     friend bool operator==(const SoundSettings&, const SoundSettings&) = default;

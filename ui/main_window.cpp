@@ -169,6 +169,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     bPrayerSettings->setFixedHeight(25);
     setQuietHint(bPrayerSettings, ui_texts::settingsHint);
 
+    bToday = new QPushButton(ui_texts::todayCaption, gb1);
+    bToday->setObjectName(QStringLiteral("bToday"));
+    bToday->setFixedHeight(25);
+    setQuietHint(bToday, ui_texts::todayHint);
+
     bMonth = new QPushButton(ui_texts::monthCaption, gb1);
     bMonth->setObjectName(QStringLiteral("bMonth"));
     bMonth->setFixedHeight(25);
@@ -186,11 +191,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         buttons->addLayout(row);
     };
     addWithMargin(bCalcPTimes);
-    // "Month..." beside "Settings", so that the row of buttons keeps its height.
+    // "Today" and "Month..." beside "Settings", so that the memo keeps its
+    // height.
     auto* lastRow = new QHBoxLayout;
     lastRow->setContentsMargins(1, 1, 1, 1);
     lastRow->setSpacing(2);
-    lastRow->addWidget(bPrayerSettings, 3);
+    lastRow->addWidget(bPrayerSettings, 1);
+    lastRow->addWidget(bToday, 1);
     lastRow->addWidget(bMonth, 1);
     buttons->addLayout(lastRow);
 
@@ -204,10 +211,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(deDate, bCalcPTimes);
     setTabOrder(bCalcPTimes, eDayCount);
     setTabOrder(eDayCount, bPrayerSettings);
-    setTabOrder(bPrayerSettings, bMonth);
+    setTabOrder(bPrayerSettings, bToday);
+    setTabOrder(bToday, bMonth);
 
     connect(bCalcPTimes, &QPushButton::clicked, this, &MainWindow::bCalcPTimesClick);
     connect(bPrayerSettings, &QPushButton::clicked, this, &MainWindow::bPrayerSettingsClick);
+    connect(bToday, &QPushButton::clicked, this, &MainWindow::bTodayClick);
     connect(bMonth, &QPushButton::clicked, this, &MainWindow::bMonthClick);
 
     fitResizableWindow(this, {826, 858}, minimumSize());
@@ -228,7 +237,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
-    setTimetableColumns(false, false);
+    setTimetableColumns(false, false, false);
     reportWritten_ = true;
 }
 
@@ -240,10 +249,10 @@ void MainWindow::appendReportLine(const QString& line) {
     }
 }
 
-void MainWindow::setTimetableColumns(bool hijri, bool imsak) {
+void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) {
     QTextOption option = mPTimes->document()->defaultTextOption();
     // Without the Hijri column the memo keeps its uniform stops alone: Imsak
-    // is a time, as wide as the columns after it.
+    // and the congregations are times, as wide as the columns beside them.
     const QList<QTextOption::Tab> tabs =
         hijri ? hijriTimetableTabs(mPTimes->tabStopDistance(),
                                    hijriColumnWidth(mPTimes->font(), mPTimes->tabStopDistance()))
@@ -252,10 +261,10 @@ void MainWindow::setTimetableColumns(bool hijri, bool imsak) {
         option.setTabs(tabs);
         mPTimes->document()->setDefaultTextOption(option);
     }
-    // A row with the Hijri or the Imsak column is wider than the window's
-    // first size; a wrapped row cannot be read against its header, so it
-    // scrolls instead.
-    const bool wide = hijri || imsak;
+    // A row with the Hijri, Imsak or congregation columns is wider than the
+    // window's first size; a wrapped row cannot be read against its header,
+    // so it scrolls instead.
+    const bool wide = hijri || imsak || congregation;
     mPTimes->setLineWrapMode(wide ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     mPTimes->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
@@ -304,6 +313,12 @@ void MainWindow::bPrayerSettingsClick() {
 void MainWindow::bMonthClick() {
     if (monthWindow_) {
         showInFront(monthWindow_);
+    }
+}
+
+void MainWindow::bTodayClick() {
+    if (todayWindow_) {
+        showInFront(todayWindow_);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void setAboutBox(QWidget* about) { aboutBox_ = about; }
     // The month view that "Month..." shows.
     void setMonthWindow(QWidget* month) { monthWindow_ = month; }
+    // The "Today" window that "Today" shows.
+    void setTodayWindow(QWidget* today) { todayWindow_ = today; }
     // Asked at each close: true puts the window away instead, and the program
     // goes on (the tray icon brings it back).
     void setHideOnClose(std::function<bool()> hide) { hideOnClose_ = std::move(hide); }
@@ -42,7 +44,7 @@ public:
     void clearReport() override;
     void appendReportLine(const QString& line) override;
     void setReportVisible(bool visible) override;
-    void setTimetableColumns(bool hijri, bool imsak) override;
+    void setTimetableColumns(bool hijri, bool imsak, bool congregation) override;
 
     QDateEdit* deDate;
     QPlainTextEdit* mPTimes;
@@ -51,6 +53,7 @@ public:
     QPushButton* bCalcPTimes;
     QPushButton* bPrayerSettings;
     QPushButton* bMonth;
+    QPushButton* bToday;
 
 signals:
     void closed();
@@ -59,6 +62,7 @@ public slots:
     void bCalcPTimesClick();
     void bPrayerSettingsClick();
     void bMonthClick();
+    void bTodayClick();
     void eDayCountDblClick();
     void FormActivate();
 
@@ -75,6 +79,7 @@ private:
     QWidget* settingsWindow_ = nullptr;
     QWidget* aboutBox_ = nullptr;
     QWidget* monthWindow_ = nullptr;
+    QWidget* todayWindow_ = nullptr;
     std::function<bool()> hideOnClose_;
     // The About box was open when this window went to the tray.
     bool aboutBoxAway_ = false;

@@ -233,7 +233,7 @@ void MonthWindow::fillTable(const MonthTable& month) {
     tMonth->setVerticalHeaderLabels(marks);
     // The dates (and Hijri dates) as wide as they need, the times sharing the
     // rest of the width.
-    const qsizetype firstTime = columns.size() - static_cast<qsizetype>(timetableColumnCount);
+    const qsizetype firstTime = columns.indexOf(timetableColumnNames().constFirst());
     for (int c = 0; c < tMonth->columnCount(); ++c) {
         tMonth->horizontalHeader()->setSectionResizeMode(
             c, c < firstTime ? QHeaderView::ResizeToContents : QHeaderView::Stretch);

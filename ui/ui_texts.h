@@ -21,6 +21,10 @@ inline const QString calcHint =
     QStringLiteral("Calculate prayer times using given date and number of days.");
 inline const QString settingsCaption = QStringLiteral("Settings");
 inline const QString settingsHint = QStringLiteral("Show settings.");
+// The "Today" window's title, the button that shows it and the tray menu's item.
+inline const QString todayCaption = QStringLiteral("Today");
+inline const QString todayHint =
+    QStringLiteral("Show the time left to the next prayer and today's times.");
 inline const QString dateName = QStringLiteral("Date");
 inline const QString reportName = QStringLiteral("Prayer times report");
 

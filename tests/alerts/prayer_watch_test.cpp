@@ -326,18 +326,21 @@ TEST(PrayerWatch, SaysSoWhenNoPrayerTimeIsLeft) {
 }
 
 // "Show Hijri Date": the tool tip names the place's Hijri day above the next
-// prayer; the place's date decides, not UTC's.
+// prayer; the place's date decides, not UTC's. In Ramadan (and the night
+// before it) a third line counts down to the fast's next mark.
 TEST(PrayerWatch, TheToolTipNamesTheHijriDayOfThePlace) {
     const struct {
         QDateTime now;
         int correction;
         const char* day;
+        const char* fast;
     } cases[] = {
-        {placeTime({2026, 2, 17}, 23, 30), 0, "29 Shaban 1447"},
+        {placeTime({2026, 2, 17}, 23, 30), 0, "29 Shaban 1447", "Suhur ends in 5 h 34 min"},
         // 22:00 UTC of the 17th is already the 18th at the place.
-        {placeTime({2026, 2, 18}, 1, 0), 0, "1 Ramadan 1447"},
-        {placeTime({2026, 2, 17}, 12, 0), 1, "1 Ramadan 1447"},
-        {placeTime({2026, 3, 20}, 12, 0), -1, "30 Ramadan 1447"},
+        {placeTime({2026, 2, 18}, 1, 0), 0, "1 Ramadan 1447", "Suhur ends in 4 h 4 min"},
+        {placeTime({2026, 2, 17}, 12, 0), 1, "1 Ramadan 1447", "Iftar in 5 h 39 min"},
+        {placeTime({2026, 3, 20}, 12, 0), -1, "30 Ramadan 1447", "Iftar in 5 h 59 min"},
+        {placeTime({2026, 3, 21}, 12, 0), -1, "1 Shawwal 1447", nullptr},
     };
     for (const auto& c : cases) {
         WatchFixture f;
@@ -345,14 +348,17 @@ TEST(PrayerWatch, TheToolTipNamesTheHijriDayOfThePlace) {
         f.settings.hijriDays = c.correction;
         f.watch.tick(c.now);
         const QStringList lines = f.watch.toolTip().split(u'\n');
-        ASSERT_EQ(lines.size(), 2) << f.watch.toolTip().toStdString();
+        ASSERT_EQ(lines.size(), c.fast ? 3 : 2) << f.watch.toolTip().toStdString();
         EXPECT_EQ(lines[0], QString::fromUtf8(c.day));
         EXPECT_TRUE(lines[1].startsWith(u"Next: "_s)) << lines[1].toStdString();
+        if (c.fast) {
+            EXPECT_EQ(lines[2], QString::fromUtf8(c.fast));
+        }
     }
     WatchFixture off;
     off.watch.tick(placeTime({2026, 2, 18}, 12, 0));
     EXPECT_TRUE(off.watch.toolTip().startsWith(u"Next: "_s)) << off.watch.toolTip().toStdString();
-    EXPECT_FALSE(off.watch.toolTip().contains(u'\n'));
+    EXPECT_FALSE(off.watch.toolTip().contains(u"1447"_s));
 }
 
 }  // namespace

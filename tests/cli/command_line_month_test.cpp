@@ -27,6 +27,9 @@ TEST_F(CommandLineTest, AMonthIsTheTimetableOfItsDaysInEveryForm) {
         {{"month", "2027-03"}, {"timetable", "31", "--date", "2027-03-01"}},
         {{"month", "2027-04", "--months", "2"}, {"timetable", "61", "--date", "2027-04-01"}},
         {{"month", "2024-02"}, {"timetable", "29", "--date", "2024-02-01"}},
+        // The congregations' columns, Friday's Jumu'ah among them.
+        {{"month", "2027-02", "--iqama", "fajr=20,dhuhr=13:30,isha=15"},
+         {"timetable", "28", "--date", "2027-02-01", "--iqama", "fajr=20,dhuhr=13:30,isha=15"}},
     };
     for (const Case& c : cases) {
         for (const char* form : {"text", "csv", "json"}) {

@@ -79,7 +79,7 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
             << r.out.toStdString();
         for (const char* option :
              {"--date", "--method", "--place", "--no-round-tz", "--format", "--isha-angle",
-              "--locale", "--hijri", "--hijri-correction", "--imsak"}) {
+              "--locale", "--hijri", "--hijri-correction", "--imsak", "--iqama"}) {
             EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
         }
         EXPECT_TRUE(r.err.isEmpty());

@@ -338,6 +338,41 @@ TEST_F(SettingsStore, ImsakMinutesOutOfTheirRangeAreSkipped) {
     }
 }
 
+TEST_F(SettingsStore, TheCongregationPageComesBackAndAWrongRowKeepsItsStartValue) {
+    testing::FakeSettings form = oslo();
+    form.congregationValues.show = true;
+    form.congregationValues.times[CongregationFajr] = {CongregationTime::AtClock, 20, 6 * 60 + 30};
+    form.congregationValues.times[CongregationIsha] = {CongregationTime::AfterCall, 0, 20 * 60};
+    form.congregationValues.times[CongregationJumuah] = {CongregationTime::AtClock, 30, 13 * 60};
+    form.congregationValues.remindMinutes = 10;
+    QSettings store = file();
+    ASSERT_TRUE(keepSettingsAtEnd(form, store, german));
+    EXPECT_EQ(file().value(u"settings/congregationFajr"_s), u"06:30"_s);
+    EXPECT_EQ(file().value(u"settings/congregationDhuhr"_s), u"15"_s);
+    testing::FakeSettings next;
+    ASSERT_TRUE(restoreSettings(file(), next, english));
+    // A row's fixed time is what is kept of it: its minutes go back to the
+    // start value, its clock where a switch to "at" begins.
+    CongregationSettings expected = form.congregationValues;
+    expected.times[CongregationFajr].minutes =
+        CongregationSettings().times[CongregationFajr].minutes;
+    expected.times[CongregationIsha].clock = CongregationSettings().times[CongregationIsha].clock;
+    expected.times[CongregationJumuah].minutes = 30;
+    EXPECT_EQ(next.congregationValues, expected);
+
+    write("[settings]\nremember=true\nshowCongregation=yes\ncongregationFajr=121\n"
+          "congregationDhuhr=24:00\ncongregationAsr=ten\ncongregationMaghrib=7\n"
+          "congregationIsha=19:45\ncongregationReminder=61\n");
+    testing::FakeSettings hand;
+    ASSERT_TRUE(restoreSettings(file(), hand, english));
+    CongregationSettings read;
+    read.show = true;
+    read.times[CongregationMaghrib].minutes = 7;
+    read.times[CongregationIsha].kind = CongregationTime::AtClock;
+    read.times[CongregationIsha].clock = 19 * 60 + 45;
+    EXPECT_EQ(hand.congregationValues, read);
+}
+
 TEST_F(SettingsStore, ADamagedFileIsWrittenWholeAgainAndAnUnwritableOneSaysSo) {
     write(
         "[geolocation]\naccessKey=secret\n[settings]\nremember=true\n\x01 no equals\n[settings\n");

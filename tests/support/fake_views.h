@@ -151,6 +151,11 @@ struct FakeSettings : SettingsForm {
             imsakMinuteCount = minutes;
         }
     }
+    CongregationSettings congregationValues;
+    CongregationSettings congregation() const override { return congregationValues; }
+    void setCongregation(const CongregationSettings& c) override {
+        congregationValues = boundedCongregation(c);
+    }
 
 private:
     QString log(const char* what, const QString& value) const {

@@ -1,3 +1,4 @@
+#include "support/program_windows.h"
 #include "tray/desktop.h"
 #include "tray/tray_fixture.h"
 #include "ui/tray/prayer_tray.h"
@@ -136,10 +137,16 @@ TEST_F(TrayOnTheDesktop, TheIconDocksInTheTrayWithTheNextPrayerAsItsToolTip) {
     EXPECT_TRUE(waitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), u"Next: Asr 15:29, in 3 h 29 min"_s);
 
-    // A click on the icon brings a hidden main window back.
+    // A click on the icon shows the "Today" window; a double click brings a
+    // hidden main window back.
     mainWindow()->close();
     ASSERT_FALSE(mainWindow()->isVisible());
     QTest::mouseClick(docked, Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(waitFor([] {
+        QWidget* today = programWindow<QWidget>("fToday");
+        return today && today->isVisible();
+    }));
+    QTest::mouseDClick(docked, Qt::LeftButton, {}, middle);
     EXPECT_TRUE(waitFor([] { return mainWindow()->isVisible(); }));
 }
 
@@ -226,4 +233,3 @@ TEST_F(TrayOnTheDesktop, UntickedClosingEndsTheProgramWithZeroBesideATray) {
 } // namespace orvanta::testing
 
 #include "tray_test.moc"
-#include "support/program_windows.h"

@@ -203,6 +203,24 @@ TEST_F(CommandLineWindowsTest, PrintsWhatTheMemoShowsAndSaysWhatTheBoxesSay) {
          },
          "",
          exitDone},
+        {"congregations at a high latitude, with Imsak, over a Friday",
+         {"timetable", "4", "--lat", "65", "--lon", "25.5", "--tz", "3", "--imsak", "10", "--iqama",
+          "isha=22:30,jumuah=13:15,maghrib=0"},
+         QDate(2023, 5, 11),
+         [&] {
+             retype(s().eLatitude, "65");
+             retype(s().eLongitude, "25.5");
+             retype(s().eTimeZone, "3");
+             s().setShowImsak(true);
+             CongregationSettings c;
+             c.show = true;
+             c.times[CongregationIsha] = {CongregationTime::AtClock, 15, 22 * 60 + 30};
+             c.times[CongregationJumuah] = {CongregationTime::AtClock, 30, 13 * 60 + 15};
+             c.times[CongregationMaghrib].minutes = 0;
+             s().setCongregation(c);
+         },
+         "4",
+         exitMessage},
         {"a place with the time zone unrounded",
          {"timetable", "2", "--place", "Abidjan, Cote D'Ivoire (Ivory Coast)", "--no-round-tz",
           "--country", "Cote D'Ivoire (Ivory Coast)"},

@@ -42,10 +42,10 @@ TEST_F(SoundPageTest, APageOfMoreSettingsAllOffUntilTicked) {
     EXPECT_EQ(page().accessibleName(), u"Sound"_s);
     const SoundPage& p = page();
     std::vector<const QWidget*> controls{
-        p.lTrayOff,       p.cbSound,       p.eFajrFile,  p.eOtherFile,
-        p.bChooseFajr,    p.bChooseOther,  p.bChimeFajr, p.bChimeOther,
-        p.bPreviewFajr,   p.bPreviewOther, p.tbVolume,   p.seRemind,
-        p.cbReminderTone, p.seSunrise,     p.cbJumuah,   p.lPreview};
+        p.lTrayOff,     p.cbSound,    p.eFajrFile,      p.eOtherFile,   p.bChooseFajr,
+        p.bChooseOther, p.bChimeFajr, p.bChimeOther,    p.bPreviewFajr, p.bPreviewOther,
+        p.tbVolume,     p.seRemind,   p.cbReminderTone, p.seSunrise,    p.seSuhur,
+        p.seIftar,      p.cbJumuah,   p.lPreview};
     controls.insert(controls.end(), p.cbPrayers.begin(), p.cbPrayers.end());
     for (const QWidget* w : controls) {
         SCOPED_TRACE(w->metaObject()->className());
@@ -59,6 +59,8 @@ TEST_F(SoundPageTest, APageOfMoreSettingsAllOffUntilTicked) {
     EXPECT_FALSE(page().cbSound->isChecked());
     EXPECT_EQ(page().seRemind->value(), 0);
     EXPECT_EQ(page().seSunrise->value(), 0);
+    EXPECT_EQ(page().seSuhur->value(), 0);
+    EXPECT_EQ(page().seIftar->value(), 0);
     EXPECT_FALSE(page().tbVolume->isEnabled());
     EXPECT_FALSE(menuTexts().contains(u"Stop"_s));
 
@@ -76,8 +78,9 @@ TEST_F(SoundPageTest, APageOfMoreSettingsAllOffUntilTicked) {
     // Ticked, the tray menu gains "Stop", disabled until something plays.
     page().cbSound->click();
     EXPECT_TRUE(page().tbVolume->isEnabled());
-    EXPECT_EQ(menuTexts().mid(7), (QStringList{u"Show Orvanta"_s, u"Settings"_s, u"Month..."_s,
-                                               u"Notifications"_s, u"Stop"_s, u"-"_s, u"Quit"_s}));
+    EXPECT_EQ(menuTexts().mid(7),
+              (QStringList{u"Today"_s, u"Show Orvanta"_s, u"Settings"_s, u"Month..."_s,
+                           u"Notifications"_s, u"Stop"_s, u"-"_s, u"Quit"_s}));
     EXPECT_FALSE(tray().stopAction()->isEnabled());
     EXPECT_TRUE(tray().watch().soundSettings().soundOn) << "the tray has the page's values";
     page().cbSound->click();
@@ -95,6 +98,8 @@ TEST_F(SoundPageTest, RememberSettingsKeepsThemAndOnlyThen) {
     chosen.reminderTone = false;
     chosen.sunriseMinutes = 20;
     chosen.jumuah = false;
+    chosen.suhurMinutes = 30;
+    chosen.iftarMinutes = 10;
     page().setSettings(chosen);
     QTest::mouseClick(s().cbRememberSettings, Qt::LeftButton);
     restart();

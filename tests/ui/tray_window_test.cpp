@@ -87,10 +87,10 @@ TEST_F(TrayTest, TickedTheIconNamesTheNextPrayerAndListsTodaysTimesAsTheReportDo
     EXPECT_EQ(fTray().icon()->toolTip(), u"Next: Asr 15:29, in 3 h 29 min"_s);
     EXPECT_FALSE(fTray().icon()->icon().isNull());
     EXPECT_EQ(fTray().icon()->contextMenu(), fTray().menu());
-    EXPECT_EQ(menuTexts(),
-              (QStringList{u"Fajr 03:39"_s, u"Sunrise 05:07"_s, u"Dhuhr 11:54"_s, u"Asr 15:29"_s,
-                           u"Maghrib 18:40"_s, u"Isha 20:06"_s, u"-"_s, u"Show Orvanta"_s,
-                           u"Settings"_s, u"Month..."_s, u"Notifications"_s, u"-"_s, u"Quit"_s}));
+    EXPECT_EQ(menuTexts(), (QStringList{u"Fajr 03:39"_s, u"Sunrise 05:07"_s, u"Dhuhr 11:54"_s,
+                                        u"Asr 15:29"_s, u"Maghrib 18:40"_s, u"Isha 20:06"_s, u"-"_s,
+                                        u"Today"_s, u"Show Orvanta"_s, u"Settings"_s, u"Month..."_s,
+                                        u"Notifications"_s, u"-"_s, u"Quit"_s}));
     EXPECT_TRUE(fTray().notificationsAction()->isCheckable());
     EXPECT_TRUE(fTray().notificationsAction()->isChecked());
     EXPECT_FALSE(fTray().menu()->accessibleName().isEmpty());
@@ -107,6 +107,21 @@ TEST_F(TrayTest, TickedTheIconNamesTheNextPrayerAndListsTodaysTimesAsTheReportDo
                                          reportTime(QString::fromLatin1(name))))
             << name;
     }
+}
+
+// A click on the icon is for the glance, a double click for the program.
+TEST_F(TrayTest, AClickShowsTheTodayWindowADoubleClickTheMainWindow) {
+    tickBox();
+    ASSERT_NE(fTray().icon(), nullptr);
+    emit fTray().icon()->activated(QSystemTrayIcon::Trigger);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&today()));
+    emit fTray().icon()->activated(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(today().isVisible());
+
+    mainWindow()->hide();
+    emit fTray().icon()->activated(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_FALSE(today().isVisible());
 }
 
 // A change in the settings window shows in the tray a moment later, the same

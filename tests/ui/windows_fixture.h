@@ -13,6 +13,7 @@
 #include "ui/settings/settings_window.h"
 #include "ui/settings/shape_button.h"
 #include "ui/tray/prayer_tray.h"
+#include "ui/tray/today_window.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -83,6 +84,7 @@ protected:
 
     PrayerTray& tray() { return app_->tray(); }
     SoundPage& soundPage() { return app_->soundPage(); }
+    TodayWindow& today() { return app_->todayWindow(); }
 
     // Ends the program as closing the main window does once the event loop
     // has quit: every window and what they share goes.

@@ -10,6 +10,7 @@
 #include "ui/settings/adjustments_page.h"
 #include "ui/settings/column_sizing.h"
 #include "ui/settings/combo_box.h"
+#include "ui/settings/congregation_page.h"
 #include "ui/settings/hijri_page.h"
 #include "ui/settings/options_window.h"
 #include "ui/settings/settings_window_texts.h"
@@ -200,6 +201,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     options_->addPage(adjustments_, texts::adjustmentsCaption);
     hijriPage_ = new HijriPage(options_);
     options_->addPage(hijriPage_, ui_texts::hijriPageCaption);
+    congregationPage_ = new CongregationPage(options_);
+    options_->addPage(congregationPage_, ui_texts::congregationPageCaption);
     bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
                            ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
 
@@ -323,6 +326,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     connect(cbSummerTime, &QCheckBox::toggled, this, &SettingsWindow::settingsChanged);
     connect(adjustments_, &AdjustmentsPage::changed, this, &SettingsWindow::settingsChanged);
     connect(hijriPage_, &HijriPage::changed, this, &SettingsWindow::settingsChanged);
+    connect(congregationPage_, &CongregationPage::changed, this, &SettingsWindow::settingsChanged);
 
     // The Qibla follows every keystroke in the place's coordinates.
     const auto showQibla = [this] {

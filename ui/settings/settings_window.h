@@ -30,6 +30,7 @@ class Messages;
 class HttpClient;
 class OptionsWindow;
 class AdjustmentsPage;
+class CongregationPage;
 class HijriPage;
 class ShapeButton;
 
@@ -90,6 +91,8 @@ public:
     int imsakMinutes() const override;
     void setShowImsak(bool on) override;
     void setImsakMinutes(int minutes) override;
+    CongregationSettings congregation() const override;
+    void setCongregation(const CongregationSettings& settings) override;
     bool showHijriDate() const override;
     int hijriCorrection() const override;
     void setShowHijriDate(bool on) override;
@@ -130,6 +133,7 @@ public:
     AdjustmentsPage& adjustmentsPage() { return *adjustments_; }
     // Its page "Hijri Date".
     HijriPage& hijriPage() { return *hijriPage_; }
+    CongregationPage& congregationPage() { return *congregationPage_; }
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;
@@ -223,6 +227,7 @@ private:
     OptionsWindow* options_ = nullptr;
     AdjustmentsPage* adjustments_ = nullptr;
     HijriPage* hijriPage_ = nullptr;
+    CongregationPage* congregationPage_ = nullptr;
 
     QString dbPath_;
     // Set while no usable database has been given: each lookup asks for one.

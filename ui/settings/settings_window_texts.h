@@ -99,4 +99,30 @@ inline const QString hijriCorrectionHint = QStringLiteral(
 // Under the correction: %1 today's Hijri date with the correction.
 inline const QString hijriToday = QStringLiteral("Today: %1");
 
+// More Settings' page "Congregation".
+inline const QString congregationPageCaption = QStringLiteral("Congregation");
+inline const QString showCongregationCaption = QStringLiteral("Show Congregation Times");
+inline const QString showCongregationHint =
+    QStringLiteral("A timetable, its saved and printed forms and the data files show each prayer's "
+                   "congregation (iqama) after its time");
+// The rows, in CongregationPrayer order.
+inline const QStringList congregationRowNames{QStringLiteral("Fajr"), QStringLiteral("Dhuhr"),
+                                              QStringLiteral("Asr"),  QStringLiteral("Maghrib"),
+                                              QStringLiteral("Isha"), QStringLiteral("Jumu'ah")};
+inline const QString congregationAfterCaption = QStringLiteral("minutes after the call");
+inline const QString congregationAtCaption = QStringLiteral("at");
+// The accessible names of a row's controls: %1 the row's prayer.
+inline const QString congregationMinutesName = QStringLiteral("%1: minutes");
+inline const QString congregationAfterName = QStringLiteral("%1: minutes after the call");
+inline const QString congregationAtName = QStringLiteral("%1: at a fixed time");
+inline const QString congregationClockName = QStringLiteral("%1: fixed time");
+inline const QString congregationHint = QStringLiteral(
+    "A fixed time earlier than the call is shown as the call's own time: no congregation starts "
+    "before its prayer's time. Jumu'ah is Friday's Dhuhr.");
+inline const QString congregationRemindCaption =
+    QStringLiteral("Remind minutes before the congregation (0 = off):");
+inline const QString congregationRemindHint = QStringLiteral(
+    "A notification from the tray this many minutes before each congregation, while Show "
+    "Congregation Times is ticked");
+
 } // namespace orvanta::ui_texts

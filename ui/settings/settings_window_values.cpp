@@ -1,5 +1,6 @@
 #include "settings/calc_settings.h"
 #include "ui/settings/adjustments_page.h"
+#include "ui/settings/congregation_page.h"
 #include "ui/settings/hijri_page.h"
 #include "ui/settings/options_window.h"
 #include "ui/settings/settings_window.h"
@@ -111,6 +112,12 @@ void SettingsWindow::setShowImsak(bool on) {
 }
 void SettingsWindow::setImsakMinutes(int minutes) {
     adjustments_->setImsakMinutes(minutes);
+}
+CongregationSettings SettingsWindow::congregation() const {
+    return congregationPage_->values();
+}
+void SettingsWindow::setCongregation(const CongregationSettings& settings) {
+    congregationPage_->setValues(settings);
 }
 
 void SettingsWindow::applyParameters() {

@@ -38,6 +38,7 @@ PrayerTray::PrayerTray(const SettingsView& settings, QWidget& mainWindow, QObjec
         timeActions_.push_back(time);
     }
     menu_->addSeparator();
+    todayAction_ = menu_->addAction(ui_texts::todayCaption, this, &PrayerTray::todayRequested);
     showAction_ = menu_->addAction(ui_texts::trayShowCaption, this, &PrayerTray::showMainWindow);
     settingsAction_ =
         menu_->addAction(ui_texts::traySettingsCaption, this, &PrayerTray::settingsRequested);
@@ -103,7 +104,10 @@ void PrayerTray::makeIcon() {
     icon_->setContextMenu(menu_.get());
     connect(icon_, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+                // A click for the glance, a double click for the whole program.
+                if (reason == QSystemTrayIcon::Trigger) {
+                    emit todayRequested();
+                } else if (reason == QSystemTrayIcon::DoubleClick) {
                     showMainWindow();
                 }
             });

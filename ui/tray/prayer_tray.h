@@ -53,6 +53,7 @@ public:
     QSystemTrayIcon* icon() const { return icon_; }
     QMenu* menu() const { return menu_.get(); }
     const std::vector<QAction*>& timeActions() const { return timeActions_; }
+    QAction* todayAction() const { return todayAction_; }
     QAction* showAction() const { return showAction_; }
     QAction* settingsAction() const { return settingsAction_; }
     QAction* notificationsAction() const { return notificationsAction_; }
@@ -82,6 +83,8 @@ signals:
     void settingsRequested();
     // The menu's "Month...".
     void monthRequested();
+    // A click on the icon, or the menu's "Today".
+    void todayRequested();
 
 public slots:
     // The "Show in Tray" box.
@@ -122,6 +125,7 @@ private:
     QTimer settle_;
     std::unique_ptr<QMenu> menu_;
     std::vector<QAction*> timeActions_;
+    QAction* todayAction_ = nullptr;
     QAction* showAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
     QAction* monthAction_ = nullptr;

@@ -109,6 +109,12 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
     seSunrise = named(new QSpinBox, "seSoundSunrise", caption(ui_texts::soundSunriseCaption));
     seSunrise->setRange(0, SoundSettings::maxRemindMinutes);
     form->addRow(ui_texts::soundSunriseCaption, seSunrise);
+    seSuhur = named(new QSpinBox, "seSoundSuhur", caption(ui_texts::soundSuhurCaption));
+    seSuhur->setRange(0, SoundSettings::maxRemindMinutes);
+    form->addRow(ui_texts::soundSuhurCaption, seSuhur);
+    seIftar = named(new QSpinBox, "seSoundIftar", caption(ui_texts::soundIftarCaption));
+    seIftar->setRange(0, SoundSettings::maxRemindMinutes);
+    form->addRow(ui_texts::soundIftarCaption, seIftar);
     cbJumuah = named(new QCheckBox(ui_texts::soundJumuahCaption), "cbSoundJumuah",
                      ui_texts::soundJumuahCaption);
     layout->addWidget(cbJumuah);
@@ -130,6 +136,8 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
     connect(tbVolume, &QSlider::valueChanged, this, &SoundPage::changed);
     connect(seRemind, &QSpinBox::valueChanged, this, &SoundPage::changed);
     connect(seSunrise, &QSpinBox::valueChanged, this, &SoundPage::changed);
+    connect(seSuhur, &QSpinBox::valueChanged, this, &SoundPage::changed);
+    connect(seIftar, &QSpinBox::valueChanged, this, &SoundPage::changed);
     connect(bChooseFajr, &QPushButton::clicked, this, [this] { browse(FajrFile); });
     connect(bChooseOther, &QPushButton::clicked, this, [this] { browse(OtherFile); });
     connect(bChimeFajr, &QPushButton::clicked, this, [this] { chooseFile(FajrFile, QString()); });
@@ -162,6 +170,8 @@ SoundSettings SoundPage::settings() const {
     s.reminderTone = cbReminderTone->isChecked();
     s.sunriseMinutes = seSunrise->value();
     s.jumuah = cbJumuah->isChecked();
+    s.suhurMinutes = seSuhur->value();
+    s.iftarMinutes = seIftar->value();
     return s;
 }
 
@@ -181,6 +191,8 @@ void SoundPage::setSettings(const SoundSettings& s) {
     cbReminderTone->setChecked(s.reminderTone);
     seSunrise->setValue(s.sunriseMinutes);
     cbJumuah->setChecked(s.jumuah);
+    seSuhur->setValue(s.suhurMinutes);
+    seIftar->setValue(s.iftarMinutes);
     loading_ = false;
     changed();
 }

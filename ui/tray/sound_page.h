@@ -62,6 +62,8 @@ public:
     QSpinBox* seRemind;
     QCheckBox* cbReminderTone;
     QSpinBox* seSunrise;
+    QSpinBox* seSuhur;
+    QSpinBox* seIftar;
     QCheckBox* cbJumuah;
     // What the latest preview said.
     QLabel* lPreview;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ui_texts.h"
+
 #include <QString>
 
 // Every text of the tray: its menu, its notifications and the sound with its
@@ -71,8 +73,28 @@ inline const QString soundRemindCaption = QStringLiteral("Remind minutes before 
 inline const QString soundReminderToneCaption = QStringLiteral("Short tone with reminders");
 inline const QString soundSunriseCaption =
     QStringLiteral("Remind minutes before sunrise (0 = off):");
+inline const QString soundSuhurCaption =
+    QStringLiteral("In Ramadan, remind minutes before Suhur ends (0 = off):");
+inline const QString soundIftarCaption =
+    QStringLiteral("In Ramadan, remind minutes before Iftar (0 = off):");
 inline const QString soundJumuahCaption = QStringLiteral("Call Friday's Dhuhr Jumu'ah");
 // The preview's outcome: %1 the file (or the chime's caption).
 inline const QString soundPreviewPlaying = QStringLiteral("Playing %1");
+
+// The "Today" window (todayCaption: its title, the menu's item).
+// %1 the time left ("1:23", "0:04:35").
+inline const QString todayCountdown = QStringLiteral("in %1");
+inline const QString todayOnTopCaption = QStringLiteral("Stay on Top");
+// What each line is, for assistive technology.
+inline const QString todayPlaceRole = QStringLiteral("Place");
+inline const QString todayHijriRole = QStringLiteral("Hijri date");
+inline const QString todayNowRole = QStringLiteral("Current prayer");
+inline const QString todayNextRole = QStringLiteral("Next prayer");
+inline const QString todayCountdownRole = QStringLiteral("Time left to the next prayer");
+inline const QString todayRamadanRole = QStringLiteral("Ramadan");
+// A row as spoken: %1 the name, %2 the time.
+inline const QString todayRow = QStringLiteral("%1 %2");
+inline const QString todayRowPassed = QStringLiteral("%1 %2, passed");
+inline const QString todayRowCurrent = QStringLiteral("%1 %2, now");
 
 } // namespace orvanta::ui_texts

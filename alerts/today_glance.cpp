@@ -1,0 +1,76 @@
+#include "alerts/today_glance.h"
+
+#include "alerts/alert_texts.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+QString countdownText(const QDateTime& now, const QDateTime& at) {
+    const qint64 ms = std::max<qint64>(0, now.msecsTo(at));
+    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    if (ms <= countdownSecondsFrom * 1000) {
+        const qint64 seconds = (ms + 999) / 1000;
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(two(seconds / 60 % 60), two(seconds % 60));
+    }
+    const qint64 minutes = (ms + 59999) / 60000;
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(two(minutes % 60));
+}
+
+TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
+    TodayGlance g;
+    g.place = schedule.place;
+    g.hijri = schedule.hijri;
+
+    const PrayerEvent* current = schedule.currentPrayer(now);
+    if (current) {
+        g.current = texts::todayNow.arg(current->name);
+    } else {
+        // Sunrise ended Fajr's time; where the days have no times (far north
+        // in summer) nothing may have begun at all.
+        const PrayerEvent* latest = nullptr;
+        for (const PrayerEvent& e : schedule.events) {
+            if (e.exists() && e.at <= now && (!latest || e.at > latest->at)) {
+                latest = &e;
+            }
+        }
+        const bool afterSunrise = latest && latest->slot == SunriseSlot;
+        g.current = afterSunrise ? texts::todayAfterSunrise : texts::todayNoPrayerNow;
+    }
+
+    if (const PrayerEvent* next = schedule.nextPrayer(now)) {
+        g.next = texts::todayNext.arg(next->name, next->text);
+        g.countdown = countdownText(now, next->at);
+    } else {
+        g.next = texts::trayNoNextPrayer;
+    }
+
+    if (const FastMark* fast = schedule.ramadanMark(now)) {
+        const QString& line =
+            fast->kind == FastMark::SuhurEnds ? texts::traySuhurEnds : texts::trayIftar;
+        g.ramadan = line.arg(countdownText(now, fast->at));
+    }
+
+    if (schedule.imsak) {
+        const FastMark* imsak = schedule.todaysImsak();
+        TodayGlance::Row row{texts::todayImsak, imsak ? imsak->text : texts::todayNoTime};
+        if (imsak && imsak->at <= now) {
+            row.state = TodayGlance::State::Passed;
+        }
+        g.rows.push_back(std::move(row));
+    }
+    for (const PrayerEvent& e : schedule.todays()) {
+        TodayGlance::Row row{e.name, e.exists() ? e.text : texts::todayNoTime};
+        if (current && e.date == current->date && e.slot == current->slot) {
+            row.state = TodayGlance::State::Current;
+        } else if (e.exists() && e.at <= now) {
+            row.state = TodayGlance::State::Passed;
+        }
+        g.rows.push_back(std::move(row));
+    }
+    return g;
+}
+
+} // namespace orvanta
