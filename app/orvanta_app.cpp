@@ -6,6 +6,7 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/month_window.h"
 #include "ui/report_export.h"
 #include "ui/resources.h"
 #include "ui/settings/options_window.h"
@@ -102,6 +103,14 @@ OrvantaApp::OrvantaApp(Start start) {
     mpt_->setHideOnClose([this] { return tray_->keepsProgramRunning(); });
     QObject::connect(tray_.get(), &PrayerTray::settingsRequested, mpt_.get(),
                      &MainWindow::bPrayerSettingsClick);
+    // The month view reads the settings window as the report does, and
+    // follows its changes while shown.
+    month_ = std::make_unique<MonthWindow>(*settings_, messages_);
+    mpt_->setMonthWindow(month_.get());
+    QObject::connect(tray_.get(), &PrayerTray::monthRequested, mpt_.get(),
+                     &MainWindow::bMonthClick);
+    QObject::connect(settings_.get(), &SettingsWindow::settingsChanged, month_.get(),
+                     &MonthWindow::settingsChanged);
     QObject::connect(settings_->cbShowInTray, &QCheckBox::toggled, tray_.get(),
                      &PrayerTray::setOn);
     QObject::connect(settings_.get(), &SettingsWindow::settingsChanged, tray_.get(),
@@ -147,6 +156,8 @@ OrvantaApp::OrvantaApp(Start start) {
 OrvantaApp::~OrvantaApp() {
     keepSettings();
     mpt_->setHideOnClose({});
+    mpt_->setMonthWindow(nullptr);
+    month_.reset();
     mpt_->setTodayWindow(nullptr);
     today_.reset();
     tray_.reset();

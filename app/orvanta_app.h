@@ -15,6 +15,7 @@ class PrayerTray;
 class AboutBox;
 class LocationCard;
 class MainWindow;
+class MonthWindow;
 class SettingsWindow;
 class SoundPage;
 class TodayWindow;
@@ -57,6 +58,7 @@ public:
     ReportExport& reportExport() { return *export_; }
     PrayerTray& tray() { return *tray_; }
     SoundPage& soundPage() { return *soundPage_; }
+    MonthWindow& monthWindow() { return *month_; }
     TodayWindow& todayWindow() { return *today_; }
 
 private:
@@ -75,6 +77,7 @@ private:
     // Save As and Print of the memo; the main window owns it.
     ReportExport* export_ = nullptr;
     std::unique_ptr<PrayerTray> tray_;
+    std::unique_ptr<MonthWindow> month_;
     // In the More Settings window, which owns it.
     SoundPage* soundPage_ = nullptr;
     std::unique_ptr<TodayWindow> today_;

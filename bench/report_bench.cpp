@@ -2,6 +2,7 @@
 #include "alerts/today_glance.h"
 #include "engine/prayer_calculator.h"
 #include "report/main_view.h"
+#include "report/month_table.h"
 #include "report/prayer_report.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
@@ -73,6 +74,22 @@ void BM_Timetable100Years(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// The month view computes its month again at every key typed into the
+// settings window: it should take a small part of a frame (16 ms). The
+// argument ticks "Summer Time" and "Show Hijri Date".
+void BM_MonthTable(benchmark::State& state) {
+    StartSettings settings;
+    settings.summer = state.range(0) != 0;
+    settings.hijri = state.range(0) != 0;
+    const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
+    for (auto _ : state) {
+        const orvanta::MonthTable month = orvanta::monthTable(
+            orvanta::readCalcSettings(settings, locale), QDate(2027, 3, 1), locale);
+        benchmark::DoNotOptimize(month.days.size());
+    }
+}
+BENCHMARK(BM_MonthTable)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_Timetable100Years)
     ->Args({36525, 0, 0})
     ->Args({36525, 1, 0})

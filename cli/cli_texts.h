@@ -12,7 +12,9 @@ inline const QString productName = QStringLiteral("Orvanta");
 inline const QString description = QStringLiteral(
     "Prayer times without the windows. \"orvanta report\" prints the single-day report and "
     "\"orvanta timetable N\" a timetable of N days, each exactly as the main window shows it for "
-    "the same settings; \"orvanta qibla\" the direction of the Kaaba from the place. Every option holds the text its control in the settings window would "
+    "the same settings; \"orvanta month YYYY-MM\" the timetable of a month, also as a PDF "
+    "to pin up; \"orvanta qibla\" the direction of the Kaaba from the place. Every option holds "
+    "the text its control in the settings window would "
     "hold, and starts from that control's start value. Numbers are read in the number form of "
     "--locale. Without arguments, orvanta opens its windows.\n\n"
     "Exit status: 0 done; 1 a message of the program on standard error (what was printed "
@@ -22,13 +24,17 @@ inline const QString commandHelp =
     QStringLiteral("report: the single-day report. timetable N: N days from --date. places TEXT: "
                    "the places of world.db whose city holds TEXT (\"City, Country\" also "
                    "narrows the country), one a line, as --place takes them, the first 50 "
-                   "unless --all is given. qibla: the "
+                   "unless --all is given. month YYYY-MM: the days of that month "
+                   "(and of the next ones with --months) as a timetable of those days writes "
+                   "them, or with --format pdf a page a month. qibla: the "
                    "Qibla's bearing and distance from the place.");
-inline const QString commandSyntax = QStringLiteral("report|timetable N|places TEXT|qibla");
+inline const QString commandSyntax =
+    QStringLiteral("report|timetable N|month YYYY-MM|places TEXT|qibla");
 
 inline const QString report = QStringLiteral("report");
 inline const QString timetable = QStringLiteral("timetable");
 inline const QString qibla = QStringLiteral("qibla");
+inline const QString month = QStringLiteral("month");
 
 // Option help: the value's name, then what it does.
 inline const QString dateValue = QStringLiteral("YYYY-MM-DD");
@@ -122,8 +128,13 @@ inline const QString formatHelp = QStringLiteral(
     "where a day has no such time, then the city, country, latitude, longitude and time zone. "
     "The second field, Hijri, is the day's Hijri date as YYYY-MM-DD in Hijri numbers (with "
     "--hijri-correction). With --imsak, Imsak follows the date fields, before N.T. With --iqama, "
-    "each "
-    "prayer's congregation follows its time (FajrIqama ... IshaIqama). Default: text.");
+    "each prayer's congregation follows its time (FajrIqama ... IshaIqama). pdf (month only, "
+    "with --output): a page a month, the table a mosque pins up. Default: text.");
+inline const QString monthsValue = QStringLiteral("N");
+inline const QString monthsHelp =
+    QStringLiteral("month: this many months from the one given, a page each in a PDF. Default: 1.");
+inline const QString outputValue = QStringLiteral("file");
+inline const QString outputHelp = QStringLiteral("month --format pdf: the PDF file to write.");
 inline const QString hijriHelp = QStringLiteral(
     "Tick Show Hijri Date: the text's title names the Hijri date after the date, and a "
     "timetable has a Hijri column after the date.");
@@ -149,9 +160,11 @@ inline const QString versionLine = QStringLiteral("Orvanta %1");
 // Wrong options and values: one line each, after the program's name.
 inline const QString errorPrefix = QStringLiteral("orvanta: ");
 inline const QString seeHelp = QStringLiteral(" (orvanta --help lists the options)");
-inline const QString noCommand = QStringLiteral("give a command: report, timetable N or qibla");
-inline const QString unknownCommand =
-    QStringLiteral("unknown command '%1': the commands are report, timetable N, places TEXT and qibla");
+inline const QString noCommand =
+    QStringLiteral("give a command: report, timetable N, month YYYY-MM or qibla");
+inline const QString unknownCommand = QStringLiteral(
+    "unknown command '%1': the commands are report, timetable N, month YYYY-MM, places TEXT and "
+    "qibla");
 inline const QString noDayCount =
     QStringLiteral("timetable needs a number of days, as in: orvanta timetable 30");
 // %1 the text given, %2 the most days a timetable can cover.
@@ -160,6 +173,26 @@ inline const QString badDayCount =
 // %1 the day count, %2 the first date, %3 the last date there is.
 inline const QString timetablePastLastDate =
     QStringLiteral("a timetable of %1 days from %2 would run past %3, the last date there is");
+inline const QString noMonth =
+    QStringLiteral("month needs a month written YYYY-MM, as in: orvanta month 2027-02");
+// %1 the text given, %2 the first and %3 the last month there is.
+inline const QString badMonth =
+    QStringLiteral("the month '%1' is not a month written YYYY-MM from %2 to %3");
+// %1 the text given, %2 the most months.
+inline const QString badMonthCount =
+    QStringLiteral("--months '%1' is not a whole number from 1 to %2");
+// %1 the count, %2 the first month, %3 the last month there is.
+inline const QString monthsPastLastDate =
+    QStringLiteral("%1 months from %2 would run past %3, the last month there is");
+inline const QString monthOptionOnly = QStringLiteral("%1 is for month only: drop it");
+inline const QString monthTakesNoDate =
+    QStringLiteral("month takes its month as YYYY-MM, not --date: drop --date");
+inline const QString pdfNeedsOutput =
+    QStringLiteral("--format pdf needs --output FILE: a PDF is not written to the terminal");
+inline const QString outputPdfOnly =
+    QStringLiteral("--output is for --format pdf only: the other forms go to standard output");
+inline const QString pdfNeedsGui =
+    QStringLiteral("the PDF could not be drawn: no graphics were started for it");
 inline const QString extraArgument = QStringLiteral("unexpected argument '%1'");
 inline const QString badDate = QStringLiteral(
     "--date '%1' is not a date written YYYY-MM-DD from %2 to %3");

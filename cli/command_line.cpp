@@ -3,6 +3,7 @@
 #include "calendar/zone_offset.h"
 #include "cli/argument_rules.h"
 #include "cli/cli_texts.h"
+#include "cli/month_command.h"
 #include "cli/notes.h"
 #include "cli/options.h"
 #include "cli/places_command.h"
@@ -18,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -44,7 +46,18 @@ struct OwnOptions {
                               cli_texts::formatValue};
     QCommandLineOption listZones{QStringLiteral("list-zones"), cli_texts::listZonesHelp};
     QCommandLineOption all{QStringLiteral("all"), cli_texts::allHelp};
+    QCommandLineOption months{QStringLiteral("months"), cli_texts::monthsHelp,
+                              cli_texts::monthsValue};
+    QCommandLineOption output{QStringLiteral("output"), cli_texts::outputHelp,
+                              cli_texts::outputValue};
 };
+
+// The forms of "month": the timetable's, and its pages.
+const QList<Choice>& monthFormatChoices() {
+    static const QList<Choice> choices =
+        formatChoices() + QList<Choice>{{QStringLiteral("pdf"), QStringLiteral("pdf")}};
+    return choices;
+}
 
 // The first option given that "places" does not use (all but --all), with
 // its dashes ("--zone"), for its refusal; empty when there is none.
@@ -65,7 +78,56 @@ struct Invocation {
     QDate date;
     // The day count as the window's edit would hold it: "" for the report.
     QString dayCount;
+    // "month": its first month, how many, and the PDF's file.
+    bool month = false;
+    int months = 1;
+    bool pdf = false;
+    QString output;
 };
+
+// "month YYYY-MM [--months N]": the first day, the count and the day count
+// its days make as a timetable; false with the usage error in `error`.
+bool readMonths(const QCommandLineParser& parser, const QStringList& positional,
+                const OwnOptions& own, Invocation& run, QString& error) {
+    if (positional.size() < 2) {
+        error = cli_texts::noMonth;
+        return false;
+    }
+    const QString text = positional[1];
+    const QDate first = QDate::fromString(text + QStringLiteral("-01"), Qt::ISODate);
+    const QDate firstMonth(StreamReportView::firstDate().year(),
+                           StreamReportView::firstDate().month(), 1);
+    // The picker's first date is within its month; that month's days before
+    // it cannot be computed, so the first whole month is the next one.
+    const QDate firstWhole =
+        StreamReportView::firstDate().day() == 1 ? firstMonth : firstMonth.addMonths(1);
+    if (!first.isValid() || first.toString(QStringLiteral("yyyy-MM")) != text ||
+        first < firstWhole || first > StreamReportView::lastDate()) {
+        error = cli_texts::badMonth.arg(
+            text, firstWhole.toString(QStringLiteral("yyyy-MM")),
+            StreamReportView::lastDate().toString(QStringLiteral("yyyy-MM")));
+        return false;
+    }
+    if (parser.isSet(own.months)) {
+        const QString count = parser.value(own.months);
+        const std::optional<int> n = parseInteger(count, QLocale::c());
+        if (!n || *n < 1 || *n > maxMonths) {
+            error = cli_texts::badMonthCount.arg(count).arg(maxMonths);
+            return false;
+        }
+        run.months = *n;
+    }
+    const QDate last = first.addMonths(run.months).addDays(-1);
+    if (!last.isValid() || last > StreamReportView::lastDate()) {
+        error = cli_texts::monthsPastLastDate.arg(
+            QString::number(run.months), text,
+            StreamReportView::lastDate().toString(QStringLiteral("yyyy-MM")));
+        return false;
+    }
+    run.date = first;
+    run.dayCount = QString::number(first.daysTo(last) + 1);
+    return true;
+}
 
 // The command and the values of the command line's own options, or the
 // usage error that stops the run. `positional` starts with the command.
@@ -76,7 +138,8 @@ std::optional<Invocation> readInvocation(const QCommandLineParser& parser,
     const bool timetable = command == cli_texts::timetable;
     Invocation run;
     run.qibla = command == cli_texts::qibla;
-    if (!timetable && !run.qibla && command != cli_texts::report) {
+    run.month = command == cli_texts::month;
+    if (!timetable && !run.qibla && !run.month && command != cli_texts::report) {
         error = cli_texts::unknownCommand.arg(command);
         return std::nullopt;
     }
@@ -84,7 +147,15 @@ std::optional<Invocation> readInvocation(const QCommandLineParser& parser,
         error = cli_texts::noDayCount;
         return std::nullopt;
     }
-    const qsizetype expected = timetable ? 2 : 1;
+    if (!run.month) {
+        for (const QCommandLineOption* option : {&own.months, &own.output}) {
+            if (parser.isSet(*option)) {
+                error = cli_texts::monthOptionOnly.arg(optionName(*option));
+                return std::nullopt;
+            }
+        }
+    }
+    const qsizetype expected = timetable || run.month ? 2 : 1;
     if (positional.size() > expected) {
         error = cli_texts::extraArgument.arg(positional[expected]);
         return std::nullopt;
@@ -106,18 +177,43 @@ std::optional<Invocation> readInvocation(const QCommandLineParser& parser,
     if (parser.isSet(own.format)) {
         const QString value = parser.value(own.format);
         const std::optional<QString> chosen = chosenItem(value, formatChoices());
-        if (!chosen) {
-            error = cli_texts::badChoice.arg(optionName(own.format), value,
-                                             keysOf(formatChoices()));
+        if (run.month && !chosen && chosenItem(value, monthFormatChoices())) {
+            run.pdf = true;
+        } else if (!chosen) {
+            if (chosenItem(value, monthFormatChoices())) {
+                error = cli_texts::monthOptionOnly.arg(optionName(own.format) + QLatin1Char(' ') +
+                                                       value);
+                return std::nullopt;
+            }
+            error = cli_texts::badChoice.arg(
+                optionName(own.format), value,
+                keysOf(run.month ? monthFormatChoices() : formatChoices()));
             return std::nullopt;
         }
-        run.form = *chosen == QStringLiteral("csv")    ? OutputForm::Csv
+        run.form = !chosen                             ? OutputForm::Text
+                   : *chosen == QStringLiteral("csv")  ? OutputForm::Csv
                    : *chosen == QStringLiteral("json") ? OutputForm::Json
                                                        : OutputForm::Text;
         if (run.qibla && run.form != OutputForm::Text) {
             error = cli_texts::qiblaTextOnly;
             return std::nullopt;
         }
+    }
+
+    if (run.month) {
+        if (parser.isSet(own.date)) {
+            error = cli_texts::monthTakesNoDate;
+            return std::nullopt;
+        }
+        if (run.pdf != parser.isSet(own.output)) {
+            error = run.pdf ? cli_texts::pdfNeedsOutput : cli_texts::outputPdfOnly;
+            return std::nullopt;
+        }
+        run.output = parser.value(own.output);
+        if (!readMonths(parser, positional, own, run, error)) {
+            return std::nullopt;
+        }
+        return run;
     }
 
     run.date = context.today;
@@ -193,6 +289,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     parser.addOption(own.format);
     parser.addOption(own.listZones);
     parser.addOption(own.all);
+    parser.addOption(own.months);
+    parser.addOption(own.output);
 
     const SplitArguments split = takeNegativeDayCount(arguments, valueOptionNames(table));
     if (!parser.parse(split.arguments)) {
@@ -259,6 +357,11 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
          settingsNotes(parser, settings, setup.placeZone, run->date, run->locale)) {
         messages.note(note);
     }
+    if (run->pdf) {
+        return runMonthPdf(settings, messages, run->locale, run->date, run->months, run->output,
+                           context.today);
+    }
+    // A month's rows as text or data are a timetable of its days.
     return runReportCommand(settings, messages, out, run->locale, run->date, run->dayCount,
                             run->form);
 }
@@ -284,7 +387,26 @@ bool isCommandLine(int argc, const char* const* argv) {
 }
 
 int commandLineMain(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // Drawing a PDF needs Qt Gui's fonts, which need a platform: the
+    // offscreen one, so that the PDF is made the same with a display or
+    // without. Every other command stays on Qt Core.
+    std::optional<QCoreApplication> core;
+    std::optional<QGuiApplication> gui;
+    if (wantsMonthPdf(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform's start-up remarks (no runtime folder on a server)
+        // are no news to someone who asked for a file.
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        gui.emplace(argc, argv);
+        qInstallMessageHandler(previous);
+    } else {
+        core.emplace(argc, argv);
+    }
     QCoreApplication::setApplicationName(cli_texts::productName);
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_FILE_VERSION));
     QTextStream out(stdout, QIODevice::WriteOnly);

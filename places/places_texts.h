@@ -5,6 +5,13 @@
 // The city database's messages, shared by the code and its tests.
 namespace orvanta::texts {
 
+// The one line for both sources of world.db: the places (CC BY) and the time
+// zones (ODbL), whose licences ask for credit where the program shows their
+// data (the About box, the printed month). The full wording is in
+// data/ATTRIBUTION.md.
+inline const QString cityDataAttribution =
+    QStringLiteral("Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL");
+
 // A city lookup that could not read world.db.
 inline const QString cityDbError = QStringLiteral("DB Error (0)\nUnable to read data from DB!\n");
 // The line after it: %1 the file, %2 SQLite's reason.

@@ -202,21 +202,12 @@ TimetableDay PrayerReport::timetableRow(QDate date, bool withHijri) {
     const PrayerDay computed = days_.on(date);
     timeZone_ = computed.timeZone;
     takeTimes(computed);
-    TimetableDay day;
-    day.date = date;
-    day.timeZone = computed.timeZone;
-    day.imsak = computed.imsak;
-    day.congregation = computed.congregationTexts;
+    TimetableDay day = timetableDayOf(computed);
     if (withHijri) {
         day.hijri = days_.hijriOn(date);
     }
-    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
-        day.times[i] = computed.texts[timetableSlots[i]];
-    }
-    try {
-        day.midnightMinutes = takeNight(computed).midnight;
-    } catch (const ConversionError&) {
-        // No night that day: its cell stays empty, and the summary says so.
+    if (day.hasMidnight()) {
+        named_[midnightRow].text = writer_.clock(day.midnightMinutes);
     }
     return day;
 }

@@ -87,6 +87,21 @@ inline const QString timetableNtLegend =
     QStringLiteral("N.T = Nautical Twilight = Al-Fajr Al-Saddiq الفجر الصادق");
 inline const QString timetableCtLegend = QStringLiteral("C.T = Civil Twilight = Al-Isfar الإسفار");
 
+// A month's table: the month view's title and the printed month's.
+// %1 the Gregorian month, %2 the Hijri months it spans.
+inline const QString monthTitle = QStringLiteral("%1 (%2)");
+// Between the first and the last Hijri month a Gregorian month spans.
+inline const QString hijriMonthsSeparator = QStringLiteral(" \u2013 ");
+// %1 the city, %2 the country.
+inline const QString monthPlace = QStringLiteral("%1, %2");
+// Where no city is named: %1 the latitude, %2 the longitude.
+inline const QString monthCoordinates = QStringLiteral("Latitude %1, Longitude %2");
+// Between the parts of the line under a month's title.
+inline const QString monthLineSeparator = QStringLiteral("; ");
+// %1 the offsets the month's days use ("1, 2"), with the zone's name after
+// them under summer time.
+inline const QString monthZone = QStringLiteral("Time zone: %1");
+
 // Too long a timetable: %1 the most days, %2 the last date the picker can show.
 inline const QString timetableTooLong = QStringLiteral(
     "A timetable can cover at most %1 days and must end by %2.\nPlease enter a smaller number of days.");

@@ -9,6 +9,19 @@
 
 namespace orvanta {
 
+QString adjustmentsText(const Adjustments& adjustments) {
+    QStringList moved;
+    for (std::size_t i = 0; i < prayerCount; ++i) {
+        if (adjustments[i] != 0) {
+            moved << texts::adjustmentLabels[i] + QLatin1Char(' ') +
+                         (adjustments[i] > 0 ? QStringLiteral("+") : QString()) +
+                         QString::number(adjustments[i]);
+        }
+    }
+    return moved.isEmpty() ? QString()
+                           : texts::adjustmentsLine.arg(moved.join(texts::adjustmentsSeparator));
+}
+
 ReportWriter::ReportWriter(MainView& main, QLocale locale)
     : main_(main), locale_(std::move(locale)), dateFormat_(shortDateFormat(locale_)),
       timeFormat_(longTimeFormat(locale_)), spanFormat_(spanFormat(locale_)) {}
@@ -49,16 +62,9 @@ void ReportWriter::methodLines(const QString& highLat, const QString& asr, const
     main_.appendReportLine(texts::highLatLine + highLat);
     main_.appendReportLine(texts::asrLine + asr);
     main_.appendReportLine(texts::methodLine + method);
-    QStringList moved;
-    for (std::size_t i = 0; i < prayerCount; ++i) {
-        if (adjustments[i] != 0) {
-            moved << texts::adjustmentLabels[i] + QLatin1Char(' ') +
-                         (adjustments[i] > 0 ? QStringLiteral("+") : QString()) +
-                         QString::number(adjustments[i]);
-        }
-    }
+    const QString moved = adjustmentsText(adjustments);
     if (!moved.isEmpty()) {
-        main_.appendReportLine(texts::adjustmentsLine.arg(moved.join(texts::adjustmentsSeparator)));
+        main_.appendReportLine(moved);
     }
     if (horizonDip(elevation) > 0) {
         main_.appendReportLine(texts::elevationLine.arg(formatNumber(elevation, locale_)));
@@ -109,46 +115,46 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
 }
 
 void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
-    QString header = texts::timetableHeaderStart;
+    // The memo's date column is wider than a tab stop, hence its own start.
+    const QStringList names = timetableColumnHeaders(hijriColumn, imsakColumn, congregationColumns);
+    main_.appendReportLine(texts::timetableHeaderStart + names.mid(1).join(QLatin1Char('\t')));
+}
+
+QStringList ReportWriter::timetableCells(const TimetableDay& day, const QString& midnightText,
+                                         bool hijriColumn, bool imsakColumn,
+                                         bool congregationColumns) {
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(timetableColumnCount + congregationPrayerCount) + 3);
+    cells << dateText(day.date);
     if (hijriColumn) {
-        header += texts::hijriColumn + QLatin1Char('\t');
+        cells << (day.hijri ? hijriCell(*day.hijri) : QString());
     }
     if (imsakColumn) {
-        header += texts::imsak + QLatin1Char('\t');
+        cells << day.imsak;
     }
-    main_.appendReportLine(header +
-                           timetableColumnNames(congregationColumns).join(QLatin1Char('\t')));
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+        cells << day.times[i];
+        if (congregationColumns) {
+            if (const std::optional<std::size_t> p = congregationAfter(i)) {
+                cells << day.congregation[*p];
+            }
+        }
+    }
+    cells << (day.hasMidnight() ? midnightText : QString());
+    return cells;
+}
+
+QStringList ReportWriter::timetableCells(const TimetableDay& day, bool hijriColumn,
+                                         bool imsakColumn, bool congregationColumns) {
+    return timetableCells(day, day.hasMidnight() ? clock(day.midnightMinutes) : QString(),
+                          hijriColumn, imsakColumn, congregationColumns);
 }
 
 void ReportWriter::timetableRow(const TimetableDay& day, const QString& midnightText,
                                 bool hijriColumn, bool imsakColumn, bool congregationColumns) {
-    QString row = dateText(day.date);
-    row.reserve(row.size() + 80);
-    if (hijriColumn) {
-        row += QLatin1Char('\t');
-        if (day.hijri) {
-            row += hijriCell(*day.hijri);
-        }
-    }
-    if (imsakColumn) {
-        row += QLatin1Char('\t');
-        row += day.imsak;
-    }
-    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
-        row += QLatin1Char('\t');
-        row += day.times[i];
-        if (congregationColumns) {
-            if (const std::optional<std::size_t> p = congregationAfter(i)) {
-                row += QLatin1Char('\t');
-                row += day.congregation[*p];
-            }
-        }
-    }
-    row += QLatin1Char('\t');
-    if (day.hasMidnight()) {
-        row += midnightText;
-    }
-    main_.appendReportLine(row);
+    main_.appendReportLine(
+        timetableCells(day, midnightText, hijriColumn, imsakColumn, congregationColumns)
+            .join(QLatin1Char('\t')));
 }
 
 QString ReportWriter::hijriCell(const HijriDate& date) {

@@ -16,6 +16,9 @@ namespace orvanta {
 
 class MainView;
 
+// "Adjustments: Fajr +2, Isha -1 minutes", or nothing when no time is moved.
+QString adjustmentsText(const Adjustments& adjustments);
+
 // The memo's lines of the single-day report and of the timetable, in the
 // user's date, time and number forms. It writes what it is given and
 // computes nothing.
@@ -47,9 +50,16 @@ public:
                 const std::optional<HijriDate>& hijri);
 
     void timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns = false);
-    // A row: the short date, the Hijri date and Imsak when their columns are
-    // shown, the cells (each prayer's followed by its congregation when those
-    // columns are shown), midnight in the long time.
+    // A row's cells, under timetableColumnHeaders: the short date, the Hijri
+    // date and Imsak when their columns are shown, the times (each prayer's
+    // followed by its congregation when those columns are shown), midnight in
+    // the long time (empty without a night).
+    QStringList timetableCells(const TimetableDay& day, const QString& midnightText,
+                               bool hijriColumn, bool imsakColumn, bool congregationColumns);
+    // The same with midnight formed here from the day's minutes.
+    QStringList timetableCells(const TimetableDay& day, bool hijriColumn, bool imsakColumn,
+                               bool congregationColumns);
+    // A row: its cells, a tab between them.
     void timetableRow(const TimetableDay& day, const QString& midnightText, bool hijriColumn,
                       bool imsakColumn, bool congregationColumns = false);
     void timetableEnd();

@@ -1,9 +1,12 @@
 #include "report/timetable_day.h"
 
 #include "engine/prayer_calculator.h"
+#include "report/day_times.h"
 #include "report/day_values.h"
 #include "report/named_times.h"
+#include "report/night.h"
 #include "report/report_texts.h"
+#include "settings/locale_text.h"
 
 #include <algorithm>
 
@@ -28,6 +31,34 @@ QStringList timetableColumnNames(bool congregation) {
     }
     names << texts::midnight;
     return names;
+}
+
+QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
+    QStringList names{texts::csvDate};
+    if (hijriColumn) {
+        names << texts::hijriColumn;
+    }
+    if (imsakColumn) {
+        names << texts::imsak;
+    }
+    return names + timetableColumnNames(congregationColumns);
+}
+
+TimetableDay timetableDayOf(const PrayerDay& computed) {
+    TimetableDay day;
+    day.date = computed.date;
+    day.timeZone = computed.timeZone;
+    day.imsak = computed.imsak;
+    day.congregation = computed.congregationTexts;
+    for (std::size_t i = 0; i < timetableTimeCount; ++i) {
+        day.times[i] = computed.texts[timetableSlots[i]];
+    }
+    try {
+        day.midnightMinutes = nightOf(computed).midnight;
+    } catch (const ConversionError&) {
+        // No night that day: its cell stays empty, and the summary says so.
+    }
+    return day;
 }
 
 std::optional<std::size_t> congregationAfter(std::size_t timeIndex) {

@@ -75,6 +75,17 @@ QStringList timetableColumnNames(bool congregation = false);
 // `timeIndex` (0 for N.T.), or nothing where that column is no prayer's.
 std::optional<std::size_t> congregationAfter(std::size_t timeIndex);
 
+// Every column name of a timetable, the date's first, in the order of its
+// rows' cells: the memo's header, the month view's and the printed month's.
+QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn,
+                                   bool congregationColumns = false);
+
+struct PrayerDay;
+
+// The timetable's row of a computed day, midnight included where the day has
+// a night; its Hijri date is left to the caller, which knows whether it shows.
+TimetableDay timetableDayOf(const PrayerDay& computed);
+
 // Follows what the report writes, for the forms of a timetable other than
 // its text.
 class TimetableObserver {

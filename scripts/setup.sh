@@ -41,6 +41,9 @@ packages=(
   # with the sanitizers, so only a memory checker sees its reads of freed
   # connections.
   valgrind
+  # The month's PDF read back by the tests: its pages (pdfinfo) and its text
+  # (pdftotext).
+  poppler-utils
 )
 
 # Of the packages above, those that only testing needs: the test libraries,
@@ -54,6 +57,7 @@ test_only=(
   pulseaudio pulseaudio-utils sox
   fonts-noto-core fonts-noto-color-emoji
   dpkg-dev file help2man lintian valgrind
+  poppler-utils
 )
 
 missing=()

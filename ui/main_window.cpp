@@ -174,6 +174,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     bToday->setFixedHeight(25);
     setQuietHint(bToday, ui_texts::todayHint);
 
+    bMonth = new QPushButton(ui_texts::monthCaption, gb1);
+    bMonth->setObjectName(QStringLiteral("bMonth"));
+    bMonth->setFixedHeight(25);
+    bMonth->setAccessibleName(ui_texts::monthCaption.chopped(3));
+    setQuietHint(bMonth, ui_texts::monthHint);
+
     auto* buttons = new QVBoxLayout(gb1);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
@@ -185,12 +191,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         buttons->addLayout(row);
     };
     addWithMargin(bCalcPTimes);
-    // "Today" beside "Settings", so that the memo keeps its height.
+    // "Today" and "Month..." beside "Settings", so that the memo keeps its
+    // height.
     auto* lastRow = new QHBoxLayout;
     lastRow->setContentsMargins(1, 1, 1, 1);
     lastRow->setSpacing(2);
     lastRow->addWidget(bPrayerSettings, 1);
     lastRow->addWidget(bToday, 1);
+    lastRow->addWidget(bMonth, 1);
     buttons->addLayout(lastRow);
 
     auto* layout = new QVBoxLayout(this);
@@ -204,10 +212,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(bCalcPTimes, eDayCount);
     setTabOrder(eDayCount, bPrayerSettings);
     setTabOrder(bPrayerSettings, bToday);
+    setTabOrder(bToday, bMonth);
 
     connect(bCalcPTimes, &QPushButton::clicked, this, &MainWindow::bCalcPTimesClick);
     connect(bPrayerSettings, &QPushButton::clicked, this, &MainWindow::bPrayerSettingsClick);
     connect(bToday, &QPushButton::clicked, this, &MainWindow::bTodayClick);
+    connect(bMonth, &QPushButton::clicked, this, &MainWindow::bMonthClick);
 
     fitResizableWindow(this, {826, 858}, minimumSize());
 
@@ -298,6 +308,12 @@ void MainWindow::bPrayerSettingsClick() {
         return;
     }
     showInFront(settingsWindow_);
+}
+
+void MainWindow::bMonthClick() {
+    if (monthWindow_) {
+        showInFront(monthWindow_);
+    }
 }
 
 void MainWindow::bTodayClick() {

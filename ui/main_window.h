@@ -29,6 +29,8 @@ public:
     void setReport(PrayerReport* report) { report_ = report; }
     void setSettingsWindow(QWidget* settings) { settingsWindow_ = settings; }
     void setAboutBox(QWidget* about) { aboutBox_ = about; }
+    // The month view that "Month..." shows.
+    void setMonthWindow(QWidget* month) { monthWindow_ = month; }
     // The "Today" window that "Today" shows.
     void setTodayWindow(QWidget* today) { todayWindow_ = today; }
     // Asked at each close: true puts the window away instead, and the program
@@ -50,6 +52,7 @@ public:
     QLineEdit* eDayCount;
     QPushButton* bCalcPTimes;
     QPushButton* bPrayerSettings;
+    QPushButton* bMonth;
     QPushButton* bToday;
 
 signals:
@@ -58,6 +61,7 @@ signals:
 public slots:
     void bCalcPTimesClick();
     void bPrayerSettingsClick();
+    void bMonthClick();
     void bTodayClick();
     void eDayCountDblClick();
     void FormActivate();
@@ -74,6 +78,7 @@ private:
     PrayerReport* report_ = nullptr;
     QWidget* settingsWindow_ = nullptr;
     QWidget* aboutBox_ = nullptr;
+    QWidget* monthWindow_ = nullptr;
     QWidget* todayWindow_ = nullptr;
     std::function<bool()> hideOnClose_;
     // The About box was open when this window went to the tray.

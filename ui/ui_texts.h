@@ -1,8 +1,9 @@
 #pragma once
 
+#include "places/places_texts.h"
+
 #include <QString>
 #include <QStringList>
-
 
 // Every caption, hint and fixed text of the main window, the location card
 // and the About box, shared by the code and its tests. The settings window's
@@ -45,11 +46,35 @@ inline const QString printerNotReady = QStringLiteral("the printer did not accep
 // Page numbers in a printout: %1 this page, %2 the count.
 inline const QString pageNumber = QStringLiteral("Page %1 of %2");
 
-// The About box's one line for both sources of world.db: the places (CC BY)
-// and the time zones (ODbL), whose licences ask for credit where the program
-// shows their data. The full wording is in data/ATTRIBUTION.md.
-inline const QString cityDataAttribution = QStringLiteral(
-    "Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL");
+// The About box's line for world.db's sources, as the printed month's footer
+// has it.
+inline const QString& cityDataAttribution = texts::cityDataAttribution;
+
+// The month view, opened by the main window's "Month..." and the tray's.
+inline const QString monthCaption = QStringLiteral("Month...");
+inline const QString monthHint = QStringLiteral("Show the prayer times of a whole month.");
+// The window's caption: %1 the month and the Hijri months it spans.
+inline const QString monthWindowCaption = QStringLiteral("Prayer Times: %1");
+inline const QString monthPreviousCaption = QStringLiteral("Previous");
+inline const QString monthNextCaption = QStringLiteral("Next");
+inline const QString monthTodayCaption = QStringLiteral("Today");
+inline const QString monthPrintCaption = QStringLiteral("Print...");
+inline const QString monthSavePdfCaption = QStringLiteral("Save as PDF...");
+inline const QString monthTableName = QStringLiteral("Prayer times of the month");
+// The rows' marks, in the row's header beside the date: words, so that they
+// read without colour and a screen reader says them.
+inline const QString monthTodayMark = QStringLiteral("Today");
+inline const QString monthRamadanMark = QStringLiteral("Ramadan");
+inline const QString monthMarkSeparator = QStringLiteral(", ");
+// What a screen reader says of an empty cell.
+inline const QString monthNoTime = QStringLiteral("no time");
+// A setting that cannot be read: %1 why.
+inline const QString monthUnreadable =
+    QStringLiteral("The month cannot be computed with these settings:\n%1");
+inline const QString monthPdfFilter = QStringLiteral("PDF files (*.pdf)");
+inline const QString monthPdfDialogCaption = QStringLiteral("Save the Month as PDF");
+// The file name offered: %1 the month, "2027-02".
+inline const QString monthPdfFileName = QStringLiteral("prayer-times-%1.pdf");
 
 // Location card.
 inline const QString locationCardCaption = QStringLiteral("Location Card");

@@ -19,7 +19,7 @@ using testing::english;
 
 TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
     const std::pair<QStringList, QString> cases[] = {
-        {{}, "give a command: report, timetable N or qibla"},
+        {{}, "give a command: report, timetable N, month YYYY-MM or qibla"},
         {{"timetabel", "3"}, "unknown command 'timetabel'"},
         {{"report", "--bogus"}, "Unknown option 'bogus'."},
         {{"report", "--lat"}, "Missing value after '--lat'."},
@@ -55,8 +55,9 @@ TEST_F(CommandLineTest, AWrongOptionOrValueIsOneLineNamingItAndNothingElse) {
         {{"report", "--locale", "xx_YY"}, "--locale 'xx_YY' is not the name of a locale"},
         {{"report", "--place", "Kuwait City"}, "--place 'Kuwait City' is not written"},
         {{"report", "--place", ", Kuwait"}, "--place ', Kuwait' is not written"},
-        {{"report", "--place", "Atlantis City, Kuwait"}, "--place 'Atlantis City, Kuwait' "
-                                                         "matches no place in "},
+        {{"report", "--place", "Atlantis City, Kuwait"},
+         "--place 'Atlantis City, Kuwait' "
+         "matches no place in "},
     };
     for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -73,7 +74,8 @@ TEST_F(CommandLineTest, HelpAndVersionGoToStandardOutput) {
     for (const char* help : {"--help", "-h"}) {
         const Result r = run({QString::fromLatin1(help)});
         EXPECT_EQ(r.status, exitDone);
-        EXPECT_TRUE(r.out.startsWith("Usage: orvanta [options] report|timetable N|places TEXT|qibla\n"))
+        EXPECT_TRUE(r.out.startsWith(
+            "Usage: orvanta [options] report|timetable N|month YYYY-MM|places TEXT|qibla\n"))
             << r.out.toStdString();
         for (const char* option :
              {"--date", "--method", "--place", "--no-round-tz", "--format", "--isha-angle",

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,76 @@ TEST(Program, AFailedWriteIsAMessageAndStatusOne) {
         const QString err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_TRUE(err.startsWith("orvanta: cannot write the output: ")) << err.toStdString();
         EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
+}
+
+// What a poppler tool prints about a file; fails the test where it cannot run.
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000))
+        << tool.toStdString() << " (poppler-utils, installed by scripts/setup.sh test): "
+        << process.errorString().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The month's PDF is made without a display: a page a month, and its text,
+// read back from the file, holds every day's times in the order of the CSV
+// of the same days (an empty cell is no text).
+TEST(Program, WritesTheMonthsPdfWithoutADisplay) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("oslo.pdf"));
+    // March to June at Oslo: the spring change of the clocks, and days
+    // without N.T. or Midnight.
+    const QStringList settings{"--lat",  "59.91", "--lon",     "10.75",  "--zone", "Europe/Oslo",
+                               "--city", "Oslo",  "--country", "Norway", "--hijri"};
+    const Finished made = runProgram(
+        QStringList{"month", "2027-03", "--months", "4", "--format", "pdf", "--output", pdf} +
+        settings);
+    // The empty cells are said as a timetable says them.
+    EXPECT_EQ(made.status, 1) << made.err.toStdString();
+    EXPECT_TRUE(made.err.contains(" days of this timetable have no time"))
+        << made.err.toStdString();
+    EXPECT_EQ(made.err.count('\n'), made.err.count(QStringLiteral("\n\n")) * 2 + 1)
+        << "no remark of the toolkit: " << made.err.toStdString();
+    EXPECT_EQ(made.out, "");
+
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+
+    const Finished csv = runProgram(
+        QStringList{"timetable", "122", "--date", "2027-03-01", "--format", "csv"} + settings);
+    QStringList expected;
+    const QStringList rows = csv.out.split('\n', Qt::SkipEmptyParts).mid(1);
+    ASSERT_EQ(rows.size(), 122);
+    for (const QString& row : rows) {
+        // N.T. to Isha, after the date and the Hijri date.
+        for (const QString& time : row.split(',').mid(2, 9)) {
+            if (!time.isEmpty()) {
+                expected << time;
+            }
+        }
+    }
+    const QString text = popplerOutput(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    QStringList found;
+    // Hour and minute alone: the long Midnight ("23:59:00") is not one.
+    const QRegularExpression hourMinute(QStringLiteral("(?<![:\\d])\\d\\d:\\d\\d(?![:\\d])"));
+    for (auto it = hourMinute.globalMatch(text); it.hasNext();) {
+        found << it.next().captured();
+    }
+    EXPECT_EQ(found, expected);
+    const Finished unwritable = runProgram(
+        {"month", "2027-03", "--format", "pdf", "--output", dir.filePath("none/oslo.pdf")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.startsWith("orvanta: cannot write the PDF " +
+                                          dir.filePath("none/oslo.pdf") + ": "))
+        << unwritable.err.toStdString();
+
+    for (const char* title : {"March 2027", "June 2027", "Oslo, Norway", "Ramadan 1448",
+                              "timezone-boundary-builder", "Time zone: 1, 2 (Europe/Oslo)"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(title))) << title;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/month_window.h"
 #include "ui/settings/settings_window.h"
 
 #include <QApplication>
@@ -34,6 +35,9 @@ inline SettingsWindow* settingsWindow() {
 }
 inline LocationCard* locationCard() {
     return programWindow<LocationCard>("fLC");
+}
+inline MonthWindow* monthWindow() {
+    return programWindow<MonthWindow>("MonthWindow");
 }
 inline AboutBox* aboutBox() {
     return programWindow<AboutBox>("AboutBox");

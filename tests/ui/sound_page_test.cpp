@@ -78,8 +78,9 @@ TEST_F(SoundPageTest, APageOfMoreSettingsAllOffUntilTicked) {
     // Ticked, the tray menu gains "Stop", disabled until something plays.
     page().cbSound->click();
     EXPECT_TRUE(page().tbVolume->isEnabled());
-    EXPECT_EQ(menuTexts().mid(7), (QStringList{u"Today"_s, u"Show Orvanta"_s, u"Settings"_s,
-                                               u"Notifications"_s, u"Stop"_s, u"-"_s, u"Quit"_s}));
+    EXPECT_EQ(menuTexts().mid(7),
+              (QStringList{u"Today"_s, u"Show Orvanta"_s, u"Settings"_s, u"Month..."_s,
+                           u"Notifications"_s, u"Stop"_s, u"-"_s, u"Quit"_s}));
     EXPECT_FALSE(tray().stopAction()->isEnabled());
     EXPECT_TRUE(tray().watch().soundSettings().soundOn) << "the tray has the page's values";
     page().cbSound->click();

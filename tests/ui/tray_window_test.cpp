@@ -89,7 +89,7 @@ TEST_F(TrayTest, TickedTheIconNamesTheNextPrayerAndListsTodaysTimesAsTheReportDo
     EXPECT_EQ(fTray().icon()->contextMenu(), fTray().menu());
     EXPECT_EQ(menuTexts(), (QStringList{u"Fajr 03:39"_s, u"Sunrise 05:07"_s, u"Dhuhr 11:54"_s,
                                         u"Asr 15:29"_s, u"Maghrib 18:40"_s, u"Isha 20:06"_s, u"-"_s,
-                                        u"Today"_s, u"Show Orvanta"_s, u"Settings"_s,
+                                        u"Today"_s, u"Show Orvanta"_s, u"Settings"_s, u"Month..."_s,
                                         u"Notifications"_s, u"-"_s, u"Quit"_s}));
     EXPECT_TRUE(fTray().notificationsAction()->isCheckable());
     EXPECT_TRUE(fTray().notificationsAction()->isChecked());

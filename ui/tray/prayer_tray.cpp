@@ -42,6 +42,8 @@ PrayerTray::PrayerTray(const SettingsView& settings, QWidget& mainWindow, QObjec
     showAction_ = menu_->addAction(ui_texts::trayShowCaption, this, &PrayerTray::showMainWindow);
     settingsAction_ =
         menu_->addAction(ui_texts::traySettingsCaption, this, &PrayerTray::settingsRequested);
+    monthAction_ = menu_->addAction(ui_texts::trayMonthCaption, this, &PrayerTray::monthRequested);
+    monthAction_->setObjectName(QStringLiteral("trayMonth"));
     notificationsAction_ = menu_->addAction(ui_texts::trayNotificationsCaption);
     notificationsAction_->setCheckable(true);
     notificationsAction_->setChecked(true);

@@ -81,6 +81,8 @@ public:
 signals:
     // The menu's "Settings".
     void settingsRequested();
+    // The menu's "Month...".
+    void monthRequested();
     // A click on the icon, or the menu's "Today".
     void todayRequested();
 
@@ -126,6 +128,7 @@ private:
     QAction* todayAction_ = nullptr;
     QAction* showAction_ = nullptr;
     QAction* settingsAction_ = nullptr;
+    QAction* monthAction_ = nullptr;
     QAction* notificationsAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* stopAction_ = nullptr;

@@ -14,6 +14,7 @@ inline const QString trayTimeItem = QStringLiteral("%1 %2");
 inline const QString trayNoTime = QStringLiteral("--:--");
 inline const QString trayShowCaption = QStringLiteral("Show Orvanta");
 inline const QString traySettingsCaption = QStringLiteral("Settings");
+inline const QString trayMonthCaption = QStringLiteral("Month...");
 inline const QString trayNotificationsCaption = QStringLiteral("Notifications");
 inline const QString trayQuitCaption = QStringLiteral("Quit");
 inline const QString trayMenuName = QStringLiteral("Orvanta tray menu");
