@@ -34,22 +34,6 @@ protected:
     }
 
     static CongregationPage& page() { return settingsWindow()->congregationPage(); }
-    static ReportExport& exporter() { return *mainWindow()->findChild<ReportExport*>(); }
-
-    static QString memoAfter(int days) {
-        mainWindow()->eDayCount->setText(days > 0 ? QString::number(days) : QString());
-        calculate();
-        return mainWindow()->mPTimes->toPlainText() + '\n';
-    }
-
-    static QString saved(ReportExport::SaveForm form) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("saved");
-        EXPECT_TRUE(exporter().saveTo(path, form));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll());
-    }
 
     static void showPage() {
         settingsWindow()->optionsWindow().show();
@@ -170,6 +154,9 @@ TEST_F(CongregationWindowTest, RememberSettingsKeepsThePage) {
     ASSERT_TRUE(restoreSettings(store, *settingsWindow()));
     EXPECT_EQ(settingsWindow()->congregation(), chosen);
     EXPECT_TRUE(page().teClock[CongregationAsr]->isEnabled());
+    // Ticked at the end, the program would keep the page for the next test
+    // run in this process (QSettings caches the file it could not write).
+    settingsWindow()->setRememberSettings(false);
 }
 
 } // namespace

@@ -32,22 +32,6 @@ protected:
     }
 
     static AdjustmentsPage& page() { return settingsWindow()->adjustmentsPage(); }
-    static ReportExport& exporter() { return *mainWindow()->findChild<ReportExport*>(); }
-
-    static QString memoAfter(int days) {
-        mainWindow()->eDayCount->setText(days > 0 ? QString::number(days) : QString());
-        calculate();
-        return mainWindow()->mPTimes->toPlainText() + '\n';
-    }
-
-    static QString saved(ReportExport::SaveForm form) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("saved");
-        EXPECT_TRUE(exporter().saveTo(path, form));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll());
-    }
 };
 
 TEST_F(ImsakWindowTest, ATickWithItsMinutesBesideItOnTheAdjustmentsPage) {

@@ -30,8 +30,6 @@ protected:
         mainWindow()->deDate->setDate(QDate(2022, 7, 31));
     }
 
-    static ReportExport& exporter() { return *mainWindow()->findChild<ReportExport*>(); }
-
     static void calculateDays(int days) {
         mainWindow()->eDayCount->setText(days > 0 ? QString::number(days) : QString());
         calculate();

@@ -10,6 +10,7 @@
 #include "ui/about_box.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
+#include "ui/report_export.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/shape_button.h"
 #include "ui/tray/prayer_tray.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -102,6 +104,26 @@ protected:
     }
 
     static void calculate() { QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton); }
+
+    // The memo after "Calculate Prayer Times" with `days` in the day count
+    // (0: the single-day report), with the file's last line break.
+    static QString memoAfter(int days) {
+        mainWindow()->eDayCount->setText(days > 0 ? QString::number(days) : QString());
+        calculate();
+        return mainWindow()->mPTimes->toPlainText() + '\n';
+    }
+
+    static ReportExport& exporter() { return *mainWindow()->findChild<ReportExport*>(); }
+
+    // What Save As writes of the memo in `form`.
+    static QString saved(ReportExport::SaveForm form) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("saved");
+        EXPECT_TRUE(exporter().saveTo(path, form));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    }
 
     // What the command line prints for its start values and `arguments`,
     // from the date the main window shows.
