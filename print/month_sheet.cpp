@@ -34,9 +34,11 @@ const QColor ruleGrey(150, 150, 150);
 
 // Each text takes its direction from its own letters, as the memo's lines
 // do: an English cell on a right-to-left page still reads "24 Shaban 1448".
-QTextOption textOption(Qt::Alignment align, bool wrap = false) {
+// The direction is set from the text's first strong letter: QPainter's
+// drawText reads an automatic direction as the page's.
+QTextOption textOption(const QString& text, Qt::Alignment align, bool wrap = false) {
     QTextOption option(align);
-    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     return option;
 }
@@ -186,11 +188,11 @@ private:
             if (c == 0) {
                 // The date stands at the leading edge, after the Ramadan bar.
                 cell.adjust(rtl_ ? 0 : bar + pad, 0, rtl_ ? -(bar + pad) : 0, 0);
-                p_.drawText(cell, cells.value(static_cast<qsizetype>(c)),
-                            textOption(leading_ | Qt::AlignVCenter));
+                const QString text = cells.value(static_cast<qsizetype>(c));
+                p_.drawText(cell, text, textOption(text, leading_ | Qt::AlignVCenter));
             } else {
-                p_.drawText(cell, cells.value(static_cast<qsizetype>(c)),
-                            textOption(Qt::AlignCenter));
+                const QString text = cells.value(static_cast<qsizetype>(c));
+                p_.drawText(cell, text, textOption(text, Qt::AlignCenter));
             }
             offset += width;
         }
@@ -202,12 +204,17 @@ private:
         const int line = QFontMetrics(p_.font(), p_.device()).lineSpacing();
         const QRect first(area_.left(), top, area_.width(), line);
         const QRect second(area_.left(), top + line, area_.width(), line);
-        p_.drawText(first, texts::monthLegend, textOption(leading_ | Qt::AlignVCenter));
-        p_.drawText(second, texts::cityDataAttribution, textOption(leading_ | Qt::AlignVCenter));
-        p_.drawText(
-            second,
-            texts::monthMadeOn.arg(style_.locale.toString(style_.madeOn, QLocale::ShortFormat)),
-            textOption(trailing_ | Qt::AlignVCenter));
+        p_.drawText(first, texts::monthLegend,
+                    textOption(texts::monthLegend, leading_ | Qt::AlignVCenter));
+        p_.drawText(second, texts::cityDataAttribution,
+                    textOption(texts::cityDataAttribution, leading_ | Qt::AlignVCenter));
+        // The date in an isolate of its own direction: an Arabic locale's
+        // date carries right-to-left marks that, loose in an English
+        // sentence, would move its parts ("182026/12/").
+        const QString madeOn = texts::monthMadeOn.arg(
+            QChar(0x2068) + style_.locale.toString(style_.madeOn, QLocale::ShortFormat) +
+            QChar(0x2069));
+        p_.drawText(second, madeOn, textOption(madeOn, trailing_ | Qt::AlignVCenter));
     }
 
     QPainter& p_;
