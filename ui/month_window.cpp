@@ -232,12 +232,23 @@ void MonthWindow::fillTable(const MonthTable& month) {
     }
     tMonth->setVerticalHeaderLabels(marks);
     // The dates (and Hijri dates) as wide as they need, the times sharing the
-    // rest of the width.
+    // rest of the width, but never narrower than their widest text: with
+    // Imsak, Hijri and the congregation's columns the table is wider than
+    // the window, and scrolls rather than cutting "Maghrib" or a time short.
     const qsizetype firstTime = columns.indexOf(timetableColumnNames().constFirst());
+    QHeaderView* header = tMonth->horizontalHeader();
+    int widestTime = 0;
     for (int c = 0; c < tMonth->columnCount(); ++c) {
-        tMonth->horizontalHeader()->setSectionResizeMode(
-            c, c < firstTime ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+        header->setSectionResizeMode(c, c < firstTime ? QHeaderView::ResizeToContents
+                                                      : QHeaderView::Stretch);
+        if (c >= firstTime) {
+            // QTableView hides its override; the view's own is public.
+            const QAbstractItemView* view = tMonth;
+            widestTime =
+                std::max({widestTime, view->sizeHintForColumn(c), header->sectionSizeHint(c)});
+        }
     }
+    header->setMinimumSectionSize(widestTime);
     tMonth->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const auto todayRow = std::find_if(month.days.begin(), month.days.end(),
                                        [&](const MonthDay& d) { return d.day.date == today; });

@@ -4,15 +4,18 @@
 
 #include "support/program_windows.h"
 #include "ui/month_window.h"
+#include "ui/settings/adjustments_page.h"
 #include "ui/tray/prayer_tray.h"
 #include "windows_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -131,6 +134,27 @@ TEST_F(MonthWindowTest, StepsThroughMonthsAndBackToToday) {
     EXPECT_TRUE(waitFor([month] { return month->month() == QDate(2026, 12, 1); }));
     QTest::keyClick(month->tMonth, Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([month] { return month->month() == QDate(2026, 11, 1); }));
+}
+
+// With Hijri, Imsak and the congregation's columns the table is wider than
+// the window: every header and cell keeps its whole text, and the table
+// scrolls sideways instead.
+TEST_F(MonthWindowTest, EveryColumnHoldsItsTextWithEveryOptionOn) {
+    settingsWindow()->setShowHijriDate(true);
+    settingsWindow()->adjustmentsPage().cbShowImsak->setChecked(true);
+    CongregationSettings congregation = settingsWindow()->congregation();
+    congregation.show = true;
+    settingsWindow()->setCongregation(congregation);
+    MonthWindow* month = openMonth(QDate(2027, 2, 10));
+    const QTableWidget* t = month->tMonth;
+    ASSERT_EQ(t->columnCount(), 19);
+    const QAbstractItemView* view = t;
+    for (int c = 0; c < t->columnCount(); ++c) {
+        SCOPED_TRACE(t->horizontalHeaderItem(c)->text().toStdString());
+        EXPECT_GE(t->columnWidth(c), view->sizeHintForColumn(c));
+        EXPECT_GE(t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c));
+    }
+    EXPECT_TRUE(t->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MonthWindowTest, FollowsTheSettingsWindowAndSaysWhyItCannot) {
