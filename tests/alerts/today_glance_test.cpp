@@ -97,6 +97,30 @@ TEST(TodayGlance, ThroughTheDay) {
     EXPECT_EQ(states(after), std::vector<State>(6, State::Coming));
 }
 
+// Far north at midsummer there is no Fajr and no Isha: their rows say so
+// and are never passed, and after Maghrib the countdown runs to the next
+// prayer that exists, tomorrow's Dhuhr, with Maghrib's time going on.
+TEST(TodayGlance, ADayWithoutFajrAndIshaAt65North) {
+    WatchFixture f;
+    f.settings.setPlace("65.0", "25.47", "3.0");
+    f.settings.city = u"Oulu"_s;
+    const QDate midsummer(2026, 6, 21);
+    const QStringList times = f.reportTimes(midsummer);
+    ASSERT_TRUE(times[0].isEmpty());
+    ASSERT_TRUE(times[5].isEmpty());
+    // Maghrib falls after midnight there; an hour after it.
+    const QDateTime maghrib = f.schedule.compute(placeTime(midsummer, 12, 0)).todays()[4].at;
+    ASSERT_TRUE(maghrib.isValid());
+    const TodayGlance g = glance(f, maghrib.addSecs(3600));
+    EXPECT_EQ(g.rows[0].time, u"--:--"_s);
+    EXPECT_EQ(g.rows[5].time, u"--:--"_s);
+    EXPECT_EQ(g.rows[0].state, State::Coming);
+    EXPECT_EQ(g.rows[5].state, State::Coming);
+    EXPECT_EQ(g.current, u"Now: Maghrib"_s);
+    EXPECT_EQ(g.next, u"Next: Dhuhr "_s + f.reportTimes(midsummer.addDays(1))[2]);
+    EXPECT_FALSE(g.countdown.isEmpty());
+}
+
 // "Show Congregation Times": each prayer's congregation beside its time,
 // Jumu'ah's on a Friday; nothing beside Sunrise.
 TEST(TodayGlance, CongregationBesideEachPrayer) {
