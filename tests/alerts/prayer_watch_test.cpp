@@ -93,10 +93,7 @@ TEST(PrayerWatch, NamesTheNextPrayerAndTheTimeLeftThroughTheDay) {
 // time its Fajr is an hour later on the clock than today's offset would say.
 TEST(PrayerWatch, TomorrowsFajrTakesTomorrowsOffset) {
     WatchFixture f;
-    f.settings.setPlace("59.91", "10.75", "not read");
-    f.settings.summer = true;
-    f.settings.zone = u"Europe/Oslo"_s;
-    f.settings.highLat = u"Angle/60th Of Night"_s;
+    setOsloWithSummerTime(f.settings);
     const QDate saturday(2026, 3, 28);
     const QStringList sunday = f.reportTimes(saturday.addDays(1));
 

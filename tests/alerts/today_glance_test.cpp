@@ -151,10 +151,7 @@ TEST(TodayGlance, CongregationBesideEachPrayer) {
 // readings: across the change to summer time an hour of the clock is skipped.
 TEST(TodayGlance, CountdownAcrossTheChangeToSummerTime) {
     WatchFixture f;
-    f.settings.setPlace("59.91", "10.75", "not read");
-    f.settings.summer = true;
-    f.settings.zone = u"Europe/Oslo"_s;
-    f.settings.highLat = u"Angle/60th Of Night"_s;
+    setOsloWithSummerTime(f.settings);
     const QDate saturday(2026, 3, 28);
     const QString fajr = f.reportTimes(saturday.addDays(1))[0];
     const QTime sundayFajr = QTime::fromString(fajr, u"HH:mm"_s);

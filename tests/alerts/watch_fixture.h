@@ -43,6 +43,15 @@ struct RecordingNotifier : Notifier {
     }
 };
 
+// Oslo with its summer time (the clocks go forward in the night of 28 to 29
+// March 2026).
+inline void setOsloWithSummerTime(testing::FakeSettings& settings) {
+    settings.setPlace("59.91", "10.75", "not read");
+    settings.summer = true;
+    settings.zone = QStringLiteral("Europe/Oslo");
+    settings.highLat = QStringLiteral("Angle/60th Of Night");
+}
+
 // The settings window and the watch over it.
 struct WatchFixture {
     testing::FakeSettings settings;
