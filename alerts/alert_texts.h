@@ -52,7 +52,8 @@ inline const QString todayAfterSunrise = QStringLiteral("Now: after sunrise");
 inline const QString todayNoPrayerNow = QStringLiteral("Now: no prayer time");
 // %1 the prayer, %2 its time.
 inline const QString todayNext = QStringLiteral("Next: %1 %2");
-inline const QString todayImsak = QStringLiteral("Imsak");
-inline const QString todayNoTime = QStringLiteral("--:--");
+// In place of a time the day does not have: the Today window's rows and the
+// tray menu's items.
+inline const QString noTime = QStringLiteral("--:--");
 
 } // namespace orvanta::texts

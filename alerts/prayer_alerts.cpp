@@ -84,6 +84,10 @@ QString reminderSummary(const Reminder& r, const SoundSettings& s) {
                           : texts::prayerReminder.arg(name, QString::number(r.minutes), r.event->text);
 }
 
+QString fastLine(const FastMark& m, const QString& timeLeft) {
+    return (m.kind == FastMark::SuhurEnds ? texts::traySuhurEnds : texts::trayIftar).arg(timeLeft);
+}
+
 std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s) {
     const std::optional<SoundSettings::Prayer> p = prayerOf(e.slot);
     if (!s.soundOn || !p || !s.prayerOn[*p]) {

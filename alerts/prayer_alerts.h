@@ -58,6 +58,9 @@ std::optional<Reminder> reminderOf(const FastMark& m, const SoundSettings& s);
 // "Isha congregation in 10 minutes (20:15)" (a Friday's Dhuhr: "Jumu'ah
 // congregation ..."), "Iftar in 10 minutes (17:42)".
 QString reminderSummary(const Reminder& r, const SoundSettings& s);
+// Ramadan's line before a fast mark: "Suhur ends in %1" or "Iftar in %1",
+// with the time left as the caller writes it.
+QString fastLine(const FastMark& m, const QString& timeLeft);
 // The sound at a prayer's time, or nothing when it is to be silent.
 std::optional<SoundCue> prayerSound(const PrayerEvent& e, const SoundSettings& s);
 // The tone of a reminder, or nothing.

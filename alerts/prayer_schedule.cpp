@@ -13,6 +13,13 @@
 namespace orvanta {
 namespace {
 
+// The moment `minutes` after the start of `date` under `offsetHours`; the
+// minutes may run on past the day (1445 is 00:05 of the next).
+QDateTime momentOf(QDate date, qint64 minutes, double offsetHours) {
+    return QDateTime(date, QTime(0, 0), Qt::UTC)
+        .addSecs(minutes * 60 - std::llround(offsetHours * 3600));
+}
+
 // The moment of a time of `date` shown as `text` under `offsetHours`. The
 // engine's hours run on past 24 (an Isha after midnight is 25.3): the text
 // wraps into a day, so the day comes from the hours, rounded to the same
@@ -20,9 +27,7 @@ namespace {
 QDateTime momentOf(QDate date, double hours, const QString& text, double offsetHours) {
     const int days = static_cast<int>(std::floor((hours + 0.5 / 60) / 24));
     const int minuteOfDay = text.left(2).toInt() * 60 + text.mid(3, 2).toInt();
-    const qint64 seconds =
-        (static_cast<qint64>(days) * 1440 + minuteOfDay) * 60 - std::llround(offsetHours * 3600);
-    return QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(seconds);
+    return momentOf(date, static_cast<qint64>(days) * 1440 + minuteOfDay, offsetHours);
 }
 
 // The day's two fast marks, after its events. Imsak is whole minutes before
@@ -70,14 +75,19 @@ const PrayerEvent* PrayerSchedule::nextPrayer(const QDateTime& now) const {
     return next;
 }
 
-const PrayerEvent* PrayerSchedule::currentPrayer(const QDateTime& now) const {
-    // Sunrise takes part as the end of Fajr's time.
+const PrayerEvent* PrayerSchedule::latestBegun(const QDateTime& now) const {
     const PrayerEvent* latest = nullptr;
     for (const PrayerEvent& e : events) {
         if (e.exists() && e.at <= now && (!latest || e.at > latest->at)) {
             latest = &e;
         }
     }
+    return latest;
+}
+
+const PrayerEvent* PrayerSchedule::currentPrayer(const QDateTime& now) const {
+    // Sunrise takes part as the end of Fajr's time.
+    const PrayerEvent* latest = latestBegun(now);
     return latest && latest->isPrayer() ? latest : nullptr;
 }
 
@@ -140,9 +150,7 @@ PrayerSchedule ScheduleCalculator::compute(const QDateTime& now) {
                 const auto p = static_cast<std::size_t>(column - congregationSlots.begin());
                 if (const std::optional<int> minute = day.congregationMinutes[p]) {
                     e.congregationText = day.congregationTexts[p];
-                    e.congregationAt =
-                        QDateTime(date, QTime(0, 0), Qt::UTC)
-                            .addSecs(qint64(*minute) * 60 - std::llround(day.timeZone * 3600));
+                    e.congregationAt = momentOf(date, qint64(*minute), day.timeZone);
                 }
             }
             schedule.events.push_back(std::move(e));

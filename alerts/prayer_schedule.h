@@ -80,6 +80,9 @@ struct PrayerSchedule {
     // The first prayer (not sunrise) that exists and comes after `now`, or
     // null when none of these days has one.
     const PrayerEvent* nextPrayer(const QDateTime& now) const;
+    // The latest time (sunrise included) that has come by `now`, or null
+    // where none of these days has one.
+    const PrayerEvent* latestBegun(const QDateTime& now) const;
     // The prayer whose time it is at `now`: the latest that has begun, unless
     // its time has ended (Fajr's at sunrise); null where none has.
     const PrayerEvent* currentPrayer(const QDateTime& now) const;

@@ -52,9 +52,7 @@ void PrayerWatch::tick(const QDateTime& now) {
     toolTip_ = next_ ? texts::trayNext.arg(next_->name, next_->text, timeLeft(now, next_->at))
                      : texts::trayNoNextPrayer;
     if (const FastMark* fast = schedule_->ramadanMark(now)) {
-        const QString& line =
-            fast->kind == FastMark::SuhurEnds ? texts::traySuhurEnds : texts::trayIftar;
-        toolTip_ += QLatin1Char('\n') + line.arg(timeLeft(now, fast->at));
+        toolTip_ += QLatin1Char('\n') + alerts::fastLine(*fast, timeLeft(now, fast->at));
     }
     if (!schedule_->hijri.isEmpty()) {
         toolTip_ = texts::trayWithHijri.arg(schedule_->hijri, toolTip_);

@@ -1,6 +1,8 @@
 #include "alerts/today_glance.h"
 
 #include "alerts/alert_texts.h"
+#include "alerts/prayer_alerts.h"
+#include "report/report_texts.h"
 
 #include <algorithm>
 
@@ -31,12 +33,7 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
     } else {
         // Sunrise ended Fajr's time; where the days have no times (far north
         // in summer) nothing may have begun at all.
-        const PrayerEvent* latest = nullptr;
-        for (const PrayerEvent& e : schedule.events) {
-            if (e.exists() && e.at <= now && (!latest || e.at > latest->at)) {
-                latest = &e;
-            }
-        }
+        const PrayerEvent* latest = schedule.latestBegun(now);
         const bool afterSunrise = latest && latest->slot == SunriseSlot;
         g.current = afterSunrise ? texts::todayAfterSunrise : texts::todayNoPrayerNow;
     }
@@ -49,16 +46,14 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
     }
 
     if (const FastMark* fast = schedule.ramadanMark(now)) {
-        const QString& line =
-            fast->kind == FastMark::SuhurEnds ? texts::traySuhurEnds : texts::trayIftar;
-        g.ramadan = line.arg(countdownText(now, fast->at));
+        g.ramadan = alerts::fastLine(*fast, countdownText(now, fast->at));
     }
 
     if (schedule.imsak) {
         const FastMark* imsak = schedule.todaysImsak();
         TodayGlance::Row row;
-        row.name = texts::todayImsak;
-        row.time = imsak ? imsak->text : texts::todayNoTime;
+        row.name = texts::imsak;
+        row.time = imsak ? imsak->text : texts::noTime;
         if (imsak && imsak->at <= now) {
             row.state = TodayGlance::State::Passed;
         }
@@ -67,7 +62,7 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
     for (const PrayerEvent& e : schedule.todays()) {
         TodayGlance::Row row;
         row.name = e.name;
-        row.time = e.exists() ? e.text : texts::todayNoTime;
+        row.time = e.exists() ? e.text : texts::noTime;
         row.congregation = e.congregationText;
         if (current && e.date == current->date && e.slot == current->slot) {
             row.state = TodayGlance::State::Current;

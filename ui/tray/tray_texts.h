@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alerts/alert_texts.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace orvanta::ui_texts {
 // The tray icon's menu. A time item: %1 the name, %2 the time.
 inline const QString trayTimeItem = QStringLiteral("%1 %2");
 // In place of a time that does not exist that day.
-inline const QString trayNoTime = QStringLiteral("--:--");
+inline const QString& trayNoTime = texts::noTime;
 inline const QString trayShowCaption = QStringLiteral("Show Orvanta");
 inline const QString traySettingsCaption = QStringLiteral("Settings");
 inline const QString trayMonthCaption = QStringLiteral("Month...");
