@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "settings/sound_settings.h"
 #include "ui/about_box.h"
+#include "ui/language.h"
 #include "ui/location_card.h"
 #include "ui/main_window.h"
 #include "ui/month_window.h"
@@ -59,6 +60,8 @@ OrvantaApp::OrvantaApp(Start start) {
     // The other windows may stay open when the main window closes; the program
     // ends anyway.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The environment's language until the remembered settings name one.
+    applyDisplay(DisplaySettings{});
 
     mpt_ = std::make_unique<MainWindow>();
     QObject::connect(mpt_.get(), &MainWindow::closed, qApp, &QCoreApplication::quit,

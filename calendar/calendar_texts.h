@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/tr_text.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,20 +9,20 @@
 namespace orvanta::texts {
 
 // "Summer Time" with a zone text that names no zone: %1 the text.
-inline const QString zoneUnknown =
-    QStringLiteral("The time zone \"%1\" is not known. Choose one from the list.");
-inline const QString zoneMissing =
-    QStringLiteral("Summer Time needs a time zone. Choose one from the list.");
+inline constexpr TrText zoneUnknown =
+    ORVANTA_TR("Calendar", "The time zone \"%1\" is not known. Choose one from the list.");
+inline constexpr TrText zoneMissing =
+    ORVANTA_TR("Calendar", "Summer Time needs a time zone. Choose one from the list.");
 
 // The Hijri months, Muharram to Dhu al-Hijjah, in English transliteration and
 // in Arabic.
-inline const QStringList hijriMonths{
-    QStringLiteral("Muharram"),      QStringLiteral("Safar"),
-    QStringLiteral("Rabi al-Awwal"), QStringLiteral("Rabi al-Thani"),
-    QStringLiteral("Jumada al-Ula"), QStringLiteral("Jumada al-Akhirah"),
-    QStringLiteral("Rajab"),         QStringLiteral("Shaban"),
-    QStringLiteral("Ramadan"),       QStringLiteral("Shawwal"),
-    QStringLiteral("Dhu al-Qadah"),  QStringLiteral("Dhu al-Hijjah"),
+inline constexpr std::array<TrText, 12> hijriMonths{
+    ORVANTA_TR("Calendar", "Muharram"),      ORVANTA_TR("Calendar", "Safar"),
+    ORVANTA_TR("Calendar", "Rabi al-Awwal"), ORVANTA_TR("Calendar", "Rabi al-Thani"),
+    ORVANTA_TR("Calendar", "Jumada al-Ula"), ORVANTA_TR("Calendar", "Jumada al-Akhirah"),
+    ORVANTA_TR("Calendar", "Rajab"),         ORVANTA_TR("Calendar", "Shaban"),
+    ORVANTA_TR("Calendar", "Ramadan"),       ORVANTA_TR("Calendar", "Shawwal"),
+    ORVANTA_TR("Calendar", "Dhu al-Qadah"),  ORVANTA_TR("Calendar", "Dhu al-Hijjah"),
 };
 inline const QStringList hijriMonthsArabic{
     QStringLiteral("محرم"),       QStringLiteral("صفر"),          QStringLiteral("ربيع الأول"),

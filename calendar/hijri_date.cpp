@@ -116,7 +116,7 @@ bool inUmmAlQuraTable(const HijriDate& date) {
 }
 
 QString hijriText(const HijriDate& date) {
-    return dayMonthYear(date, texts::hijriMonths);
+    return dayMonthYear(date, translatedTexts(texts::hijriMonths));
 }
 
 QString hijriTextArabic(const HijriDate& date) {

@@ -95,7 +95,7 @@ QTimeZone zoneFromText(const QString& text) {
     const QString id = text.trimmed();
     if (id.isEmpty()) {
         // QTimeZone would take the empty id as the computer's own zone.
-        throw UnknownZoneError(texts::zoneMissing.toStdString());
+        throw UnknownZoneError(texts::zoneMissing.toString().toStdString());
     }
     // Only the ids of the computer's list: Qt would also take a made-up word
     // such as "Europe" or "Foo" as a rule for UTC, and compute at offset 0

@@ -12,6 +12,7 @@
 #include "cli/settings_check.h"
 #include "cli/stream_views.h"
 #include "cli/user_locale.h"
+#include "i18n/language.h"
 #include "places/city_database.h"
 #include "report/prayer_report.h"
 #include "settings/locale_text.h"
@@ -50,6 +51,38 @@ struct OwnOptions {
                               cli_texts::monthsValue};
     QCommandLineOption output{QStringLiteral("output"), cli_texts::outputHelp,
                               cli_texts::outputValue};
+    QCommandLineOption language{QStringLiteral("language"), cli_texts::languageHelp,
+                                cli_texts::languageValue};
+};
+
+// The value of --language among the arguments, read before the parser so
+// that its help and errors are already in that language.
+std::optional<QString> languageArgument(const QStringList& arguments) {
+    const QString option = QStringLiteral("--language");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == option && i + 1 < arguments.size()) {
+            return arguments[i + 1];
+        }
+        if (arguments[i].startsWith(option + QLatin1Char('='))) {
+            return arguments[i].mid(option.size() + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// The translations a run installs, removed at its end: a program that runs
+// the command line more than once (its tests) starts each in English.
+class RunLanguage {
+public:
+    explicit RunLanguage(const QString& code) : before_(installedLanguage()) {
+        installLanguage(code);
+    }
+    ~RunLanguage() { installLanguage(before_); }
+    RunLanguage(const RunLanguage&) = delete;
+    RunLanguage& operator=(const RunLanguage&) = delete;
+
+private:
+    QString before_;
 };
 
 // The forms of "month": the timetable's, and its pages.
@@ -273,6 +306,11 @@ std::optional<int> applyOptions(const std::vector<OptionEntry>& table,
 
 int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
                    const CommandLineContext& context) {
+    const std::optional<QString> asked = languageArgument(arguments);
+    if (asked && !isKnownLanguage(*asked)) {
+        return usageError(err, cli_texts::badLanguage.arg(*asked) + cli_texts::seeHelp);
+    }
+    const RunLanguage language(asked ? *asked : context.language);
     QCommandLineParser parser;
     parser.setApplicationDescription(cli_texts::description);
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -291,6 +329,7 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     parser.addOption(own.all);
     parser.addOption(own.months);
     parser.addOption(own.output);
+    parser.addOption(own.language);
 
     const SplitArguments split = takeNegativeDayCount(arguments, valueOptionNames(table));
     if (!parser.parse(split.arguments)) {
@@ -416,6 +455,7 @@ int commandLineMain(int argc, char** argv) {
         userLocale(),
         locateWorldDb(QDir::currentPath(), QCoreApplication::applicationDirPath()),
         QStringLiteral(ORVANTA_FILE_VERSION),
+        languageFromEnvironment().language,
     };
     const int status = runCommandLine(QCoreApplication::arguments(), out, err, context);
     // A full disk or a closed standard output must not pass for a report.

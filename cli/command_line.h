@@ -16,6 +16,8 @@ struct CommandLineContext {
     // Where --place looks things up; empty when there is no world.db.
     QString worldDbPath;
     QString version;
+    // The language of the environment, the default of --language.
+    QString language = QStringLiteral("en");
 };
 
 // Exit statuses of the command line.

@@ -55,9 +55,9 @@ int runMonthPdf(const CommandLineSettings& settings, StreamMessages& messages,
     const QString dateFormat = shortDateFormat(locale);
     if (daysWithoutTime == 1) {
         messages.show(
-            texts::timetableDayWithoutTime.arg(locale.toString(firstWithoutTime, dateFormat)));
+            texts::timetableDayWithoutTime().arg(locale.toString(firstWithoutTime, dateFormat)));
     } else if (daysWithoutTime > 1) {
-        messages.show(texts::timetableDaysWithoutTime.arg(
+        messages.show(texts::timetableDaysWithoutTime().arg(
             QString::number(daysWithoutTime), locale.toString(firstWithoutTime, dateFormat),
             locale.toString(lastWithoutTime, dateFormat)));
     }

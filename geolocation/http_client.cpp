@@ -84,7 +84,7 @@ HttpError::Kind kindOf(CURLcode code) {
     }
 }
 
-const QString& reasonText(HttpError::Kind kind) {
+QString reasonText(HttpError::Kind kind) {
     switch (kind) {
     case HttpError::Kind::TimedOut:
         return texts::reasonTimedOut;

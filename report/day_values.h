@@ -2,6 +2,7 @@
 
 #include "engine/prayer_calculator.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <chrono>
@@ -15,10 +16,16 @@ inline std::chrono::year_month_day toYmd(QDate date) {
                                        std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
-// The report's name of a slot ("Fajr", "N.T.", ...).
-inline QString slotName(std::size_t slot) {
+// The name of a slot as the engine writes it ("Fajr", "N.T.", ...): the
+// keys of what programs read.
+inline QString englishSlotName(std::size_t slot) {
     const std::string_view name = slotNames[slot];
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The name of a slot in the user's language, for what people read.
+inline QString slotName(std::size_t slot) {
+    return QCoreApplication::translate("Prayers", slotNames[slot].data());
 }
 
 // A slot of the day's times by its index (Slot).

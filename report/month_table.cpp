@@ -6,6 +6,7 @@
 #include "report/report_texts.h"
 #include "report/report_writer.h"
 #include "settings/locale_text.h"
+#include "settings/texts.h"
 
 namespace orvanta {
 namespace {
@@ -106,8 +107,9 @@ QString monthPlaceText(const MonthTable& month, const QLocale& locale) {
 
 QString monthSettingsLine(const MonthTable& month, const QLocale& locale) {
     const CalcSettings& s = month.settings;
-    QStringList parts{texts::methodLine + s.calcMethodText, texts::asrLine + s.asrJuristicText,
-                      texts::highLatLine + s.highLatAdjustText};
+    QStringList parts{texts::methodLine + texts::itemText(s.calcMethodText),
+                      texts::asrLine + texts::itemText(s.asrJuristicText),
+                      texts::highLatLine + texts::itemText(s.highLatAdjustText)};
     const QString moved = adjustmentsText(s.adjustments);
     if (!moved.isEmpty()) {
         parts << moved;

@@ -127,8 +127,8 @@ PrayerReport::DayOutcome PrayerReport::calculateDay() {
             // The settings were fine; the sky is why. Said as the
             // timetable's summary says it.
             messages_.showFailure(texts::calcError + QString::fromStdString(e.what()) +
-                                      QLatin1Char('\n') + texts::reportDayWithoutTime,
-                                  texts::reportDayWithoutTime);
+                                      QLatin1Char('\n') + texts::reportDayWithoutTime(),
+                                  texts::reportDayWithoutTime());
         } else if (reportMode || !outcome.settingsRead) {
             messages_.show(texts::calcError + QString::fromStdString(e.what()));
         }
@@ -285,9 +285,10 @@ void PrayerReport::writeTimetable() {
         main_.setReportVisible(true);
         // Shown over the finished table, so that the user sees the empty cells.
         if (daysWithoutTime == 1) {
-            messages_.show(texts::timetableDayWithoutTime.arg(writer_.dateText(firstWithoutTime)));
+            messages_.show(
+                texts::timetableDayWithoutTime().arg(writer_.dateText(firstWithoutTime)));
         } else if (daysWithoutTime > 1) {
-            messages_.show(texts::timetableDaysWithoutTime.arg(
+            messages_.show(texts::timetableDaysWithoutTime().arg(
                 QString::number(daysWithoutTime), writer_.dateText(firstWithoutTime),
                 writer_.dateText(lastWithoutTime)));
         }

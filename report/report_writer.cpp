@@ -59,9 +59,9 @@ void ReportWriter::rule143() {
 
 void ReportWriter::methodLines(const QString& highLat, const QString& asr, const QString& method,
                                const Adjustments& adjustments, double elevation) {
-    main_.appendReportLine(texts::highLatLine + highLat);
-    main_.appendReportLine(texts::asrLine + asr);
-    main_.appendReportLine(texts::methodLine + method);
+    main_.appendReportLine(texts::highLatLine + texts::itemText(highLat));
+    main_.appendReportLine(texts::asrLine + texts::itemText(asr));
+    main_.appendReportLine(texts::methodLine + texts::itemText(method));
     const QString moved = adjustmentsText(adjustments);
     if (!moved.isEmpty()) {
         main_.appendReportLine(moved);

@@ -121,7 +121,7 @@ void TimetableDataWriter::timetableBegun(const TimetableTitle& title) {
         if (imsakField_) {
             header << texts::csvImsak;
         }
-        const QStringList columns = timetableColumnNames();
+        const QStringList columns = timetableColumnNames(false, false);
         for (std::size_t i = 0; i < timetableTimeCount; ++i) {
             header << columns[static_cast<qsizetype>(i)];
             if (const std::optional<std::size_t> p = congregationAfter(i);

@@ -21,20 +21,20 @@ bool TimetableDay::missesATime() const {
            std::any_of(times.begin(), times.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-QStringList timetableColumnNames(bool congregation) {
+QStringList timetableColumnNames(bool congregation, bool translated) {
     QStringList names;
     for (std::size_t i = 0; i < timetableTimeCount; ++i) {
-        names << slotName(timetableSlots[i]);
+        names << (translated ? slotName(timetableSlots[i]) : englishSlotName(timetableSlots[i]));
         if (congregation && congregationAfter(i)) {
             names << texts::congregationColumn;
         }
     }
-    names << texts::midnight;
+    names << (translated ? texts::midnight.toString() : texts::midnight.english());
     return names;
 }
 
 QStringList timetableColumnHeaders(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
-    QStringList names{texts::csvDate};
+    QStringList names{texts::dateColumn};
     if (hijriColumn) {
         names << texts::hijriColumn;
     }

@@ -69,7 +69,7 @@ struct TimetableDay {
 
 // The column names of a timetable after the date, as its header shows them;
 // with `congregation`, a congregation column after each prayer's.
-QStringList timetableColumnNames(bool congregation = false);
+QStringList timetableColumnNames(bool congregation = false, bool translated = true);
 
 // The congregation column (CongregationPrayer) that follows the time column
 // `timeIndex` (0 for N.T.), or nothing where that column is no prayer's.

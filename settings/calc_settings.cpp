@@ -21,7 +21,7 @@ bool isUmmAlQura(const QString& itemText) {
     return itemText.toLower() == QStringLiteral("umm al-qura, makkah");
 }
 
-const QString& fieldName(RangeError::Field field) {
+QString fieldName(RangeError::Field field) {
     switch (field) {
     case RangeError::Field::Latitude:
         return texts::latitudeField;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/display_settings.h"
 #include "settings/settings_view.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ public:
     virtual void setImsakMinutes(int) {}
     // Values outside their ranges are clamped into them.
     virtual void setCongregation(const CongregationSettings&) {}
+    // More Settings' "Language" page.
+    virtual DisplaySettings display() const { return {}; }
+    virtual void setDisplay(const DisplaySettings&) {}
 };
 
 } // namespace orvanta

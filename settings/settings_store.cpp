@@ -56,6 +56,10 @@ constexpr const char* congregationKeys[] = {"congregationFajr", "congregationDhu
                                             "congregationAsr",  "congregationMaghrib",
                                             "congregationIsha", "congregationJumuah"};
 constexpr const char* congregationReminderKey = "congregationReminder";
+// The "Language" page, written only when a language is chosen, so a file
+// written before the page existed reads back the same.
+constexpr const char* languageKey = "language";
+
 // The page "Adjustments", in Prayer order; a zero is not written.
 constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
                                           "adjustAsr",    "adjustMaghrib", "adjustIsha"};
@@ -231,6 +235,10 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
         store.setValue(key(congregationKeys[i]), congregationTimeText(congregation.times[i]));
     }
     store.setValue(key(congregationReminderKey), congregation.remindMinutes);
+    const DisplaySettings display = form.display();
+    if (!display.language.isEmpty()) {
+        store.setValue(key(languageKey), display.language);
+    }
     store.setValue(key(rememberKey), form.rememberSettings());
     const Adjustments adjustments = form.adjustments();
     for (std::size_t i = 0; i < prayerCount; ++i) {
@@ -345,6 +353,11 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
             }
         }
     }
+    DisplaySettings display = form.display();
+    if (const std::optional<QString> language = storedText(store, languageKey)) {
+        display.language = *language;
+    }
+    form.setDisplay(display);
     if (const std::optional<int> minutes = storedInteger(store, congregationReminderKey);
         minutes && *minutes >= 0 && *minutes <= maxCongregationReminder) {
         congregation.remindMinutes = *minutes;

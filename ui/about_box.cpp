@@ -1,5 +1,13 @@
 #include "ui/about_box.h"
 
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/resources.h"
+#include "ui/retranslate.h"
+#include "ui/screen_fit.h"
+#include "ui/ui_texts.h"
+#include "ui/version_text.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,13 +16,6 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/resources.h"
-#include "ui/screen_fit.h"
-#include "ui/ui_texts.h"
-#include "ui/version_text.h"
 
 namespace orvanta {
 
@@ -27,6 +28,12 @@ QLabel* label(const char* name, const QString& text, QRect place, const QFont& f
     l->setGeometry(place);
     l->setFont(font);
     return l;
+}
+
+QLabel* label(const char* name, const TrText& text, QRect place, const QFont& font,
+              QWidget* parent) {
+    QLabel* l = label(name, QString(), place, font, parent);
+    return withText(l, text);
 }
 
 QLabel* picture(const char* name, const QString& resource, QRect place, const QString& what,
@@ -65,7 +72,7 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     loadResources();
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(ui_texts::aboutCaption);
+    retranslate(this, [w = this] { w->setWindowTitle(ui_texts::aboutCaption); });
     setModal(false);
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));
     setFixedSize(417, 409);
@@ -105,7 +112,9 @@ AboutBox::AboutBox(QWidget* parent)
     Disclaimer->setFont(black14);
     Disclaimer->setReadOnly(true);
     Disclaimer->setAcceptRichText(false);
-    Disclaimer->setPlainText(ui_texts::disclaimer.join(QLatin1Char('\n')));
+    retranslate(Disclaimer, [w = Disclaimer] {
+        w->setPlainText(translatedTexts(ui_texts::disclaimer).join(QLatin1Char('\n')));
+    });
     // Eleven lines at the height the box was drawn for, centred, whatever
     // line spacing the substitute font brings.
     QTextCursor all(Disclaimer->document());
@@ -114,9 +123,11 @@ AboutBox::AboutBox(QWidget* parent)
     lines.setAlignment(Qt::AlignHCenter);
     lines.setLineHeight(16, QTextBlockFormat::FixedHeight);
     all.mergeBlockFormat(lines);
-    Disclaimer->setAccessibleName(ui_texts::disclaimerName);
+    retranslate(Disclaimer, [w = Disclaimer] { w->setAccessibleName(ui_texts::disclaimerName); });
 
-    bOK = new QPushButton(ui_texts::okCaption, this);
+    bOK = new QPushButton(this);
+
+    retranslate(bOK, [w = bOK] { w->setText(ui_texts::okCaption); });
     bOK->setObjectName(QStringLiteral("bOK"));
     bOK->setGeometry(171, 368, 64, 33);
     bOK->setDefault(true);
@@ -134,7 +145,7 @@ AboutBox::AboutBox(QWidget* parent)
 void AboutBox::bOKClick() { hide(); }
 
 void AboutBox::FormShow() {
-    Version->setText(ui_texts::versionLabelPrefix + versionText);
+    retranslate(Version, [w = Version] { w->setText(ui_texts::versionLabelPrefix + versionText); });
     Version->adjustSize();
     Version->resize(Version->width(), 16);
 }

@@ -1,5 +1,16 @@
 #include "ui/location_card.h"
 
+#include "geolocation/geo_config.h"
+#include "geolocation/geo_texts.h"
+#include "geolocation/http_client.h"
+#include "geolocation/location_card_rules.h"
+#include "settings/messages.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/retranslate.h"
+#include "ui/screen_fit.h"
+#include "ui/ui_texts.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHideEvent>
@@ -12,16 +23,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <optional>
-
-#include "geolocation/geo_config.h"
-#include "geolocation/geo_texts.h"
-#include "geolocation/location_card_rules.h"
-#include "geolocation/http_client.h"
-#include "settings/messages.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/screen_fit.h"
-#include "ui/ui_texts.h"
 
 namespace orvanta {
 
@@ -147,7 +148,7 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
       messages_(messages),
       mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("fLC"));
-    setWindowTitle(ui_texts::locationCardCaption);
+    retranslate(this, [w = this] { w->setWindowTitle(ui_texts::locationCardCaption); });
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));
     setFixedSize(392, 428);
 
@@ -164,7 +165,8 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
     }
 
     const QRect flagPlace(288, 4, 90, 81);
-    cbIs_Eu = new QCheckBox(ui_texts::isEuCaption, gbGraphics);
+    cbIs_Eu = new QCheckBox(gbGraphics);
+    retranslate(cbIs_Eu, [w = cbIs_Eu] { w->setText(ui_texts::isEuCaption); });
     cbIs_Eu->setObjectName(QStringLiteral("cbIs_Eu"));
     // Wide enough for its caption in whichever font stands in for Segoe UI;
     // a wider one moves it left rather than under the flag.
@@ -177,15 +179,17 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
     // Shows the reply; the user has nothing to change here.
     cbIs_Eu->setEnabled(false);
     cbIs_Eu->setFocusPolicy(Qt::NoFocus);
-    cbIs_Eu->setAccessibleName(ui_texts::isEuCaption);
-    cbIs_Eu->setAccessibleDescription(ui_texts::isEuCaption);
+    retranslate(cbIs_Eu, [w = cbIs_Eu] { w->setAccessibleName(ui_texts::isEuCaption); });
+    retranslate(cbIs_Eu, [w = cbIs_Eu] { w->setAccessibleDescription(ui_texts::isEuCaption); });
 
     iCountryFlag = new QLabel(gbGraphics);
     iCountryFlag->setObjectName(QStringLiteral("iCountryFlag"));
     iCountryFlag->setGeometry(flagPlace);
     iCountryFlag->setScaledContents(true);
-    iCountryFlag->setAccessibleName(ui_texts::countryFlagHint);
-    iCountryFlag->setAccessibleDescription(ui_texts::countryFlagHint);
+    retranslate(iCountryFlag,
+                [w = iCountryFlag] { w->setAccessibleName(ui_texts::countryFlagHint); });
+    retranslate(iCountryFlag,
+                [w = iCountryFlag] { w->setAccessibleDescription(ui_texts::countryFlagHint); });
 
     // Only a screen too low for the card makes it scroll.
     scrollWhenTooLarge(this, mainWindow_ ? mainWindow_->screen() : nullptr);

@@ -8,6 +8,7 @@
 #include "settings/locale_text.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
+#include "ui/retranslate.h"
 #include "ui/screen_fit.h"
 #include "ui/ui_texts.h"
 #include "ui/version_text.h"
@@ -37,9 +38,11 @@ namespace {
 
 // The hint texts stay available to assistive technology and "What's This?",
 // but this window shows no tool tips.
-void setQuietHint(QWidget* w, const QString& hint) {
-    w->setWhatsThis(hint);
-    w->setAccessibleDescription(hint);
+void setQuietHint(QWidget* w, const TrText& hint) {
+    retranslate(w, [w, hint] {
+        w->setWhatsThis(hint);
+        w->setAccessibleDescription(hint);
+    });
 }
 
 // The memo's tab stop. Each column of a timetable and the names of the day
@@ -123,7 +126,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     deDate->setCalendarPopup(true);
     deDate->setFont(requestFont(QStringLiteral("Segoe UI"), 24));
     deDate->setFixedHeight(41);
-    deDate->setAccessibleName(ui_texts::dateName);
+    retranslate(deDate, [w = deDate] { w->setAccessibleName(ui_texts::dateName); });
 
     mPTimes = new QPlainTextEdit(this);
     mPTimes->setObjectName(QStringLiteral("mPTimes"));
@@ -134,7 +137,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // Click to select and copy, but Tab passes it by.
     mPTimes->setFocusPolicy(Qt::ClickFocus);
     mPTimes->setTabChangesFocus(true);
-    mPTimes->setAccessibleName(ui_texts::reportName);
+    retranslate(mPTimes, [w = mPTimes] { w->setAccessibleName(ui_texts::reportName); });
     // So that a timetable row fits on one line of the window as first sized,
     // with its columns apart whatever font stands in.
     mPTimes->setTabStopDistance(reportTabStop(mPTimes->font(), QLocale()));
@@ -152,32 +155,42 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
     eDayCount = new QLineEdit(gb1);
     eDayCount->setObjectName(QStringLiteral("eDayCount"));
-    eDayCount->setPlaceholderText(ui_texts::dayCountCue);
+    retranslate(eDayCount, [w = eDayCount] { w->setPlaceholderText(ui_texts::dayCountCue); });
     eDayCount->setFixedHeight(27);
-    eDayCount->setAccessibleName(ui_texts::dayCountCue);
+    retranslate(eDayCount, [w = eDayCount] { w->setAccessibleName(ui_texts::dayCountCue); });
     setQuietHint(eDayCount, ui_texts::dayCountHint);
     acceptTypedDigitsOnly(eDayCount);
     eDayCount->installEventFilter(this);
 
-    bCalcPTimes = new QPushButton(ui_texts::calcCaption, gb1);
+    bCalcPTimes = new QPushButton(gb1);
+
+    retranslate(bCalcPTimes, [w = bCalcPTimes] { w->setText(ui_texts::calcCaption); });
     bCalcPTimes->setObjectName(QStringLiteral("bCalcPTimes"));
     bCalcPTimes->setFixedHeight(24);
     setQuietHint(bCalcPTimes, ui_texts::calcHint);
 
-    bPrayerSettings = new QPushButton(ui_texts::settingsCaption, gb1);
+    bPrayerSettings = new QPushButton(gb1);
+
+    retranslate(bPrayerSettings, [w = bPrayerSettings] { w->setText(ui_texts::settingsCaption); });
     bPrayerSettings->setObjectName(QStringLiteral("bPrayerSettings"));
     bPrayerSettings->setFixedHeight(25);
     setQuietHint(bPrayerSettings, ui_texts::settingsHint);
 
-    bToday = new QPushButton(ui_texts::todayCaption, gb1);
+    bToday = new QPushButton(gb1);
+
+    retranslate(bToday, [w = bToday] { w->setText(ui_texts::todayCaption); });
     bToday->setObjectName(QStringLiteral("bToday"));
     bToday->setFixedHeight(25);
     setQuietHint(bToday, ui_texts::todayHint);
 
-    bMonth = new QPushButton(ui_texts::monthCaption, gb1);
+    bMonth = new QPushButton(gb1);
+
+    retranslate(bMonth, [w = bMonth] { w->setText(ui_texts::monthCaption); });
     bMonth->setObjectName(QStringLiteral("bMonth"));
     bMonth->setFixedHeight(25);
-    bMonth->setAccessibleName(ui_texts::monthCaption.chopped(3));
+    retranslate(bMonth, [w = bMonth] {
+        w->setAccessibleName(ui_texts::monthCaption.toString().chopped(3));
+    });
     setQuietHint(bMonth, ui_texts::monthHint);
 
     auto* buttons = new QVBoxLayout(gb1);
@@ -222,8 +235,17 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     fitResizableWindow(this, {826, 858}, minimumSize());
 
     versionText = readFileVersion(QCoreApplication::applicationFilePath());
-    setWindowTitle(ui_texts::mainCaption + ui_texts::versionPrefix + versionText);
+    retranslate(this, [w = this] {
+        w->setWindowTitle(ui_texts::mainCaption + ui_texts::versionPrefix + versionText);
+    });
     deDate->setDate(QDate::currentDate());
+    // A report on show is written again in the new language.
+    retranslate(this, [this, first = true]() mutable {
+        if (!first && !mPTimes->document()->isEmpty()) {
+            bCalcPTimesClick();
+        }
+        first = false;
+    });
 }
 
 QString MainWindow::dayCountText() const { return eDayCount->text(); }

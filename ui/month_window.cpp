@@ -5,6 +5,7 @@
 #include "settings/calc_settings.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
+#include "ui/retranslate.h"
 #include "ui/screen_fit.h"
 #include "ui/ui_texts.h"
 
@@ -33,10 +34,13 @@ namespace {
 const QColor fridayShade(218, 218, 218);
 const QColor todayShade(190, 205, 230);
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
+QPushButton* button(const TrText& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(QString(caption).remove(QStringLiteral("...")));
+    retranslate(b, [b, caption] {
+        b->setText(caption);
+        b->setAccessibleName(caption.toString().remove(QStringLiteral("...")));
+    });
     return b;
 }
 
@@ -71,7 +75,7 @@ MonthWindow::MonthWindow(const SettingsView& settings, Messages& messages, QWidg
 
     tMonth = new QTableWidget(this);
     tMonth->setObjectName(QStringLiteral("tMonth"));
-    tMonth->setAccessibleName(ui_texts::monthTableName);
+    retranslate(tMonth, [w = tMonth] { w->setAccessibleName(ui_texts::monthTableName); });
     tMonth->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tMonth->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tMonth->setTabKeyNavigation(false);
@@ -117,6 +121,7 @@ MonthWindow::MonthWindow(const SettingsView& settings, Messages& messages, QWidg
     connect(bSavePdf, &QPushButton::clicked, this, &MonthWindow::bSavePdfClick);
 
     fitResizableWindow(this, {980, 860}, {480, 360});
+    retranslate(this, [this] { settingsChanged(); });
 }
 
 void MonthWindow::showEvent(QShowEvent* event) {

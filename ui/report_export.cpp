@@ -22,9 +22,9 @@ namespace orvanta {
 
 ReportExport::ReportExport(MainWindow& window, Messages& messages)
     : QObject(&window), window_(window), messages_(messages) {
-    saveAs_ = new QAction(ui_texts::saveAsCaption, this);
+    saveAs_ = withText(new QAction(this), ui_texts::saveAsCaption);
     saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_ = new QAction(ui_texts::printCaption, this);
+    print_ = withText(new QAction(this), ui_texts::printCaption);
     print_->setShortcut(QKeySequence::Print);
     // On the window, so that the keys work wherever its focus is.
     for (QAction* action : {saveAs_, print_}) {

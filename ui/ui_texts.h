@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/tr_text.h"
 #include "places/places_texts.h"
 
 #include <QString>
@@ -11,119 +12,136 @@
 namespace orvanta::ui_texts {
 
 // Main window.
-inline const QString mainCaption = QStringLiteral("Prayer Times");
+inline constexpr TrText mainCaption = ORVANTA_TR("Windows", "Prayer Times");
 inline const QString versionPrefix = QStringLiteral(" - V");
 inline const QString dateFormat = QStringLiteral("dd-MM-yyyy");
-inline const QString dayCountCue = QStringLiteral("Calculate this many days");
-inline const QString dayCountHint = QStringLiteral("Calculate this many days.");
-inline const QString calcCaption = QStringLiteral("Calculate Prayer Times");
-inline const QString calcHint =
-    QStringLiteral("Calculate prayer times using given date and number of days.");
-inline const QString settingsCaption = QStringLiteral("Settings");
-inline const QString settingsHint = QStringLiteral("Show settings.");
+inline constexpr TrText dayCountCue = ORVANTA_TR("Windows", "Calculate this many days");
+inline constexpr TrText dayCountHint = ORVANTA_TR("Windows", "Calculate this many days.");
+inline constexpr TrText calcCaption = ORVANTA_TR("Windows", "Calculate Prayer Times");
+inline constexpr TrText calcHint =
+    ORVANTA_TR("Windows", "Calculate prayer times using given date and number of days.");
+inline constexpr TrText settingsCaption = ORVANTA_TR("Windows", "Settings");
+inline constexpr TrText settingsHint = ORVANTA_TR("Windows", "Show settings.");
 // The "Today" window's title, the button that shows it and the tray menu's item.
-inline const QString todayCaption = QStringLiteral("Today");
-inline const QString todayHint =
-    QStringLiteral("Show the time left to the next prayer and today's times.");
-inline const QString dateName = QStringLiteral("Date");
-inline const QString reportName = QStringLiteral("Prayer times report");
+inline constexpr TrText todayCaption = ORVANTA_TR("Windows", "Today");
+inline constexpr TrText todayHint =
+    ORVANTA_TR("Windows", "Show the time left to the next prayer and today's times.");
+inline constexpr TrText dateName = ORVANTA_TR("Windows", "Date");
+inline constexpr TrText reportName = ORVANTA_TR("Windows", "Prayer times report");
 
 // The memo's "Save As..." and "Print...".
-inline const QString saveAsCaption = QStringLiteral("Save As...");
-inline const QString printCaption = QStringLiteral("Print...");
-inline const QString saveDialogCaption = QStringLiteral("Save Prayer Times");
+inline constexpr TrText saveAsCaption = ORVANTA_TR("Windows", "Save As...");
+inline constexpr TrText printCaption = ORVANTA_TR("Windows", "Print...");
+inline constexpr TrText saveDialogCaption = ORVANTA_TR("Windows", "Save Prayer Times");
 // The memo's text as it stands: one tab between columns, so a long Hijri
 // month name moves a row's later cells in an editor with fixed tab stops.
-inline const QString textFilesFilter = QStringLiteral("Text as shown, tab-separated (*.txt)");
-inline const QString csvFilesFilter = QStringLiteral("CSV files, one row a day (*.csv)");
+inline constexpr TrText textFilesFilter =
+    ORVANTA_TR("Windows", "Text as shown, tab-separated (*.txt)");
+inline constexpr TrText csvFilesFilter = ORVANTA_TR("Windows", "CSV files, one row a day (*.csv)");
 inline const QString defaultFileBase = QStringLiteral("prayer-times");
 // %1 the file, %2 the reason the system gives.
-inline const QString saveError = QStringLiteral("Could not save %1:\n%2");
-inline const QString printDocumentName = QStringLiteral("Prayer times");
+inline constexpr TrText saveError = ORVANTA_TR("Windows", "Could not save %1:\n%2");
+inline constexpr TrText printDocumentName = ORVANTA_TR("Windows", "Prayer times");
 // %1 the printer or file, %2 the reason.
-inline const QString printError = QStringLiteral("Could not print to %1:\n%2");
-inline const QString printerNotReady = QStringLiteral("the printer did not accept the document");
+inline constexpr TrText printError = ORVANTA_TR("Windows", "Could not print to %1:\n%2");
+inline constexpr TrText printerNotReady =
+    ORVANTA_TR("Windows", "the printer did not accept the document");
 // Page numbers in a printout: %1 this page, %2 the count.
-inline const QString pageNumber = QStringLiteral("Page %1 of %2");
+inline constexpr TrText pageNumber = ORVANTA_TR("Windows", "Page %1 of %2");
 
 // The About box's line for world.db's sources, as the printed month's footer
 // has it.
-inline const QString& cityDataAttribution = texts::cityDataAttribution;
+inline constexpr const auto& cityDataAttribution = texts::cityDataAttribution;
 
 // The month view, opened by the main window's "Month..." and the tray's.
-inline const QString monthCaption = QStringLiteral("Month...");
-inline const QString monthHint = QStringLiteral("Show the prayer times of a whole month.");
+inline constexpr TrText monthCaption = ORVANTA_TR("Windows", "Month...");
+inline constexpr TrText monthHint =
+    ORVANTA_TR("Windows", "Show the prayer times of a whole month.");
 // The window's caption: %1 the month and the Hijri months it spans.
-inline const QString monthWindowCaption = QStringLiteral("Prayer Times: %1");
-inline const QString monthPreviousCaption = QStringLiteral("Previous");
-inline const QString monthNextCaption = QStringLiteral("Next");
-inline const QString monthTodayCaption = QStringLiteral("Today");
-inline const QString monthPrintCaption = QStringLiteral("Print...");
-inline const QString monthSavePdfCaption = QStringLiteral("Save as PDF...");
-inline const QString monthTableName = QStringLiteral("Prayer times of the month");
+inline constexpr TrText monthWindowCaption = ORVANTA_TR("Windows", "Prayer Times: %1");
+inline constexpr TrText monthPreviousCaption = ORVANTA_TR("Windows", "Previous");
+inline constexpr TrText monthNextCaption = ORVANTA_TR("Windows", "Next");
+inline constexpr TrText monthTodayCaption = ORVANTA_TR("Windows", "Today");
+inline constexpr TrText monthPrintCaption = ORVANTA_TR("Windows", "Print...");
+inline constexpr TrText monthSavePdfCaption = ORVANTA_TR("Windows", "Save as PDF...");
+inline constexpr TrText monthTableName = ORVANTA_TR("Windows", "Prayer times of the month");
 // The rows' marks, in the row's header beside the date: words, so that they
 // read without colour and a screen reader says them.
-inline const QString monthTodayMark = QStringLiteral("Today");
-inline const QString monthRamadanMark = QStringLiteral("Ramadan");
-inline const QString monthMarkSeparator = QStringLiteral(", ");
+inline constexpr TrText monthTodayMark = ORVANTA_TR("Windows", "Today");
+inline constexpr TrText monthRamadanMark = ORVANTA_TR("Windows", "Ramadan");
+inline constexpr TrText monthMarkSeparator = ORVANTA_TR("Windows", ", ");
 // What a screen reader says of an empty cell.
-inline const QString monthNoTime = QStringLiteral("no time");
+inline constexpr TrText monthNoTime = ORVANTA_TR("Windows", "no time");
 // A setting that cannot be read: %1 why.
-inline const QString monthUnreadable =
-    QStringLiteral("The month cannot be computed with these settings:\n%1");
-inline const QString monthPdfFilter = QStringLiteral("PDF files (*.pdf)");
-inline const QString monthPdfDialogCaption = QStringLiteral("Save the Month as PDF");
+inline constexpr TrText monthUnreadable =
+    ORVANTA_TR("Windows", "The month cannot be computed with these settings:\n%1");
+inline constexpr TrText monthPdfFilter = ORVANTA_TR("Windows", "PDF files (*.pdf)");
+inline constexpr TrText monthPdfDialogCaption = ORVANTA_TR("Windows", "Save the Month as PDF");
 // The file name offered: %1 the month, "2027-02".
 inline const QString monthPdfFileName = QStringLiteral("prayer-times-%1.pdf");
 
 // Location card.
-inline const QString locationCardCaption = QStringLiteral("Location Card");
-inline const QString isEuCaption = QStringLiteral("Is it in Europe?");
-inline const QString countryFlagHint = QStringLiteral("Country Flag");
+inline constexpr TrText locationCardCaption = ORVANTA_TR("Windows", "Location Card");
+inline constexpr TrText isEuCaption = ORVANTA_TR("Windows", "Is it in Europe?");
+inline constexpr TrText countryFlagHint = ORVANTA_TR("Windows", "Country Flag");
 
 // About box.
-inline const QString aboutCaption = QStringLiteral("About");
+inline constexpr TrText aboutCaption = ORVANTA_TR("Windows", "About");
 inline const QString productName = QStringLiteral("Orvanta");
-inline const QString versionDesignText = QStringLiteral("Version");
+inline constexpr TrText versionDesignText = ORVANTA_TR("Windows", "Version");
 inline const QString versionLabelPrefix = QStringLiteral(" V");
-inline const QString copyright = QStringLiteral("Copyright (C) 2026 The Orvanta developers");
-inline const QString comments = cityDataAttribution;
-inline const QStringList disclaimer{
-    QStringLiteral("This program is freeware."),
-    QStringLiteral("You may use and share it freely"),
-    QStringLiteral("for any non-commercial purpose."),
-    QStringLiteral("All rights reserved."),
-    QStringLiteral("----------------------------------------"),
-    QStringLiteral("The authors accept no responsibility"),
-    QStringLiteral("for any damage arising from its use"),
-    QStringLiteral("and give no warranty of any kind,"),
-    QStringLiteral("express or implied."),
-    QStringLiteral("You use this program"),
-    QStringLiteral("entirely at your own risk."),
+inline constexpr TrText copyright =
+    ORVANTA_TR("Windows", "Copyright (C) 2026 The Orvanta developers");
+inline constexpr const auto& comments = cityDataAttribution;
+inline constexpr std::array<TrText, 11> disclaimer{
+    ORVANTA_TR("Windows", "This program is freeware."),
+    ORVANTA_TR("Windows", "You may use and share it freely"),
+    ORVANTA_TR("Windows", "for any non-commercial purpose."),
+    ORVANTA_TR("Windows", "All rights reserved."),
+    ORVANTA_TR("Windows", "----------------------------------------"),
+    ORVANTA_TR("Windows", "The authors accept no responsibility"),
+    ORVANTA_TR("Windows", "for any damage arising from its use"),
+    ORVANTA_TR("Windows", "and give no warranty of any kind,"),
+    ORVANTA_TR("Windows", "express or implied."),
+    ORVANTA_TR("Windows", "You use this program"),
+    ORVANTA_TR("Windows", "entirely at your own risk."),
 };
-inline const QString okCaption = QStringLiteral("OK");
-inline const QString programIconName = QStringLiteral("Program icon");
-inline const QString logoName = QStringLiteral("Orvanta logo");
-inline const QString disclaimerName = QStringLiteral("Disclaimer");
+inline constexpr TrText okCaption = ORVANTA_TR("Windows", "OK");
+inline constexpr TrText programIconName = ORVANTA_TR("Windows", "Program icon");
+inline constexpr TrText logoName = ORVANTA_TR("Windows", "Orvanta logo");
+inline constexpr TrText disclaimerName = ORVANTA_TR("Windows", "Disclaimer");
 
 // Start-up and end.
-inline const QString unknownError = QStringLiteral("An unexpected error occurred.");
+inline constexpr TrText unknownError = ORVANTA_TR("Windows", "An unexpected error occurred.");
 // "Remember Settings" could not write: %1 the settings file.
-inline const QString settingsNotSaved = QStringLiteral(
+inline constexpr TrText settingsNotSaved = ORVANTA_TR(
+    "Windows",
     "The settings could not be saved in %1.\nCheck that the file can be written and is not "
     "damaged; the next start uses the values it can read there.");
 
 // More Settings' page "Start": start at login, in the tray.
-inline const QString startPageCaption = QStringLiteral("Start");
-inline const QString startAtLoginCaption = QStringLiteral("Start Orvanta at login, in the tray");
-inline const QString startAtLoginHint = QStringLiteral(
+inline constexpr TrText startPageCaption = ORVANTA_TR("Windows", "Start");
+inline constexpr TrText startAtLoginCaption =
+    ORVANTA_TR("Windows", "Start Orvanta at login, in the tray");
+inline constexpr TrText startAtLoginHint = ORVANTA_TR(
+    "Windows",
     "Writes an entry in your autostart folder that starts Orvanta in the tray, without the About "
     "box or the main window; unticked, the entry is removed.");
 // %1 the entry's path, %2 the reason.
-inline const QString autostartNotWritten =
-    QStringLiteral("The login entry %1 could not be written: %2");
-inline const QString autostartNotRemoved =
-    QStringLiteral("The login entry %1 could not be removed.");
-inline const QString folderNotMade = QStringLiteral("its folder could not be made");
+inline constexpr TrText autostartNotWritten =
+    ORVANTA_TR("Windows", "The login entry %1 could not be written: %2");
+inline constexpr TrText autostartNotRemoved =
+    ORVANTA_TR("Windows", "The login entry %1 could not be removed.");
+inline constexpr TrText folderNotMade = ORVANTA_TR("Windows", "its folder could not be made");
+
+// More Settings' page "Language": the language of every window, report and
+// message.
+inline constexpr TrText languagePageCaption = ORVANTA_TR("Windows", "Language");
+inline constexpr TrText languageCaption = ORVANTA_TR("Windows", "Language:");
+// The first item: the language the environment asks for.
+inline constexpr TrText languageSystem = ORVANTA_TR("Windows", "System");
+inline constexpr TrText languageHint =
+    ORVANTA_TR("Windows", "Applies at once to every window, the report, the tray and printed "
+                          "pages. Saved CSV and JSON files keep English names.");
 
 }  // namespace orvanta::ui_texts

@@ -99,7 +99,7 @@ TEST_F(CommandLineTest, HostileInputsGetTheirStatusAndAMessageNamingTheField) {
         // window's "DB Error", and the status of a message.
         {{"report", "--lat", "69.65", "--lon", "18.96", "--tz", "2", "--date", "2022-06-21"},
          exitMessage,
-         "orvanta: " + texts::reportDayWithoutTime + "\n"},
+         "orvanta: " + texts::reportDayWithoutTime() + "\n"},
         // A zone this computer does not know is a wrong value.
         {{"report", "--zone", "Mars/Olympus"},
          exitUsage,

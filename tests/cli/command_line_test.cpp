@@ -152,7 +152,7 @@ TEST_F(CommandLineTest, AMessageGoesToStandardErrorAfterWhatWasWritten) {
         run({"report", "--lat", "65", "--lon", "25.5", "--tz", "2", "--date", "2023-06-21"});
     EXPECT_EQ(night.status, exitMessage);
     EXPECT_EQ(night.lines().size(), 15);
-    EXPECT_EQ(night.err, "orvanta: " + texts::reportDayWithoutTime + "\n");
+    EXPECT_EQ(night.err, "orvanta: " + texts::reportDayWithoutTime() + "\n");
 
     const Result tooLong = run({"timetable", "100000", "--date", "9999-01-01"});
     EXPECT_EQ(tooLong.status, exitUsage);
@@ -169,7 +169,7 @@ TEST_F(CommandLineTest, AWholeTimetableWithDaysWithoutATimeEndsOnItsMessage) {
                           "2023-06-20"});
     EXPECT_EQ(r.status, exitMessage);
     EXPECT_EQ(r.lines().size(), 3 + 12);
-    EXPECT_EQ(r.err, texts::timetableDaysWithoutTime.arg("3", "20/06/2023", "22/06/2023") + "\n");
+    EXPECT_EQ(r.err, texts::timetableDaysWithoutTime().arg("3", "20/06/2023", "22/06/2023") + "\n");
 }
 
 TEST(IsCommandLine, WordsAndHelpRunItTheToolkitsOptionsOpenTheWindows) {

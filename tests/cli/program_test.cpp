@@ -33,8 +33,9 @@ Finished runProgram(const QStringList& arguments, const QString& workingDir = QS
     }
     // Neither a display nor a platform plugin: a window would abort here.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE",
-                             "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_NUMERIC", "LC_TIME"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM",
+          "LANG", "LC_ALL", "LC_NUMERIC", "LC_TIME", "LANGUAGE", "LC_MESSAGES"}) {
         environment.remove(QString::fromLatin1(name));
     }
     for (const QString& setting : localeSettings) {
@@ -291,6 +292,28 @@ TEST(Program, WritesTheMonthsPdfWithoutADisplay) {
     for (const char* title : {"March 2027", "June 2027", "Oslo, Norway", "Ramadan 1448",
                               "timezone-boundary-builder", "Time zone: 1, 2 (Europe/Oslo)"}) {
         EXPECT_TRUE(text.contains(QLatin1String(title))) << title;
+    }
+}
+
+// The language comes from the environment as for any program: LC_ALL over
+// LANG, LANGUAGE's list first, and a C locale stays English.
+TEST(Program, SpeaksTheEnvironmentsLanguage) {
+    const struct {
+        QStringList environment;
+        const char* titleStart;
+    } cases[] = {
+        {{"LANG=ar_SA.UTF-8"}, "مواقيت الصلاة"},
+        {{"LANG=fr_FR.UTF-8", "LC_ALL=tr_TR.UTF-8"}, "Namaz vakitleri"},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=de:ms:fr"}, "Waktu solat"},
+        {{"LANG=C.UTF-8", "LANGUAGE=fr"}, "Prayer times"},
+        {{"LANG=de_DE.UTF-8"}, "Prayer times"},
+    };
+    for (const auto& c : cases) {
+        const Finished f =
+            runProgram({"report", "--date", "2022-12-30", "--locale", "en_GB"}, {}, c.environment);
+        EXPECT_EQ(f.status, 0) << f.err.toStdString();
+        EXPECT_TRUE(f.out.startsWith(QString::fromUtf8(c.titleStart)))
+            << c.environment.join(' ').toStdString() << ": " << f.out.left(60).toStdString();
     }
 }
 

@@ -137,7 +137,7 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     ASSERT_EQ(f.messages.shown.size(), 1);
     // The kept text, then why the day has no such time.
     EXPECT_EQ(f.messages.shown[0],
-              dbError + "'' is not a valid time\n" + texts::reportDayWithoutTime);
+              dbError + "'' is not a valid time\n" + texts::reportDayWithoutTime());
 
     // Further north in June, where a timetable sums such days up, the day
     // report still gives its own message.
@@ -148,7 +148,7 @@ TEST(SingleDayReport, NoNauticalTwilightEndsTheReportAfterTheTimes) {
     ASSERT_EQ(north.main.memo.size(), 15);
     EXPECT_EQ(north.main.memo[14], "C.T.\t: \t");
     EXPECT_EQ(north.messages.shown,
-              QStringList{dbError + "'' is not a valid time\n" + texts::reportDayWithoutTime});
+              QStringList{dbError + "'' is not a valid time\n" + texts::reportDayWithoutTime()});
 }
 
 TEST(SingleDayReport, AValueOffTheEarthStopsWithItsOwnMessageAndAnEmptyMemo) {

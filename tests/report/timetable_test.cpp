@@ -126,8 +126,8 @@ TEST(Timetable, DaysWithoutNightKeepGoingWithoutStaleCellsAndOneMessage) {
     f.report.calculate();
 
     // No box for the title's day nor for any row: one after the table.
-    EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDaysWithoutTime.arg(
-                                    "3", "20/06/2022", "22/06/2022")});
+    EXPECT_EQ(f.messages.shown,
+              QStringList{texts::timetableDaysWithoutTime().arg("3", "20/06/2022", "22/06/2022")});
     ASSERT_EQ(f.main.memo.size(), 3 + 12);
     for (int i = 8; i < 11; ++i) {
         const QStringList cells = f.main.memo[i].split('\t');
@@ -185,10 +185,9 @@ TEST(Timetable, AYearAtSixtyFiveNorthEndsWithOneMessageCountingTheDaysWithoutTim
         const QStringList rows = f.main.memo.mid(8, 365);
         EXPECT_EQ(daysWithAnEmptyCell(rows), std::make_tuple(c.days, QString::fromLatin1(c.first),
                                                               QString::fromLatin1(c.last)));
-        EXPECT_EQ(f.messages.shown,
-                  QStringList{texts::timetableDaysWithoutTime.arg(
-                      QString::number(c.days), QString::fromLatin1(c.first),
-                      QString::fromLatin1(c.last))});
+        EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDaysWithoutTime().arg(
+                                        QString::number(c.days), QString::fromLatin1(c.first),
+                                        QString::fromLatin1(c.last))});
         // Midsummer lacks the twilights whatever the method; midwinter has every time.
         EXPECT_EQ(rows[171].split('\t')[1], "") << rows[171].toStdString();
         EXPECT_EQ(rows[0].split('\t').mid(1).indexOf(QString()), -1) << rows[0].toStdString();
@@ -208,7 +207,7 @@ TEST(Timetable, ADayWithoutSunriseShowsNoBoxOfItsOwn) {
     const QStringList cells = f.main.memo[8].split('\t');
     EXPECT_EQ(cells[4], "") << "no sunrise";
     EXPECT_EQ(cells[10].size(), 8) << "the night was computed";
-    EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDayWithoutTime.arg("03/01/2023")});
+    EXPECT_EQ(f.messages.shown, QStringList{texts::timetableDayWithoutTime().arg("03/01/2023")});
 }
 
 TEST(Timetable, AnUnreadableSettingStopsAtItsOneMessage) {

@@ -46,13 +46,20 @@ TEST(MethodItems, TheSevenFirstThenTheAuthoritiesEachMappedByItsOwnText) {
 // Each authority's tool tip names the parameters the engine computes with, so
 // that a row and its tool tip cannot part: the Fajr angle, the Isha angle or
 // minutes, a Maghrib angle, and each time the method moves, by its minutes.
+// The translations find an authority's item by the list the translation tools
+// read; it must name the engine's items, in its order, and nothing else.
+TEST(MethodItems, TheTranslatableNamesAreTheEnginesItems) {
+    ASSERT_EQ(texts::authorityMethodNames.size(), authorityMethods.size());
+    EXPECT_EQ(englishTexts(texts::authorityMethodNames), texts::authorityMethodItems);
+}
+
 TEST(MethodItems, EachAuthoritysToolTipNamesItsParameters) {
     const QStringList names{u"Fajr"_s, u"Sunrise"_s, u"Dhuhr"_s,
                             u"Asr"_s,  u"Maghrib"_s, u"Isha"_s};
     const auto number = [](double value) { return QString::number(value); };
     for (std::size_t i = 0; i < authorityMethods.size(); ++i) {
         const AuthorityMethod& m = authorityMethods[i];
-        const QString tip = texts::authorityMethodToolTips.value(qsizetype(i));
+        const QString tip = texts::authorityMethodToolTips[i].toString();
         SCOPED_TRACE(tip.toStdString());
         if (m.twilight == TwilightRule::Angles) {
             EXPECT_TRUE(tip.startsWith(u"Fajr "_s + number(m.params.fajrAngle) + u" degrees"_s));

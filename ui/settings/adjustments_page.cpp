@@ -1,6 +1,7 @@
 #include "ui/settings/adjustments_page.h"
 
 #include "settings/texts.h"
+#include "ui/retranslate.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -15,7 +16,8 @@ namespace orvanta {
 AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tsAdjustments"));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(texts::adjustmentsHint, this);
+    auto* hint = new QLabel(this);
+    retranslate(hint, [w = hint] { w->setText(texts::adjustmentsHint); });
     hint->setObjectName(QStringLiteral("lAdjustmentsHint"));
     hint->setWordWrap(true);
     layout->addWidget(hint);
@@ -23,10 +25,15 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(form);
     // The methods' own horizon is the sea's; this box takes the place's for
     // all of them, as the Morocco method always does.
-    cbElevationCorrection = new QCheckBox(texts::elevationCorrectionCaption, this);
+    cbElevationCorrection = new QCheckBox(this);
+    retranslate(cbElevationCorrection,
+                [w = cbElevationCorrection] { w->setText(texts::elevationCorrectionCaption); });
     cbElevationCorrection->setObjectName(QStringLiteral("cbElevationCorrection"));
-    cbElevationCorrection->setAccessibleName(texts::elevationCorrectionCaption);
-    cbElevationCorrection->setToolTip(texts::elevationCorrectionHint);
+    retranslate(cbElevationCorrection, [w = cbElevationCorrection] {
+        w->setAccessibleName(texts::elevationCorrectionCaption);
+    });
+    retranslate(cbElevationCorrection,
+                [w = cbElevationCorrection] { w->setToolTip(texts::elevationCorrectionHint); });
     layout->addWidget(cbElevationCorrection);
     connect(cbElevationCorrection, &QCheckBox::toggled, this, &AdjustmentsPage::changed);
     // Imsak is counted back from Fajr as adjusted above, so it sits with the
@@ -43,7 +50,7 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
         // "+2": a shift, not a time.
         box->setSuffix(QStringLiteral(" min"));
         box->setAccessibleName(name);
-        box->setToolTip(texts::adjustmentsHint);
+        retranslate(box, [w = box] { w->setToolTip(texts::adjustmentsHint); });
         auto* label = new QLabel(name + QLatin1Char(':'), this);
         label->setObjectName(QStringLiteral("lAdjust") + name);
         label->setBuddy(box);
@@ -51,17 +58,19 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
         connect(box, &QSpinBox::valueChanged, this, &AdjustmentsPage::changed);
         spinBoxes[i] = box;
     }
-    cbShowImsak = new QCheckBox(texts::showImsakCaption, this);
+    cbShowImsak = new QCheckBox(this);
+    retranslate(cbShowImsak, [w = cbShowImsak] { w->setText(texts::showImsakCaption); });
     cbShowImsak->setObjectName(QStringLiteral("cbShowImsak"));
-    cbShowImsak->setAccessibleName(texts::showImsakCaption);
-    cbShowImsak->setToolTip(texts::imsakHint);
+    retranslate(cbShowImsak, [w = cbShowImsak] { w->setAccessibleName(texts::showImsakCaption); });
+    retranslate(cbShowImsak, [w = cbShowImsak] { w->setToolTip(texts::imsakHint); });
     seImsakMinutes = new QSpinBox(this);
     seImsakMinutes->setObjectName(QStringLiteral("seImsakMinutes"));
     seImsakMinutes->setRange(minImsakMinutes, maxImsakMinutes);
     seImsakMinutes->setValue(imsakMinutesStart);
     seImsakMinutes->setSuffix(QStringLiteral(" min"));
-    seImsakMinutes->setAccessibleName(texts::imsakMinutesName);
-    seImsakMinutes->setToolTip(texts::imsakHint);
+    retranslate(seImsakMinutes,
+                [w = seImsakMinutes] { w->setAccessibleName(texts::imsakMinutesName); });
+    retranslate(seImsakMinutes, [w = seImsakMinutes] { w->setToolTip(texts::imsakHint); });
     imsakRow->addWidget(cbShowImsak);
     imsakRow->addWidget(seImsakMinutes);
     imsakRow->addStretch();

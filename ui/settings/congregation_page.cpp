@@ -1,5 +1,6 @@
 #include "ui/settings/congregation_page.h"
 
+#include "ui/retranslate.h"
 #include "ui/settings/settings_window_texts.h"
 
 #include <QButtonGroup>
@@ -28,10 +29,16 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tsCongregation"));
     auto* layout = new QVBoxLayout(this);
 
-    cbShowCongregation = new QCheckBox(ui_texts::showCongregationCaption, this);
+    cbShowCongregation = new QCheckBox(this);
+
+    retranslate(cbShowCongregation,
+                [w = cbShowCongregation] { w->setText(ui_texts::showCongregationCaption); });
     cbShowCongregation->setObjectName(QStringLiteral("cbShowCongregation"));
-    cbShowCongregation->setAccessibleName(ui_texts::showCongregationCaption);
-    cbShowCongregation->setToolTip(ui_texts::showCongregationHint);
+    retranslate(cbShowCongregation, [w = cbShowCongregation] {
+        w->setAccessibleName(ui_texts::showCongregationCaption);
+    });
+    retranslate(cbShowCongregation,
+                [w = cbShowCongregation] { w->setToolTip(ui_texts::showCongregationHint); });
     // As wide as its caption, so that a click beside it changes nothing.
     layout->addWidget(cbShowCongregation, 0, Qt::AlignLeft);
     connect(cbShowCongregation, &QCheckBox::toggled, this, &CongregationPage::changed);
@@ -39,9 +46,10 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout();
     layout->addLayout(grid);
     for (std::size_t row = 0; row < congregationRowCount; ++row) {
-        const QString& name = ui_texts::congregationRowNames[static_cast<qsizetype>(row)];
+        const TrText name = ui_texts::congregationRowNames[row];
         const int r = static_cast<int>(row);
-        auto* label = new QLabel(name, this);
+        auto* label = new QLabel(this);
+        retranslate(label, [label, name] { label->setText(name); });
         label->setObjectName(rowObjectName("lCongregation", row));
         grid->addWidget(label, r, 0);
 
@@ -49,21 +57,30 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
         auto* minutes = new QSpinBox(this);
         minutes->setObjectName(rowObjectName("seCongregation", row));
         minutes->setRange(0, maxCongregationMinutes);
-        minutes->setAccessibleName(ui_texts::congregationMinutesName.arg(name));
+        retranslate(minutes, [w = minutes, name] {
+            w->setAccessibleName(ui_texts::congregationMinutesName.arg(name));
+        });
         label->setBuddy(minutes);
-        auto* after = new QRadioButton(ui_texts::congregationAfterCaption, this);
+        auto* after = new QRadioButton(this);
+        retranslate(after, [after] { after->setText(ui_texts::congregationAfterCaption); });
         after->setObjectName(rowObjectName("rbAfterCall", row));
-        after->setAccessibleName(ui_texts::congregationAfterName.arg(name));
-        auto* at = new QRadioButton(ui_texts::congregationAtCaption, this);
+        retranslate(after, [w = after, name] {
+            w->setAccessibleName(ui_texts::congregationAfterName.arg(name));
+        });
+        auto* at = new QRadioButton(this);
+        retranslate(at, [at] { at->setText(ui_texts::congregationAtCaption); });
         at->setObjectName(rowObjectName("rbAtClock", row));
-        at->setAccessibleName(ui_texts::congregationAtName.arg(name));
+        retranslate(
+            at, [w = at, name] { w->setAccessibleName(ui_texts::congregationAtName.arg(name)); });
         auto* clock = new QTimeEdit(this);
         clock->setObjectName(rowObjectName("teCongregation", row));
         // A clock time as the timetable shows it, whatever the locale.
         clock->setDisplayFormat(QStringLiteral("HH:mm"));
-        clock->setAccessibleName(ui_texts::congregationClockName.arg(name));
+        retranslate(clock, [w = clock, name] {
+            w->setAccessibleName(ui_texts::congregationClockName.arg(name));
+        });
         for (QWidget* w : std::initializer_list<QWidget*>{after, minutes, at, clock}) {
-            w->setToolTip(ui_texts::congregationHint);
+            retranslate(w, [w = w] { w->setToolTip(ui_texts::congregationHint); });
         }
         // The spin box stands before its caption: "[20] minutes after the call".
         grid->addWidget(minutes, r, 1);
@@ -94,9 +111,10 @@ CongregationPage::CongregationPage(QWidget* parent) : QWidget(parent) {
     seRemind = new QSpinBox(this);
     seRemind->setObjectName(QStringLiteral("seCongregationRemind"));
     seRemind->setRange(0, maxCongregationReminder);
-    seRemind->setAccessibleName(ui_texts::congregationRemindCaption);
-    seRemind->setToolTip(ui_texts::congregationRemindHint);
-    form->addRow(ui_texts::congregationRemindCaption, seRemind);
+    retranslate(seRemind,
+                [w = seRemind] { w->setAccessibleName(ui_texts::congregationRemindCaption); });
+    retranslate(seRemind, [w = seRemind] { w->setToolTip(ui_texts::congregationRemindHint); });
+    addRow(form, ui_texts::congregationRemindCaption, seRemind);
     connect(seRemind, &QSpinBox::valueChanged, this, &CongregationPage::changed);
     layout->addStretch();
 

@@ -1,4 +1,6 @@
 #include "ui/settings/db_login_dialog.h"
+
+#include "ui/retranslate.h"
 #include "ui/settings/settings_window_texts.h"
 
 #include <QDialogButtonBox>
@@ -9,27 +11,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace orvanta {
 
 DbLoginDialog::DbLoginDialog(const QString& path, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("DbLogin"));
-    setWindowTitle(ui_texts::dbLoginCaption);
+    retranslate(this, [w = this] { w->setWindowTitle(ui_texts::dbLoginCaption); });
     setModal(true);
 
-    auto* why = new QLabel(ui_texts::dbLoginPrompt, this);
+    auto* why = new QLabel(this);
+
+    retranslate(why, [w = why] { w->setText(ui_texts::dbLoginPrompt); });
     why->setWordWrap(true);
 
     ePath = new QLineEdit(path, this);
     ePath->setObjectName(QStringLiteral("ePath"));
-    ePath->setAccessibleName(ui_texts::dbLoginFileName);
+    retranslate(ePath, [w = ePath] { w->setAccessibleName(ui_texts::dbLoginFileName); });
     ePath->setMinimumWidth(320);
-    auto* caption = new QLabel(ui_texts::dbLoginFileLabel, this);
+    auto* caption = new QLabel(this);
+    retranslate(caption, [w = caption] { w->setText(ui_texts::dbLoginFileLabel); });
     caption->setBuddy(ePath);
 
-    bBrowse = new QPushButton(ui_texts::dbLoginBrowse, this);
+    bBrowse = new QPushButton(this);
+
+    retranslate(bBrowse, [w = bBrowse] { w->setText(ui_texts::dbLoginBrowse); });
     bBrowse->setObjectName(QStringLiteral("bBrowse"));
-    bBrowse->setAccessibleName(ui_texts::dbLoginBrowseName);
+    retranslate(bBrowse, [w = bBrowse] { w->setAccessibleName(ui_texts::dbLoginBrowseName); });
     bBrowse->setAutoDefault(false);
     connect(bBrowse, &QPushButton::clicked, this, &DbLoginDialog::browse);
 

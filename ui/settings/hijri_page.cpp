@@ -1,14 +1,15 @@
 #include "ui/settings/hijri_page.h"
 
+#include "calendar/hijri_date.h"
+#include "ui/retranslate.h"
+#include "ui/settings/settings_window_texts.h"
+
 #include <QCheckBox>
 #include <QDate>
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <algorithm>
-
-#include "calendar/hijri_date.h"
-#include "ui/settings/settings_window_texts.h"
 
 namespace orvanta {
 namespace {
@@ -49,17 +50,23 @@ protected:
 HijriPage::HijriPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tsHijri"));
 
-    cbShowHijriDate = new QCheckBox(ui_texts::showHijriCaption, this);
+    cbShowHijriDate = new QCheckBox(this);
+
+    retranslate(cbShowHijriDate, [w = cbShowHijriDate] { w->setText(ui_texts::showHijriCaption); });
     cbShowHijriDate->setObjectName(QStringLiteral("cbShowHijriDate"));
-    cbShowHijriDate->setAccessibleName(ui_texts::showHijriCaption);
-    cbShowHijriDate->setToolTip(ui_texts::showHijriHint);
+    retranslate(cbShowHijriDate,
+                [w = cbShowHijriDate] { w->setAccessibleName(ui_texts::showHijriCaption); });
+    retranslate(cbShowHijriDate, [w = cbShowHijriDate] { w->setToolTip(ui_texts::showHijriHint); });
 
     seHijriCorrection = new SignedSpinBox(this);
     seHijriCorrection->setObjectName(QStringLiteral("seHijriCorrection"));
     seHijriCorrection->setRange(minHijriCorrection, maxHijriCorrection);
     seHijriCorrection->setValue(0);
-    seHijriCorrection->setAccessibleName(ui_texts::hijriCorrectionCaption);
-    seHijriCorrection->setToolTip(ui_texts::hijriCorrectionHint);
+    retranslate(seHijriCorrection, [w = seHijriCorrection] {
+        w->setAccessibleName(ui_texts::hijriCorrectionCaption);
+    });
+    retranslate(seHijriCorrection,
+                [w = seHijriCorrection] { w->setToolTip(ui_texts::hijriCorrectionHint); });
 
     lHijriToday = new QLabel(this);
     lHijriToday->setObjectName(QStringLiteral("lHijriToday"));
@@ -67,7 +74,9 @@ HijriPage::HijriPage(QWidget* parent) : QWidget(parent) {
 
     auto* layout = new QFormLayout(this);
     layout->addRow(cbShowHijriDate);
-    auto* correctionLabel = new QLabel(ui_texts::hijriCorrectionCaption, this);
+    auto* correctionLabel = new QLabel(this);
+    retranslate(correctionLabel,
+                [w = correctionLabel] { w->setText(ui_texts::hijriCorrectionCaption); });
     correctionLabel->setObjectName(QStringLiteral("seHijriCorrectionLabel"));
     correctionLabel->setBuddy(seHijriCorrection);
     layout->addRow(correctionLabel, seHijriCorrection);

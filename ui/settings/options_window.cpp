@@ -1,12 +1,13 @@
 #include "ui/settings/options_window.h"
 
+#include "ui/fonts.h"
+#include "ui/retranslate.h"
+#include "ui/screen_fit.h"
+#include "ui/settings/settings_window_texts.h"
+
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include "ui/fonts.h"
-#include "ui/screen_fit.h"
-#include "ui/settings/settings_window_texts.h"
 
 namespace orvanta {
 
@@ -14,21 +15,26 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("fOptions"));
-    setWindowTitle(ui_texts::optionsCaption);
-    setAccessibleName(ui_texts::optionsCaption);
+    retranslate(this, [this] {
+        setWindowTitle(ui_texts::optionsCaption);
+        setAccessibleName(ui_texts::optionsCaption);
+    });
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));
 
     pcOptions = new QTabWidget(this);
     pcOptions->setObjectName(QStringLiteral("pcOptions"));
-    pcOptions->setAccessibleName(ui_texts::optionsCaption);
+    retranslate(pcOptions, [w = pcOptions] { w->setAccessibleName(ui_texts::optionsCaption); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pcOptions);
 }
 
-void OptionsWindow::addPage(QWidget* page, const QString& caption) {
-    page->setAccessibleName(caption);
+void OptionsWindow::addPage(QWidget* page, const TrText& caption) {
     pcOptions->addTab(page, caption);
+    retranslate(page, [this, page, caption] {
+        page->setAccessibleName(caption);
+        pcOptions->setTabText(pcOptions->indexOf(page), caption);
+    });
 }
 
 }  // namespace orvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/tr_text.h"
+
 #include <QWidget>
 
 class QTabWidget;
@@ -17,7 +19,7 @@ public:
     explicit OptionsWindow(QWidget* parent);
 
     // Adds a page; its tab caption is also its accessible name.
-    void addPage(QWidget* page, const QString& caption);
+    void addPage(QWidget* page, const TrText& caption);
 
     QTabWidget* pcOptions;
 

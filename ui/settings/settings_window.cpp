@@ -6,12 +6,14 @@
 #include "settings/texts.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
+#include "ui/retranslate.h"
 #include "ui/screen_fit.h"
 #include "ui/settings/adjustments_page.h"
 #include "ui/settings/column_sizing.h"
 #include "ui/settings/combo_box.h"
 #include "ui/settings/congregation_page.h"
 #include "ui/settings/hijri_page.h"
+#include "ui/settings/language_page.h"
 #include "ui/settings/options_window.h"
 #include "ui/settings/settings_window_texts.h"
 #include "ui/settings/shape_button.h"
@@ -89,7 +91,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
       http_(httpClient),
       geoLocation_(geoLocation) {
     setObjectName(QStringLiteral("fPrayerSettings"));
-    setWindowTitle(ui_texts::prayerSettingsCaption);
+    retranslate(this, [w = this] { w->setWindowTitle(ui_texts::prayerSettingsCaption); });
     setFont(requestFont(QStringLiteral("Segoe UI"), 12));
     setFixedSize(437, windowHeight);
 
@@ -101,58 +103,64 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     const QFont segoe16 = requestFont(QStringLiteral("Segoe UI"), 16, true);
     // The start values go in in the user's number form, like every number the
     // program writes, so that a decimal-comma locale reads them back.
-    eDM =
-        numberEdit("eDM", 15, QStringLiteral("Dhuhr-Minutes:"), segoe16,
-                   QStringLiteral("Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
-                   localeNumberText(texts::parameterStart(CustomParameter::DhuhrMinutes)));
-    eMM = numberEdit("eMM", 44, QStringLiteral("Maghrib-Minutes:"),
-                     requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
-                     QStringLiteral("minutes after sunset for calculating Maghrib prayer time"),
-                     localeNumberText(texts::parameterStart(CustomParameter::MaghribMinutes)));
-    eIM = numberEdit("eIM", 73, QStringLiteral("Isha-Minutes:"),
-                     requestFont(QStringLiteral("Arial Unicode MS"), 16, true),
-                     QStringLiteral("minutes after Maghrib for calculating Isha prayer time"),
-                     localeNumberText(texts::parameterStart(CustomParameter::IshaMinutes)));
-    eFA = numberEdit("eFA", 102, QStringLiteral("Fajr-Angle:"), segoe16,
-                     QStringLiteral("angle for calculating Fajr prayer time"),
+    eDM = numberEdit("eDM", 15, ORVANTA_TR("SettingsWindow", "Dhuhr-Minutes:"), segoe16,
+                     ORVANTA_TR("SettingsWindow",
+                                "Minutes after mid-way (Zwal) for calculating Dhuhr prayer time"),
+                     localeNumberText(texts::parameterStart(CustomParameter::DhuhrMinutes)));
+    eMM = numberEdit(
+        "eMM", 44, ORVANTA_TR("SettingsWindow", "Maghrib-Minutes:"),
+        requestFont(QStringLiteral("Arial Unicode MS"), 14, true),
+        ORVANTA_TR("SettingsWindow", "minutes after sunset for calculating Maghrib prayer time"),
+        localeNumberText(texts::parameterStart(CustomParameter::MaghribMinutes)));
+    eIM = numberEdit(
+        "eIM", 73, ORVANTA_TR("SettingsWindow", "Isha-Minutes:"),
+        requestFont(QStringLiteral("Arial Unicode MS"), 16, true),
+        ORVANTA_TR("SettingsWindow", "minutes after Maghrib for calculating Isha prayer time"),
+        localeNumberText(texts::parameterStart(CustomParameter::IshaMinutes)));
+    eFA = numberEdit("eFA", 102, ORVANTA_TR("SettingsWindow", "Fajr-Angle:"), segoe16,
+                     ORVANTA_TR("SettingsWindow", "angle for calculating Fajr prayer time"),
                      localeNumberText(texts::parameterStart(CustomParameter::FajrAngle)));
-    eMA = numberEdit("eMA", 131, QStringLiteral("Maghrib-Angle:"), segoe16,
-                     QStringLiteral("angle for calculating Maghrib prayer time"),
+    eMA = numberEdit("eMA", 131, ORVANTA_TR("SettingsWindow", "Maghrib-Angle:"), segoe16,
+                     ORVANTA_TR("SettingsWindow", "angle for calculating Maghrib prayer time"),
                      localeNumberText(texts::parameterStart(CustomParameter::MaghribAngle)));
-    eIA = numberEdit("eIA", 160, QStringLiteral("Isha-Angle:"), segoe16,
-                     QStringLiteral("angle for calculating Isha prayer time"),
+    eIA = numberEdit("eIA", 160, ORVANTA_TR("SettingsWindow", "Isha-Angle:"), segoe16,
+                     ORVANTA_TR("SettingsWindow", "angle for calculating Isha prayer time"),
                      localeNumberText(texts::parameterStart(CustomParameter::IshaAngle)));
-    eTimeZone = numberEdit("eTimeZone", 189, QStringLiteral("Time-Zone:"), segoe16,
-                           QStringLiteral("Timezone"), localeNumberText(texts::timeZoneStart));
-    eElevation = numberEdit("eElevation", elevationRowTop, texts::elevationField + u':', segoe16,
+    eTimeZone = numberEdit("eTimeZone", 189, ORVANTA_TR("SettingsWindow", "Time-Zone:"), segoe16,
+                           ORVANTA_TR("SettingsWindow", "Timezone"),
+                           localeNumberText(texts::timeZoneStart));
+    eElevation = numberEdit("eElevation", elevationRowTop, ui_texts::elevationLabel, segoe16,
                             ui_texts::elevationHint, localeNumberText(texts::elevationStart));
 
     cbCalcMethod = combo("cbCalcMethod", {185, 15, 225, rowHeight}, ui_texts::calcMethodHint,
                          ui_texts::calcMethodName);
-    cbCalcMethod->addItems(ui_texts::calcMethodItems);
+    setItems(cbCalcMethod, ui_texts::calcMethodItems);
     cbCalcMethod->setCurrentIndex(ui_texts::calcMethodDefault);
     // The authorities' items after the seven, each with its parameters.
-    for (qsizetype i = 0; i < texts::authorityMethodToolTips.size(); ++i) {
-        cbCalcMethod->setItemData(static_cast<int>(texts::tableMethodItems.size() + i),
-                                  texts::authorityMethodToolTips[i], Qt::ToolTipRole);
+    for (std::size_t i = 0; i < texts::authorityMethodToolTips.size(); ++i) {
+        cbCalcMethod->setItemData(static_cast<int>(texts::tableMethodItems.size()) +
+                                      static_cast<int>(i),
+                                  texts::authorityMethodToolTips[i].toString(), Qt::ToolTipRole);
     }
     cbAsrJuristicMethod = combo("cbAsrJuristicMethod", {185, 44, 225, rowHeight},
                                 ui_texts::asrJuristicHint, ui_texts::asrJuristicName);
-    cbAsrJuristicMethod->addItems(ui_texts::asrJuristicItems);
+    setItems(cbAsrJuristicMethod, ui_texts::asrJuristicItems);
     cbAsrJuristicMethod->setCurrentIndex(0);
     cbHighLatsMethod = combo("cbHighLatsMethod", {185, 73, 225, rowHeight}, ui_texts::highLatHint,
                              ui_texts::highLatName);
-    cbHighLatsMethod->addItems(ui_texts::highLatItems);
+    setItems(cbHighLatsMethod, ui_texts::highLatItems);
     cbHighLatsMethod->setCurrentIndex(0);
 
-    const auto placeEdit = [this](const char* name, QRect place, const QString& hint,
+    const auto placeEdit = [this](const char* name, QRect place, const TrText& hint,
                                   const QString& text) {
         auto* edit = new QLineEdit(text, GroupBox1);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setGeometry(place);
-        edit->setPlaceholderText(hint);
-        edit->setToolTip(hint);
-        edit->setAccessibleName(hint);
+        retranslate(edit, [edit, hint] {
+            edit->setPlaceholderText(hint);
+            edit->setToolTip(hint);
+            edit->setAccessibleName(hint);
+        });
         return edit;
     };
     eLatitude = placeEdit("eLatitude", {185, 102, 100, rowHeight}, ui_texts::latitudeHint,
@@ -169,12 +177,15 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     ceCity->addItem(ui_texts::cityDefault);
     ceCity->setEditText(ui_texts::cityDefault);
 
-    const auto button = [this](const char* name, QRect place, const QString& caption,
-                               const QString& hint) {
-        auto* b = new QPushButton(caption, GroupBox1);
+    const auto button = [this](const char* name, QRect place, const TrText& caption,
+                               const TrText& hint) {
+        auto* b = new QPushButton(GroupBox1);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(place);
-        b->setToolTip(hint);
+        retranslate(b, [b, caption, hint] {
+            b->setText(caption);
+            b->setToolTip(hint);
+        });
         b->setAutoDefault(false);
         return b;
     };
@@ -187,14 +198,15 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     cbRoundTZ->setChecked(true);
     cbRememberSettings =
         checkBox("cbRememberSettings", {185, 218, 225, 17}, ui_texts::rememberCaption);
-    cbRememberSettings->setToolTip(ui_texts::rememberHint);
+    retranslate(cbRememberSettings,
+                [w = cbRememberSettings] { w->setToolTip(ui_texts::rememberHint); });
     cbSummerTime = checkBox("cbSummerTime", {5, zoneRowTop + 3, 174, 17},
                             ui_texts::summerTimeCaption);
-    cbSummerTime->setToolTip(ui_texts::summerTimeHint);
+    retranslate(cbSummerTime, [w = cbSummerTime] { w->setToolTip(ui_texts::summerTimeHint); });
 
     cbShowInTray = checkBox("cbShowInTray", {5, trayRowTop, 174, checkBoxHeight},
                             ui_texts::showInTrayCaption);
-    cbShowInTray->setToolTip(ui_texts::showInTrayHint);
+    retranslate(cbShowInTray, [w = cbShowInTray] { w->setToolTip(ui_texts::showInTrayHint); });
 
     options_ = new OptionsWindow(this);
     adjustments_ = new AdjustmentsPage(options_);
@@ -203,6 +215,8 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     options_->addPage(hijriPage_, ui_texts::hijriPageCaption);
     congregationPage_ = new CongregationPage(options_);
     options_->addPage(congregationPage_, ui_texts::congregationPageCaption);
+    languagePage_ = new LanguagePage(options_);
+    options_->addPage(languagePage_, ui_texts::languagePageCaption);
     bMoreSettings = button("bMoreSettings", {185, trayRowTop - 3, 225, rowHeight},
                            ui_texts::moreSettingsCaption, ui_texts::moreSettingsHint);
 
@@ -238,7 +252,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     ccManCalc = new ShapeButton(Qt::yellow, Qt::red, 3, GroupBox1);
     ccManCalc->setObjectName(QStringLiteral("ccManCalc"));
     ccManCalc->setGeometry(290, 102, 16, rowHeight);
-    ccManCalc->setAccessibleName(ui_texts::manCalcName);
+    retranslate(ccManCalc, [w = ccManCalc] { w->setAccessibleName(ui_texts::manCalcName); });
 
     Shape1 = new ShapeButton(QColor(), Qt::black, 1, GroupBox1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -248,7 +262,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     cbCC = new ShapeButton(Qt::red, Qt::yellow, 3, GroupBox1);
     cbCC->setObjectName(QStringLiteral("cbCC"));
     cbCC->setGeometry(290, 189, 16, rowHeight);
-    cbCC->setAccessibleName(ui_texts::locationCardHint);
+    retranslate(cbCC, [w = cbCC] { w->setAccessibleName(ui_texts::locationCardHint); });
     cbCC->raise();
 
     sgCity = new QTableWidget(1, static_cast<int>(std::size(gridDesignWidths)), GroupBox2);
@@ -262,7 +276,7 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
     sgCity->setSelectionMode(QAbstractItemView::SingleSelection);
     sgCity->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgCity->setFocusPolicy(Qt::ClickFocus);
-    sgCity->setAccessibleName(ui_texts::cityGridName);
+    retranslate(sgCity, [w = sgCity] { w->setAccessibleName(ui_texts::cityGridName); });
     for (int c = 0; c < sgCity->columnCount(); ++c) {
         sgCity->setColumnWidth(c, gridDesignWidths[c]);
     }
@@ -283,9 +297,9 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
 
     // Creation order: the location card switch waits hidden for a detected
     // place, then both shapes get their hints.
-    cbCC->setToolTip(ui_texts::locationCardHint);
+    retranslate(cbCC, [w = cbCC] { w->setToolTip(ui_texts::locationCardHint); });
     cbCC->hide();
-    ccManCalc->setToolTip(ui_texts::manCalcHint);
+    retranslate(ccManCalc, [w = ccManCalc] { w->setToolTip(ui_texts::manCalcHint); });
 
     // Wired only now, so that building the controls with their defaults
     // leaves the parameters at the engine's start values until the user
@@ -348,18 +362,21 @@ SettingsWindow::~SettingsWindow() {
     for (QObject* child : children) child->disconnect(this);
 }
 
-QLineEdit* SettingsWindow::numberEdit(const char* name, int top, const QString& label,
-                                        const QFont& labelFont, const QString& hint,
-                                        const QString& text) {
+QLineEdit* SettingsWindow::numberEdit(const char* name, int top, const TrText& label,
+                                      const QFont& labelFont, const TrText& hint,
+                                      const QString& text) {
     auto* edit = new QLineEdit(text, GroupBox1);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(editLeft, top, 41, rowHeight);
     edit->setPlaceholderText(text);
-    edit->setToolTip(hint);
-    edit->setAccessibleName(nameFromLabel(label));
     acceptTypedNumbersOnly(edit);
 
-    auto* caption = new QLabel(label, GroupBox1);
+    auto* caption = new QLabel(GroupBox1);
+    retranslate(edit, [edit, caption, label, hint] {
+        edit->setToolTip(hint);
+        edit->setAccessibleName(nameFromLabel(label));
+        caption->setText(label);
+    });
     caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     caption->setFont(labelFont);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -368,8 +385,12 @@ QLineEdit* SettingsWindow::numberEdit(const char* name, int top, const QString& 
     return edit;
 }
 
-QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const QString& caption) {
-    auto* box = new QCheckBox(caption, GroupBox1);
+QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const TrText& caption) {
+    auto* box = new QCheckBox(GroupBox1);
+    retranslate(box, [box, caption] {
+        box->setText(caption);
+        box->setAccessibleName(caption);
+    });
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(requestFont(QStringLiteral("Segoe UI"), 16, true));
     // The designed height is the Windows font's; a font with a taller line
@@ -379,12 +400,11 @@ QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const QString
     place.translate(0, -(height - place.height()) / 2);
     place.setHeight(height);
     box->setGeometry(place);
-    box->setAccessibleName(caption);
     return box;
 }
 
-QComboBox* SettingsWindow::combo(const char* name, QRect place, const QString& hint,
-                                   const QString& purpose) {
+QComboBox* SettingsWindow::combo(const char* name, QRect place, const TrText& hint,
+                                 const TrText& purpose) {
     auto* box = new ComboBox(GroupBox1);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
@@ -392,16 +412,32 @@ QComboBox* SettingsWindow::combo(const char* name, QRect place, const QString& h
     // entry the user chose from the list.
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setGeometry(place);
-    box->setToolTip(hint);
-    box->setAccessibleName(purpose);
     // Qt on Linux names a combo box by its current text and leaves its
     // purpose to the label it is labelled by. The window shows no such
     // labels, so an unshown one names the combo box for screen readers.
-    auto* label = new QLabel(purpose, GroupBox1);
+    auto* label = new QLabel(GroupBox1);
+    retranslate(box, [box, label, hint, purpose] {
+        box->setToolTip(hint);
+        box->setAccessibleName(purpose);
+        label->setText(purpose);
+    });
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     label->setBuddy(box);
     label->hide();
     return box;
+}
+
+void SettingsWindow::setItems(QComboBox* box, const QStringList& englishItems) {
+    // The English item rides along as the item's data: the settings are read
+    // and remembered by it in every language.
+    for (const QString& item : englishItems) {
+        box->addItem(item, item);
+    }
+    retranslate(box, [box] {
+        for (int i = 0; i < box->count(); ++i) {
+            box->setItemText(i, texts::itemText(box->itemData(i).toString()));
+        }
+    });
 }
 
 void SettingsWindow::FormShow() { setupCityGrid(); }

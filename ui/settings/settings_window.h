@@ -1,5 +1,13 @@
 #pragma once
 
+#include "calendar/zone_offset.h"
+#include "geolocation/geo_detection.h"
+#include "geolocation/geo_location.h"
+#include "geolocation/geo_view.h"
+#include "i18n/tr_text.h"
+#include "places/city_database.h"
+#include "settings/settings_form.h"
+
 #include <QDate>
 #include <QWidget>
 #include <chrono>
@@ -7,13 +15,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "geolocation/geo_detection.h"
-#include "geolocation/geo_location.h"
-#include "geolocation/geo_view.h"
-#include "places/city_database.h"
-#include "settings/settings_form.h"
-#include "calendar/zone_offset.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,7 @@ class OptionsWindow;
 class AdjustmentsPage;
 class CongregationPage;
 class HijriPage;
+class LanguagePage;
 class ShapeButton;
 
 // The settings window: the holder of every calculation parameter and of the
@@ -93,6 +95,8 @@ public:
     void setImsakMinutes(int minutes) override;
     CongregationSettings congregation() const override;
     void setCongregation(const CongregationSettings& settings) override;
+    DisplaySettings display() const override;
+    void setDisplay(const DisplaySettings& display) override;
     bool showHijriDate() const override;
     int hijriCorrection() const override;
     void setShowHijriDate(bool on) override;
@@ -133,6 +137,7 @@ public:
     AdjustmentsPage& adjustmentsPage() { return *adjustments_; }
     // Its page "Hijri Date".
     HijriPage& hijriPage() { return *hijriPage_; }
+    LanguagePage& languagePage() { return *languagePage_; }
     CongregationPage& congregationPage() { return *congregationPage_; }
 
     QGroupBox* GroupBox1;
@@ -198,10 +203,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLineEdit* numberEdit(const char* name, int top, const QString& label, const QFont& labelFont,
-                          const QString& hint, const QString& text);
-    QComboBox* combo(const char* name, QRect place, const QString& hint, const QString& purpose);
-    QCheckBox* checkBox(const char* name, QRect place, const QString& caption);
+    QLineEdit* numberEdit(const char* name, int top, const TrText& label, const QFont& labelFont,
+                          const TrText& hint, const QString& text);
+    QComboBox* combo(const char* name, QRect place, const TrText& hint, const TrText& purpose);
+    QCheckBox* checkBox(const char* name, QRect place, const TrText& caption);
+    // Fills a list of English items, each shown in the user's language.
+    static void setItems(QComboBox* box, const QStringList& englishItems);
     void showZoneOffset();
     void showZoneHint();
     void applyParameters();
@@ -227,6 +234,7 @@ private:
     OptionsWindow* options_ = nullptr;
     AdjustmentsPage* adjustments_ = nullptr;
     HijriPage* hijriPage_ = nullptr;
+    LanguagePage* languagePage_ = nullptr;
     CongregationPage* congregationPage_ = nullptr;
 
     QString dbPath_;

@@ -1,5 +1,6 @@
 #include "geolocation/geo_config.h"
 #include "geolocation/http_client.h"
+#include "ui/retranslate.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/settings_window_texts.h"
 #include "ui/settings/shape_button.h"
@@ -66,18 +67,19 @@ QProgressDialog* SettingsWindow::detectionProgress() {
     }
     auto* progress = new QProgressDialog(this);
     progress->setObjectName(QStringLiteral("detectionProgress"));
-    progress->setWindowTitle(ui_texts::detectCaption);
-    progress->setAccessibleName(ui_texts::detectingName);
-    progress->setLabelText(ui_texts::detectingLabel);
+    retranslate(progress, [w = progress] { w->setWindowTitle(ui_texts::detectCaption); });
+    retranslate(progress, [w = progress] { w->setAccessibleName(ui_texts::detectingName); });
+    retranslate(progress, [w = progress] { w->setLabelText(ui_texts::detectingLabel); });
     auto* bar = new QProgressBar(progress);
-    bar->setAccessibleName(ui_texts::detectingName);
+    retranslate(bar, [w = bar] { w->setAccessibleName(ui_texts::detectingName); });
     progress->setBar(bar);
     // The dialog's own button: a replacement would leave the first one's
     // Escape shortcut behind, and two of them cancel each other out.
-    progress->setCancelButtonText(ui_texts::cancelCaption);
+    retranslate(progress, [w = progress] { w->setCancelButtonText(ui_texts::cancelCaption); });
     if (auto* cancelButton = progress->findChild<QPushButton*>()) {
         cancelButton->setObjectName(QStringLiteral("detectionCancel"));
-        cancelButton->setAccessibleName(ui_texts::cancelCaption);
+        retranslate(cancelButton,
+                    [w = cancelButton] { w->setAccessibleName(ui_texts::cancelCaption); });
     }
     // How long the service takes is unknown: a busy bar, no percentage.
     progress->setRange(0, 0);

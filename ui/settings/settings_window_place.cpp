@@ -73,7 +73,7 @@ std::array<int, 5> fittedColumnWidths(const QTableWidget* grid) {
         }
         return std::max(narrowest, static_cast<int>(std::ceil(widest)) + cellExtra);
     };
-    const QStringList& headers = ui_texts::cityGridHeaders;
+    const QStringList headers = translatedTexts(ui_texts::cityGridHeaders);
     const QLocale locale;
     const int code = widthFor({headers.value(0), QStringLiteral("WW")});
     const int coordinate = widthFor({headers.value(3), headers.value(4),
@@ -336,7 +336,7 @@ void SettingsWindow::setupCityGrid() {
             }
         }
         if (sgCity->rowCount() > 0) {
-            setCityGridCell(0, c, ui_texts::cityGridHeaders.value(c));
+            setCityGridCell(0, c, translatedTexts(ui_texts::cityGridHeaders).value(c));
         }
         sgCity->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     }

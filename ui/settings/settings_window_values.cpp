@@ -2,6 +2,7 @@
 #include "ui/settings/adjustments_page.h"
 #include "ui/settings/congregation_page.h"
 #include "ui/settings/hijri_page.h"
+#include "ui/settings/language_page.h"
 #include "ui/settings/options_window.h"
 #include "ui/settings/settings_window.h"
 #include "ui/window_front.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString selectedItem(const QComboBox* combo) {
     const int i = combo->currentIndex();
-    return i < 0 ? QString() : combo->itemText(i);
+    return i < 0 ? QString() : combo->itemData(i).toString();
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ bool SettingsWindow::selectItem(Choice choice, const QString& item) {
     QComboBox* box = choice == Choice::CalcMethod    ? cbCalcMethod
                      : choice == Choice::AsrJuristic ? cbAsrJuristicMethod
                                                      : cbHighLatsMethod;
-    const int index = box->findText(item, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int index =
+        box->findData(item, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (index < 0) {
         return false;
     }
@@ -113,6 +115,13 @@ void SettingsWindow::setShowImsak(bool on) {
 void SettingsWindow::setImsakMinutes(int minutes) {
     adjustments_->setImsakMinutes(minutes);
 }
+DisplaySettings SettingsWindow::display() const {
+    return languagePage_->display();
+}
+void SettingsWindow::setDisplay(const DisplaySettings& display) {
+    languagePage_->setDisplay(display);
+}
+
 CongregationSettings SettingsWindow::congregation() const {
     return congregationPage_->values();
 }

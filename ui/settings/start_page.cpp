@@ -2,6 +2,7 @@
 
 #include "settings/messages.h"
 #include "ui/autostart.h"
+#include "ui/retranslate.h"
 #include "ui/ui_texts.h"
 
 #include <QCheckBox>
@@ -13,11 +14,16 @@ namespace orvanta {
 
 StartPage::StartPage(Messages& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
     setObjectName(QStringLiteral("startPage"));
-    cbStartAtLogin = new QCheckBox(ui_texts::startAtLoginCaption, this);
+    cbStartAtLogin = new QCheckBox(this);
+    retranslate(cbStartAtLogin,
+                [w = cbStartAtLogin] { w->setText(ui_texts::startAtLoginCaption); });
     cbStartAtLogin->setObjectName(QStringLiteral("cbStartAtLogin"));
-    cbStartAtLogin->setAccessibleName(ui_texts::startAtLoginCaption);
-    cbStartAtLogin->setAccessibleDescription(ui_texts::startAtLoginHint);
-    cbStartAtLogin->setWhatsThis(ui_texts::startAtLoginHint);
+    retranslate(cbStartAtLogin,
+                [w = cbStartAtLogin] { w->setAccessibleName(ui_texts::startAtLoginCaption); });
+    retranslate(cbStartAtLogin,
+                [w = cbStartAtLogin] { w->setAccessibleDescription(ui_texts::startAtLoginHint); });
+    retranslate(cbStartAtLogin,
+                [w = cbStartAtLogin] { w->setWhatsThis(ui_texts::startAtLoginHint); });
     cbStartAtLogin->setChecked(autostartOn());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(cbStartAtLogin);

@@ -36,7 +36,7 @@ void DesktopNotifier::notify(const QString& summary, const QString& body) {
         // expire_timeout (-1: as the service likes).
         QStringList actions;
         if (offerStop_ && offerStop_()) {
-            actions << stopActionKey << ui_texts::notificationStopAction;
+            actions << stopActionKey << ui_texts::notificationStopAction.toString();
             if (!listening_) {
                 listening_ = bus.connect(QStringLiteral("org.freedesktop.Notifications"),
                                          QStringLiteral("/org/freedesktop/Notifications"),

@@ -1,6 +1,7 @@
 #include "ui/tray/prayer_tray.h"
 
 #include "report/day_values.h"
+#include "ui/retranslate.h"
 #include "ui/tray/desktop_notifier.h"
 #include "ui/tray/prayer_sound.h"
 #include "ui/tray/tray_texts.h"
@@ -70,6 +71,22 @@ PrayerTray::PrayerTray(const SettingsView& settings, QWidget& mainWindow, QObjec
     // closing the main window.
     quitAction_ = menu_->addAction(ui_texts::trayQuitCaption, qApp, &QCoreApplication::quit,
                                    Qt::QueuedConnection);
+    // The menu's items in the language of the moment; the times' items are
+    // written afresh at each tick.
+    retranslate(this, [this, first = true]() mutable {
+        menu_->setAccessibleName(ui_texts::trayMenuName);
+        todayAction_->setText(ui_texts::todayCaption);
+        showAction_->setText(ui_texts::trayShowCaption);
+        settingsAction_->setText(ui_texts::traySettingsCaption);
+        monthAction_->setText(ui_texts::trayMonthCaption);
+        notificationsAction_->setText(ui_texts::trayNotificationsCaption);
+        stopAction_->setText(ui_texts::trayStopCaption);
+        quitAction_->setText(ui_texts::trayQuitCaption);
+        if (!first) {
+            tick();
+        }
+        first = false;
+    });
 }
 
 PrayerTray::~PrayerTray() {

@@ -1,6 +1,7 @@
 #include "ui/tray/sound_page.h"
 
 #include "report/day_values.h"
+#include "ui/retranslate.h"
 #include "ui/tray/prayer_sound.h"
 #include "ui/tray/tray_texts.h"
 
@@ -45,12 +46,13 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
     setObjectName(QStringLiteral("tsSound"));
     auto* layout = new QVBoxLayout(this);
 
-    lTrayOff = named(new QLabel(ui_texts::soundTrayOffNote), "lSoundTrayOff",
+    lTrayOff = named(withText(new QLabel, ui_texts::soundTrayOffNote), "lSoundTrayOff",
                      ui_texts::soundTrayOffNote);
     lTrayOff->setWordWrap(true);
     layout->addWidget(lTrayOff);
 
-    cbSound = named(new QCheckBox(ui_texts::soundOnCaption), "cbSound", ui_texts::soundOnCaption);
+    cbSound = named(withText(new QCheckBox, ui_texts::soundOnCaption), "cbSound",
+                    ui_texts::soundOnCaption);
     layout->addWidget(cbSound);
 
     auto* form = new QFormLayout;
@@ -62,7 +64,7 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
         prayers->addWidget(cbPrayers[i]);
     }
     prayers->addStretch();
-    form->addRow(ui_texts::soundPrayersCaption, prayers);
+    addRow(form, ui_texts::soundPrayersCaption, prayers);
 
     struct FileRow {
         const char* edit;
@@ -70,13 +72,14 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
         const char* chime;
         const char* preview;
     };
-    const auto fileRow = [&](const QString& label, FileRow names, QLineEdit*& e, QPushButton*& c,
+    const auto fileRow = [&](const TrText& label, FileRow names, QLineEdit*& e, QPushButton*& c,
                              QPushButton*& u, QPushButton*& p) {
         e = named(new QLineEdit, names.edit, caption(label));
         e->setReadOnly(true);
-        e->setPlaceholderText(ui_texts::soundChimeCaption);
-        const auto button = [&](const QString& text, const char* name) {
-            return named(new QPushButton(text), name, caption(label) + QLatin1Char(' ') + text);
+        retranslate(e, [w = e] { w->setPlaceholderText(ui_texts::soundChimeCaption); });
+        const auto button = [&](const TrText& text, const char* name) {
+            return named(withText(new QPushButton, text), name,
+                         caption(label) + QLatin1Char(' ') + text);
         };
         c = button(ui_texts::soundChooseCaption, names.choose);
         u = button(ui_texts::soundUseChimeCaption, names.chime);
@@ -86,7 +89,7 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
         row->addWidget(c);
         row->addWidget(u);
         row->addWidget(p);
-        form->addRow(label, row);
+        addRow(form, label, row);
     };
     fileRow(ui_texts::soundFajrFileCaption,
             {"eSoundFajrFile", "bSoundChooseFajr", "bSoundChimeFajr", "bSoundPreviewFajr"},
@@ -98,24 +101,24 @@ SoundPage::SoundPage(PrayerSound& player, QWidget* parent) : QWidget(parent), pl
     tbVolume = named(new QSlider(Qt::Horizontal), "tbSoundVolume",
                      caption(ui_texts::soundVolumeCaption));
     tbVolume->setRange(0, SoundSettings::maxVolume);
-    form->addRow(ui_texts::soundVolumeCaption, tbVolume);
+    addRow(form, ui_texts::soundVolumeCaption, tbVolume);
 
     seRemind = named(new QSpinBox, "seSoundRemind", caption(ui_texts::soundRemindCaption));
     seRemind->setRange(0, SoundSettings::maxRemindMinutes);
-    form->addRow(ui_texts::soundRemindCaption, seRemind);
-    cbReminderTone = named(new QCheckBox(ui_texts::soundReminderToneCaption), "cbSoundReminderTone",
-                           ui_texts::soundReminderToneCaption);
+    addRow(form, ui_texts::soundRemindCaption, seRemind);
+    cbReminderTone = named(withText(new QCheckBox, ui_texts::soundReminderToneCaption),
+                           "cbSoundReminderTone", ui_texts::soundReminderToneCaption);
     form->addRow(QString(), cbReminderTone);
     seSunrise = named(new QSpinBox, "seSoundSunrise", caption(ui_texts::soundSunriseCaption));
     seSunrise->setRange(0, SoundSettings::maxRemindMinutes);
-    form->addRow(ui_texts::soundSunriseCaption, seSunrise);
+    addRow(form, ui_texts::soundSunriseCaption, seSunrise);
     seSuhur = named(new QSpinBox, "seSoundSuhur", caption(ui_texts::soundSuhurCaption));
     seSuhur->setRange(0, SoundSettings::maxRemindMinutes);
-    form->addRow(ui_texts::soundSuhurCaption, seSuhur);
+    addRow(form, ui_texts::soundSuhurCaption, seSuhur);
     seIftar = named(new QSpinBox, "seSoundIftar", caption(ui_texts::soundIftarCaption));
     seIftar->setRange(0, SoundSettings::maxRemindMinutes);
-    form->addRow(ui_texts::soundIftarCaption, seIftar);
-    cbJumuah = named(new QCheckBox(ui_texts::soundJumuahCaption), "cbSoundJumuah",
+    addRow(form, ui_texts::soundIftarCaption, seIftar);
+    cbJumuah = named(withText(new QCheckBox, ui_texts::soundJumuahCaption), "cbSoundJumuah",
                      ui_texts::soundJumuahCaption);
     layout->addWidget(cbJumuah);
 

@@ -3,6 +3,7 @@
 #include "alerts/alert_texts.h"
 #include "report/report_texts.h"
 #include "ui/fonts.h"
+#include "ui/retranslate.h"
 #include "ui/screen_fit.h"
 #include "ui/tray/tray_texts.h"
 #include "ui/window_front.h"
@@ -20,12 +21,17 @@
 namespace orvanta {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& role) {
+QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     // Place names come from the user and the city database: never markup.
     label->setTextFormat(Qt::PlainText);
-    label->setAccessibleDescription(role);
+    return label;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const TrText& role) {
+    QLabel* label = makeLabel(parent, name);
+    retranslate(label, [label, role] { label->setAccessibleDescription(role); });
     return label;
 }
 
@@ -48,8 +54,8 @@ TodayWindow::TodayWindow(const SettingsView& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), schedule_(settings),
       clock_([] { return QDateTime::currentDateTimeUtc(); }) {
     setObjectName(QStringLiteral("fToday"));
-    setWindowTitle(ui_texts::todayCaption);
-    setAccessibleName(ui_texts::todayCaption);
+    retranslate(this, [w = this] { w->setWindowTitle(ui_texts::todayCaption); });
+    retranslate(this, [w = this] { w->setAccessibleName(ui_texts::todayCaption); });
     QFont base = font();
     base.setPixelSize(14);
     setFont(base);
@@ -87,15 +93,15 @@ TodayWindow::TodayWindow(const SettingsView& settings, QWidget* parent)
     rows_->setHorizontalSpacing(24);
     rows_->setVerticalSpacing(2);
     // "Show Congregation Times": a third column, named over its times.
-    lIqamaHeader = makeLabel(this, "lTodayIqamaHeader", QString());
-    lIqamaHeader->setText(texts::congregationColumn);
+    lIqamaHeader = makeLabel(this, "lTodayIqamaHeader");
+    retranslate(lIqamaHeader, [w = lIqamaHeader] { w->setText(texts::congregationColumn); });
     lIqamaHeader->setContentsMargins(4, 1, 4, 1);
     lIqamaHeader->hide();
     rows_->addWidget(lIqamaHeader, 0, 2, Qt::AlignRight);
     layout->addLayout(rows_);
     setMinimumWidth(240);
 
-    onTop_ = new QAction(ui_texts::todayOnTopCaption, this);
+    onTop_ = withText(new QAction(this), ui_texts::todayOnTopCaption);
     onTop_->setObjectName(QStringLiteral("aTodayOnTop"));
     onTop_->setCheckable(true);
     connect(onTop_, &QAction::toggled, this, &TodayWindow::setStaysOnTop);
@@ -198,9 +204,9 @@ void TodayWindow::showRows(const std::vector<TodayGlance::Row>& rows, bool congr
     while (rowNames.size() < rows.size()) {
         // Under the header's row.
         const int r = static_cast<int>(rowNames.size()) + 1;
-        auto* name = makeLabel(this, "lTodayRowName", QString());
-        auto* time = makeLabel(this, "lTodayRowTime", QString());
-        auto* iqama = makeLabel(this, "lTodayRowIqama", QString());
+        auto* name = makeLabel(this, "lTodayRowName");
+        auto* time = makeLabel(this, "lTodayRowTime");
+        auto* iqama = makeLabel(this, "lTodayRowIqama");
         for (QLabel* l : {name, time, iqama}) {
             l->setAutoFillBackground(true);
             l->setContentsMargins(4, 1, 4, 1);

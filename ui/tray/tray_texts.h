@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alerts/alert_texts.h"
+#include "i18n/tr_text.h"
 #include "ui/ui_texts.h"
 
 #include <QString>
@@ -10,94 +11,98 @@
 namespace orvanta::ui_texts {
 
 // The tray icon's menu. A time item: %1 the name, %2 the time.
-inline const QString trayTimeItem = QStringLiteral("%1 %2");
+inline constexpr TrText trayTimeItem = ORVANTA_TR("Tray", "%1 %2");
 // In place of a time that does not exist that day.
-inline const QString& trayNoTime = texts::noTime;
-inline const QString trayShowCaption = QStringLiteral("Show Orvanta");
-inline const QString traySettingsCaption = QStringLiteral("Settings");
-inline const QString trayMonthCaption = QStringLiteral("Month...");
-inline const QString trayNotificationsCaption = QStringLiteral("Notifications");
-inline const QString trayQuitCaption = QStringLiteral("Quit");
-inline const QString trayMenuName = QStringLiteral("Orvanta tray menu");
+inline constexpr const auto& trayNoTime = texts::noTime;
+inline constexpr TrText trayShowCaption = ORVANTA_TR("Tray", "Show Orvanta");
+inline constexpr TrText traySettingsCaption = ORVANTA_TR("Tray", "Settings");
+inline constexpr TrText trayMonthCaption = ORVANTA_TR("Tray", "Month...");
+inline constexpr TrText trayNotificationsCaption = ORVANTA_TR("Tray", "Notifications");
+inline constexpr TrText trayQuitCaption = ORVANTA_TR("Tray", "Quit");
+inline constexpr TrText trayMenuName = ORVANTA_TR("Tray", "Orvanta tray menu");
 // The name the desktop's notification service shows for the program.
 inline const QString notificationAppName = QStringLiteral("Orvanta");
 // The icon the notification service shows, by the name it is installed under.
 inline const QString notificationIconName = QStringLiteral("orvanta");
 
 // The sound at prayer times. The tray menu's item that ends it.
-inline const QString trayStopCaption = QStringLiteral("Stop");
+inline constexpr TrText trayStopCaption = ORVANTA_TR("Tray", "Stop");
 // The notification's action with the same effect.
-inline const QString notificationStopAction = trayStopCaption;
+inline constexpr const auto& notificationStopAction = trayStopCaption;
 // A fault of the sound, told once: the summary of its notification.
-inline const QString soundProblemSummary = QStringLiteral("Orvanta cannot play the sound");
+inline constexpr TrText soundProblemSummary = ORVANTA_TR("Tray", "Orvanta cannot play the sound");
 // %1 the file, %2 what went wrong.
-inline const QString soundFileUnreadable = QStringLiteral(
-    "The sound file \"%1\" cannot be read (%2). The built-in chime plays instead; choose "
-    "another file on the Sound page of More Settings.");
-inline const QString soundFileMissingReason = QStringLiteral("it does not exist");
-inline const QString soundFileNoAccessReason = QStringLiteral("it is not readable");
-inline const QString soundFileNotRegularReason = QStringLiteral("it is not a regular file");
-inline const QString soundFileUnplayable = QStringLiteral(
+inline constexpr TrText soundFileUnreadable = ORVANTA_TR(
+    "Tray", "The sound file \"%1\" cannot be read (%2). The built-in chime plays instead; choose "
+            "another file on the Sound page of More Settings.");
+inline constexpr TrText soundFileMissingReason = ORVANTA_TR("Tray", "it does not exist");
+inline constexpr TrText soundFileNoAccessReason = ORVANTA_TR("Tray", "it is not readable");
+inline constexpr TrText soundFileNotRegularReason = ORVANTA_TR("Tray", "it is not a regular file");
+inline constexpr TrText soundFileUnplayable = ORVANTA_TR(
+    "Tray",
     "The sound file \"%1\" cannot be played (%2). The built-in chime plays instead; choose a "
     "file in another format (Ogg, Opus, MP3 or WAV) on the Sound page of More Settings.");
-inline const QString soundNoStartReason = QStringLiteral("the player did not start in 5 seconds");
-inline const QString soundSilentReason = QStringLiteral("it gave no sound in 5 seconds");
-inline const QString soundNoDevice = QStringLiteral(
-    "No audio output was found, so the prayer sound is not heard. Connect speakers or "
-    "headphones, or start the sound server, then try Preview on the Sound page of More "
-    "Settings. The notifications go on.");
+inline constexpr TrText soundNoStartReason =
+    ORVANTA_TR("Tray", "the player did not start in 5 seconds");
+inline constexpr TrText soundSilentReason = ORVANTA_TR("Tray", "it gave no sound in 5 seconds");
+inline constexpr TrText soundNoDevice = ORVANTA_TR(
+    "Tray", "No audio output was found, so the prayer sound is not heard. Connect speakers or "
+            "headphones, or start the sound server, then try Preview on the Sound page of More "
+            "Settings. The notifications go on.");
 // %1 what the back end reported.
-inline const QString soundOutputError = QStringLiteral(
+inline constexpr TrText soundOutputError = ORVANTA_TR(
+    "Tray",
     "The sound could not be played (%1). Check the computer's sound settings and try Preview "
     "on the Sound page of More Settings. The notifications go on.");
-inline const QString soundDeviceOpenReason = QStringLiteral("the audio device cannot be opened");
-inline const QString soundOutputFailedReason = QStringLiteral("the audio output failed");
+inline constexpr TrText soundDeviceOpenReason =
+    ORVANTA_TR("Tray", "the audio device cannot be opened");
+inline constexpr TrText soundOutputFailedReason = ORVANTA_TR("Tray", "the audio output failed");
 
 // The "Sound" page of the More Settings window.
-inline const QString soundPageCaption = QStringLiteral("Sound");
-inline const QString soundTrayOffNote = QStringLiteral(
-    "These settings act only while \"Show in Tray\" is ticked in the settings window.");
-inline const QString soundOnCaption = QStringLiteral("Play a sound at prayer times");
-inline const QString soundPrayersCaption = QStringLiteral("Sound at:");
-inline const QString soundFajrFileCaption = QStringLiteral("Fajr sound:");
-inline const QString soundOtherFileCaption = QStringLiteral("Other prayers:");
+inline constexpr TrText soundPageCaption = ORVANTA_TR("Tray", "Sound");
+inline constexpr TrText soundTrayOffNote = ORVANTA_TR(
+    "Tray", "These settings act only while \"Show in Tray\" is ticked in the settings window.");
+inline constexpr TrText soundOnCaption = ORVANTA_TR("Tray", "Play a sound at prayer times");
+inline constexpr TrText soundPrayersCaption = ORVANTA_TR("Tray", "Sound at:");
+inline constexpr TrText soundFajrFileCaption = ORVANTA_TR("Tray", "Fajr sound:");
+inline constexpr TrText soundOtherFileCaption = ORVANTA_TR("Tray", "Other prayers:");
 // Shown in a file box that holds no file.
-inline const QString soundChimeCaption = QStringLiteral("Built-in chime");
-inline const QString soundChooseCaption = QStringLiteral("Choose...");
-inline const QString soundUseChimeCaption = QStringLiteral("Use Chime");
-inline const QString soundPreviewCaption = QStringLiteral("Preview");
-inline const QString soundChooseTitle = QStringLiteral("Choose a Sound");
-inline const QString soundFileFilter =
-    QStringLiteral("Audio files (*.ogg *.oga *.opus *.mp3 *.wav *.flac *.m4a);;All files (*)");
-inline const QString soundVolumeCaption = QStringLiteral("Volume:");
-inline const QString soundRemindCaption = QStringLiteral("Remind minutes before (0 = off):");
-inline const QString soundReminderToneCaption = QStringLiteral("Short tone with reminders");
-inline const QString soundSunriseCaption =
-    QStringLiteral("Remind minutes before sunrise (0 = off):");
-inline const QString soundSuhurCaption =
-    QStringLiteral("In Ramadan, remind minutes before Suhur ends (0 = off):");
-inline const QString soundIftarCaption =
-    QStringLiteral("In Ramadan, remind minutes before Iftar (0 = off):");
-inline const QString soundJumuahCaption = QStringLiteral("Call Friday's Dhuhr Jumu'ah");
+inline constexpr TrText soundChimeCaption = ORVANTA_TR("Tray", "Built-in chime");
+inline constexpr TrText soundChooseCaption = ORVANTA_TR("Tray", "Choose...");
+inline constexpr TrText soundUseChimeCaption = ORVANTA_TR("Tray", "Use Chime");
+inline constexpr TrText soundPreviewCaption = ORVANTA_TR("Tray", "Preview");
+inline constexpr TrText soundChooseTitle = ORVANTA_TR("Tray", "Choose a Sound");
+inline constexpr TrText soundFileFilter =
+    ORVANTA_TR("Tray", "Audio files (*.ogg *.oga *.opus *.mp3 *.wav *.flac *.m4a);;All files (*)");
+inline constexpr TrText soundVolumeCaption = ORVANTA_TR("Tray", "Volume:");
+inline constexpr TrText soundRemindCaption = ORVANTA_TR("Tray", "Remind minutes before (0 = off):");
+inline constexpr TrText soundReminderToneCaption = ORVANTA_TR("Tray", "Short tone with reminders");
+inline constexpr TrText soundSunriseCaption =
+    ORVANTA_TR("Tray", "Remind minutes before sunrise (0 = off):");
+inline constexpr TrText soundSuhurCaption =
+    ORVANTA_TR("Tray", "In Ramadan, remind minutes before Suhur ends (0 = off):");
+inline constexpr TrText soundIftarCaption =
+    ORVANTA_TR("Tray", "In Ramadan, remind minutes before Iftar (0 = off):");
+inline constexpr TrText soundJumuahCaption = ORVANTA_TR("Tray", "Call Friday's Dhuhr Jumu'ah");
 // The preview's outcome: %1 the file (or the chime's caption).
-inline const QString soundPreviewPlaying = QStringLiteral("Playing %1");
+inline constexpr TrText soundPreviewPlaying = ORVANTA_TR("Tray", "Playing %1");
 
 // The "Today" window (todayCaption: its title, the menu's item).
 // %1 the time left ("1:23", "0:04:35").
-inline const QString todayCountdown = QStringLiteral("in %1");
-inline const QString todayOnTopCaption = QStringLiteral("Stay on Top");
+inline constexpr TrText todayCountdown = ORVANTA_TR("Tray", "in %1");
+inline constexpr TrText todayOnTopCaption = ORVANTA_TR("Tray", "Stay on Top");
 // What each line is, for assistive technology.
-inline const QString todayPlaceRole = QStringLiteral("Place");
-inline const QString todayHijriRole = QStringLiteral("Hijri date");
-inline const QString todayNowRole = QStringLiteral("Current prayer");
-inline const QString todayNextRole = QStringLiteral("Next prayer");
-inline const QString todayCountdownRole = QStringLiteral("Time left to the next prayer");
-inline const QString todayRamadanRole = QStringLiteral("Ramadan");
+inline constexpr TrText todayPlaceRole = ORVANTA_TR("Tray", "Place");
+inline constexpr TrText todayHijriRole = ORVANTA_TR("Tray", "Hijri date");
+inline constexpr TrText todayNowRole = ORVANTA_TR("Tray", "Current prayer");
+inline constexpr TrText todayNextRole = ORVANTA_TR("Tray", "Next prayer");
+inline constexpr TrText todayCountdownRole = ORVANTA_TR("Tray", "Time left to the next prayer");
+inline constexpr TrText todayRamadanRole = ORVANTA_TR("Tray", "Ramadan");
 // A row as spoken: %1 the name, %2 the time.
-inline const QString todayRow = QStringLiteral("%1 %2");
-inline const QString todayRowPassed = QStringLiteral("%1 %2, passed");
-inline const QString todayRowCurrent = QStringLiteral("%1 %2, now");
+inline constexpr TrText todayRow = ORVANTA_TR("Tray", "%1 %2");
+inline constexpr TrText todayRowPassed = ORVANTA_TR("Tray", "%1 %2, passed");
+inline constexpr TrText todayRowCurrent = ORVANTA_TR("Tray", "%1 %2, now");
 // %1 the prayer, %2 its congregation's time.
-inline const QString todayRowIqama = QStringLiteral("%1 iqama %2");
+inline constexpr TrText todayRowIqama = ORVANTA_TR("Tray", "%1 iqama %2");
 
 } // namespace orvanta::ui_texts

@@ -1,0 +1,103 @@
+#include "cli/cli_texts.h"
+#include "command_line_run.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using testing::CommandLineTest;
+
+// What each language's reader meets first: the report's title, the rows of
+// Fajr and Dhuhr by the names that community prays by, and the timetable's
+// header. The table is the translations' contract: a name changed in a .ts
+// file must be changed here on purpose.
+struct LanguageCase {
+    const char* code;
+    QString titleStart;
+    QString fajr;
+    QString dhuhr;
+};
+
+const LanguageCase languageCases[] = {
+    {"ar", u"مواقيت الصلاة بتاريخ "_s, u"الفجر"_s, u"الظهر"_s},
+    {"id", u"Waktu salat untuk tanggal "_s, u"Subuh"_s, u"Zuhur"_s},
+    {"ur", u"اوقاتِ نماز برائے تاریخ "_s, u"فجر"_s, u"ظہر"_s},
+    {"tr", u"Namaz vakitleri — tarih "_s, u"İmsak"_s, u"Öğle"_s},
+    {"bn", u"নামাজের সময়সূচি, তারিখ "_s, u"ফজর"_s, u"যোহর"_s},
+    {"fa", u"اوقات شرعی برای تاریخ "_s, u"صبح"_s, u"ظهر"_s},
+    {"fr", u"Horaires de prière du "_s, u"Fajr"_s, u"Dhouhr"_s},
+    {"ms", u"Waktu solat bagi tarikh "_s, u"Subuh"_s, u"Zohor"_s},
+};
+
+TEST_F(CommandLineTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
+    const auto english = run({"report", "--date", "2022-12-30"});
+    ASSERT_EQ(english.status, 0);
+    for (const LanguageCase& c : languageCases) {
+        SCOPED_TRACE(c.code);
+        const auto r = run({"report", "--date", "2022-12-30", "--language", c.code});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList lines = r.lines();
+        EXPECT_NE(lines.first(), english.lines().first());
+        EXPECT_TRUE(lines.first().startsWith(c.titleStart)) << lines.first().toStdString();
+        const auto rowOf = [&lines](const QString& name) {
+            return std::count_if(lines.begin(), lines.end(), [&name](const QString& l) {
+                return l.startsWith(name + u"\t: \t"_s);
+            });
+        };
+        EXPECT_EQ(rowOf(c.fajr), 1);
+        EXPECT_EQ(rowOf(c.dhuhr), 1);
+        // The times are the times: only the words change.
+        EXPECT_EQ(r.out.count(u':'), english.out.count(u':'));
+
+        const auto t = run({"timetable", "2", "--date", "2022-12-30", "--language", c.code});
+        ASSERT_EQ(t.status, 0);
+        EXPECT_TRUE(t.out.contains(c.dhuhr));
+    }
+}
+
+TEST_F(CommandLineTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        const QStringList args{"timetable", "3",       "--date",   "2022-12-30",
+                               "--hijri",   "--imsak", "--format", format};
+        const auto english = run(args);
+        ASSERT_EQ(english.status, 0);
+        for (const LanguageCase& c : languageCases) {
+            EXPECT_EQ(run(args + QStringList{"--language", c.code}).out, english.out) << c.code;
+        }
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndErrorsInTheLanguageAndAnUnknownOneRefused) {
+    const auto help = run({"--help", "--language", "fr"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_FALSE(help.out.contains(cli_texts::description.english().left(30)));
+    // The run ends in English again: a program that runs the command line
+    // twice (these tests) is not left in the last run's language.
+    EXPECT_TRUE(run({"--help"}).out.contains(cli_texts::description.english().left(30)));
+
+    const auto wrong = run({"timetable", "x", "--language", "tr"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_FALSE(wrong.err.contains(u"is not"_s)) << wrong.err.toStdString();
+
+    for (const char* code : {"xx", "", "AR", "en_US"}) {
+        const auto r = run({"report", "--language", code});
+        EXPECT_EQ(r.status, 2) << code;
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains(cli_texts::badLanguage.english().arg(code).left(20))) << code;
+    }
+}
+
+TEST_F(CommandLineTest, TheEnvironmentsLanguageIsTheDefault) {
+    context.language = u"id"_s;
+    EXPECT_TRUE(run({"report", "--date", "2022-12-30"}).out.startsWith(u"Waktu salat"_s));
+    EXPECT_TRUE(run({"report", "--date", "2022-12-30", "--language", "en"})
+                    .out.startsWith(u"Prayer times for date"_s));
+}
+
+} // namespace
+} // namespace orvanta
