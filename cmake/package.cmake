@@ -24,7 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The prayer sound plays files through GStreamer's decoders, which Qt
 # Multimedia loads at run time; the built-in chime needs none of them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, qt6-translations-l10n, fonts-noto-core")
 # The build keeps its debugging symbols; the package does not need them.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -20,6 +20,9 @@ esac
 packages=(
   build-essential cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev libgl-dev tzdata
+  # The translations: Qt Linguist's tools to build and check them, Qt's own
+  # for its standard dialogs, and fonts that draw Arabic, Urdu and Bengali.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-core
   # Whether the X display answers, asked before the windows open.
   libxcb1-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev ca-certificates
@@ -55,7 +58,7 @@ test_only=(
   clang libclang-rt-14-dev
   dbus-daemon trayer
   pulseaudio pulseaudio-utils sox
-  fonts-noto-core fonts-noto-color-emoji
+  fonts-noto-color-emoji
   dpkg-dev file help2man lintian valgrind
   poppler-utils
 )

@@ -2,6 +2,8 @@
 #include "command_line_run.h"
 #include "support/qt_printers.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -9,7 +11,19 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-using testing::CommandLineTest;
+// Translations are installed in an application, as the program's own main
+// makes one.
+class LanguageTest : public testing::CommandLineTest {
+protected:
+    static void SetUpTestSuite() {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "cli_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication application(argc, argv);
+        }
+    }
+};
 
 // What each language's reader meets first: the report's title, the rows of
 // Fajr and Dhuhr by the names that community prays by, and the timetable's
@@ -33,7 +47,7 @@ const LanguageCase languageCases[] = {
     {"ms", u"Waktu solat bagi tarikh "_s, u"Subuh"_s, u"Zohor"_s},
 };
 
-TEST_F(CommandLineTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
+TEST_F(LanguageTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
     const auto english = run({"report", "--date", "2022-12-30"});
     ASSERT_EQ(english.status, 0);
     for (const LanguageCase& c : languageCases) {
@@ -51,7 +65,15 @@ TEST_F(CommandLineTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) 
         EXPECT_EQ(rowOf(c.fajr), 1);
         EXPECT_EQ(rowOf(c.dhuhr), 1);
         // The times are the times: only the words change.
-        EXPECT_EQ(r.out.count(u':'), english.out.count(u':'));
+        const auto times = [](const QString& text) {
+            QStringList found;
+            static const QRegularExpression time(u"\\b\\d\\d:\\d\\d\\b"_s);
+            for (auto it = time.globalMatch(text); it.hasNext();) {
+                found << it.next().captured();
+            }
+            return found;
+        };
+        EXPECT_EQ(times(r.out), times(english.out));
 
         const auto t = run({"timetable", "2", "--date", "2022-12-30", "--language", c.code});
         ASSERT_EQ(t.status, 0);
@@ -59,11 +81,11 @@ TEST_F(CommandLineTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) 
     }
 }
 
-TEST_F(CommandLineTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
+TEST_F(LanguageTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
     for (const char* format : {"csv", "json"}) {
         SCOPED_TRACE(format);
-        const QStringList args{"timetable", "3",       "--date",   "2022-12-30",
-                               "--hijri",   "--imsak", "--format", format};
+        const QStringList args{"timetable", "3",  "--date",   "2022-12-30", "--hijri",
+                               "--imsak",   "10", "--format", format};
         const auto english = run(args);
         ASSERT_EQ(english.status, 0);
         for (const LanguageCase& c : languageCases) {
@@ -72,7 +94,7 @@ TEST_F(CommandLineTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
     }
 }
 
-TEST_F(CommandLineTest, HelpAndErrorsInTheLanguageAndAnUnknownOneRefused) {
+TEST_F(LanguageTest, HelpAndErrorsInTheLanguageAndAnUnknownOneRefused) {
     const auto help = run({"--help", "--language", "fr"});
     EXPECT_EQ(help.status, 0);
     EXPECT_FALSE(help.out.contains(cli_texts::description.english().left(30)));
@@ -92,7 +114,7 @@ TEST_F(CommandLineTest, HelpAndErrorsInTheLanguageAndAnUnknownOneRefused) {
     }
 }
 
-TEST_F(CommandLineTest, TheEnvironmentsLanguageIsTheDefault) {
+TEST_F(LanguageTest, TheEnvironmentsLanguageIsTheDefault) {
     context.language = u"id"_s;
     EXPECT_TRUE(run({"report", "--date", "2022-12-30"}).out.startsWith(u"Waktu salat"_s));
     EXPECT_TRUE(run({"report", "--date", "2022-12-30", "--language", "en"})

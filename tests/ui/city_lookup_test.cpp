@@ -81,7 +81,7 @@ TEST_F(CityLookupTest, LooksUpWholeBoundTextsWithoutRegardToCase) {
 
         EXPECT_EQ(resultRows(), c.rows) << what;
         EXPECT_EQ(cityItems(), citiesOf(c.rows)) << what;
-        EXPECT_EQ(gridRow(0), ui_texts::cityGridHeaders) << what;
+        EXPECT_EQ(gridRow(0), translatedTexts(ui_texts::cityGridHeaders)) << what;
         // The edits keep what was entered (an empty city is not replaced by
         // the first place found, so the next click lists all again).
         EXPECT_EQ(s().countryText().toLower(), c.country.toLower()) << what;
@@ -168,7 +168,7 @@ TEST_F(CityLookupTest, AfterTheWindowIsShownAgainItsEmptiedRowsAdoptNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s()));
 
     ASSERT_EQ(s().sgCity->rowCount(), 1 + kuwaitRows.size());
-    EXPECT_EQ(gridRow(0), ui_texts::cityGridHeaders);
+    EXPECT_EQ(gridRow(0), translatedTexts(ui_texts::cityGridHeaders));
     EXPECT_EQ(gridRow(2), QStringList(5, QString()));
     doubleClickRow(2);
     EXPECT_EQ(s().cityText(), QString());
@@ -216,13 +216,14 @@ TEST_F(CityLookupTest, EveryDatabaseFaultShowsTheDbErrorWithFileAndReasonAndEmpt
         } else {
             const QString cause = QDir::toNativeSeparators(c.path) + u": "_s;
             EXPECT_TRUE(answerer.messages[0].startsWith(ui_texts::cityDbError + cause) &&
-                        answerer.messages[0].size() > ui_texts::cityDbError.size() + cause.size())
+                        answerer.messages[0].size() >
+                            ui_texts::cityDbError.toString().size() + cause.size())
                 << answerer.messages[0].toStdString();
         }
         EXPECT_EQ(answerer.busyAtMessage, QList<bool>{false}) << c.what;
         EXPECT_EQ(answerer.loginsShown, c.path.isEmpty() ? 1 : 0) << c.what;
         EXPECT_EQ(s().sgCity->rowCount(), 1) << c.what;
-        EXPECT_EQ(gridRow(0), ui_texts::cityGridHeaders) << c.what;
+        EXPECT_EQ(gridRow(0), translatedTexts(ui_texts::cityGridHeaders)) << c.what;
         EXPECT_TRUE(cityItems().isEmpty()) << c.what;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
     }

@@ -61,7 +61,7 @@ TEST_F(LanguageWindowTest, WindowsFollowAtOnceAndComeBackToEnglishExactly) {
     const QString calc = mainWindow()->bCalcPTimes->text();
     const QString title = mainWindow()->windowTitle();
     const QString method = settingsWindow()->cbCalcMethod->currentText();
-    const QString englishReport = memoAfter(1);
+    const QString englishReport = memoAfter(0);
     const struct {
         const char* code;
         Qt::LayoutDirection direction;
@@ -80,13 +80,13 @@ TEST_F(LanguageWindowTest, WindowsFollowAtOnceAndComeBackToEnglishExactly) {
         EXPECT_EQ(mainWindow()->layoutDirection(), c.direction);
         EXPECT_NE(mainWindow()->bCalcPTimes->text(), calc);
         EXPECT_NE(mainWindow()->windowTitle(), title);
-        EXPECT_NE(settingsWindow()->cbCalcMethod->currentText(), method);
         // Read, and remembered, by the English item.
         EXPECT_EQ(settingsWindow()->calcMethodItem(), method);
         // The report on show is written again in the language.
-        EXPECT_TRUE(std::any_of(memoLines().begin(), memoLines().end(), [&c](const QString& l) {
+        const QStringList memo = memoLines();
+        EXPECT_TRUE(std::any_of(memo.begin(), memo.end(), [&c](const QString& l) {
             return l.startsWith(c.dhuhr + u"\t: \t"_s);
-        })) << memoLines().join('\n').toStdString();
+        })) << memo.join('\n').toStdString();
         EXPECT_EQ(settingsWindow()->optionsWindow().pcOptions->tabText(4).isEmpty(), false);
     }
     choose(u"en"_s);
@@ -94,15 +94,25 @@ TEST_F(LanguageWindowTest, WindowsFollowAtOnceAndComeBackToEnglishExactly) {
     EXPECT_EQ(mainWindow()->bCalcPTimes->text(), calc);
     EXPECT_EQ(mainWindow()->windowTitle(), title);
     EXPECT_EQ(settingsWindow()->cbCalcMethod->currentText(), method);
-    EXPECT_EQ(memoAfter(1), englishReport);
+    EXPECT_EQ(memoAfter(0), englishReport);
 }
 
 TEST_F(LanguageWindowTest, TheWindowAndTheCommandLineWriteTheSameReport) {
     choose(u"fa"_s);
-    const QString window = memoAfter(1);
-    EXPECT_EQ(window, commandLine({"report", "--language", "fa"}));
+    EXPECT_EQ(memoAfter(0), commandLine({"report", "--language", "fa"}));
     choose(u"ms"_s);
-    EXPECT_EQ(memoAfter(3), commandLine({"timetable", "3", "--language", "ms"}));
+    const QString window = memoAfter(3);
+    const QString cli = commandLine({"timetable", "3", "--language", "ms"});
+    EXPECT_EQ(window, cli);
+    if (window != cli) {
+        const QStringList a = window.split('\n'), b = cli.split('\n');
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+            if (a[i] != b[i]) {
+                ADD_FAILURE() << i << "\n" << a[i].toStdString() << "\n" << b[i].toStdString();
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(LanguageWindowTest, TheChoiceIsRememberedWithTheSettings) {

@@ -115,8 +115,11 @@ TEST_F(SettingsWindowTest, StartValuesAndItems) {
     EXPECT_TRUE(s().roundTimeZone());
     EXPECT_FALSE(s().cbCC->isVisible());
     EXPECT_TRUE(s().Shape1->isVisible());
+    // The settings window's own lists; More Settings' pages have theirs.
     for (QComboBox* combo : s().findChildren<QComboBox*>()) {
-        EXPECT_TRUE(combo->isEditable()) << combo->objectName().toStdString();
+        if (combo->window() == &s()) {
+            EXPECT_TRUE(combo->isEditable()) << combo->objectName().toStdString();
+        }
     }
     // No change event has made parameters of the edits yet.
     EXPECT_EQ(s().editedParameters().dhuhrMinutes, 0.0);

@@ -63,7 +63,7 @@ TEST_F(SettingsWindowViewTest, GridColumnsFitTheGridBesideAVerticalScrollBar) {
     };
     const auto checkWidths = [&](const char* when) {
         for (int c = 0; c < 5; ++c) {
-            EXPECT_TRUE(showsWhole(grid, c, ui_texts::cityGridHeaders[c]))
+            EXPECT_TRUE(showsWhole(grid, c, ui_texts::cityGridHeaders[static_cast<std::size_t>(c)]))
                 << when << " column " << c;
         }
         EXPECT_TRUE(showsWhole(grid, 4, QStringLiteral("-180.000"))) << when;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <algorithm>
@@ -434,6 +435,9 @@ void SettingsWindow::setItems(QComboBox* box, const QStringList& englishItems) {
         box->addItem(item, item);
     }
     retranslate(box, [box] {
+        // A new language is no new choice: the method's change handler,
+        // which fills the parameters, must not hear it.
+        const QSignalBlocker quiet(box);
         for (int i = 0; i < box->count(); ++i) {
             box->setItemText(i, texts::itemText(box->itemData(i).toString()));
         }
