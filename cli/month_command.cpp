@@ -3,6 +3,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/stream_views.h"
+#include "i18n/language.h"
 #include "print/month_sheet.h"
 #include "report/month_table.h"
 #include "report/report_texts.h"
@@ -45,7 +46,13 @@ int runMonthPdf(const CommandLineSettings& settings, StreamMessages& messages,
         messages.showFailure(cause, cause);
         return exitMessage;
     }
-    const MonthSheetStyle style{locale, today, locale.textDirection()};
+    // A translated page reads in its language's direction; an English one in
+    // the locale's, as before there were translations.
+    const QString language = installedLanguage();
+    const Qt::LayoutDirection direction = language == QLatin1String("en")
+                                              ? locale.textDirection()
+                                              : QLocale(language).textDirection();
+    const MonthSheetStyle style{locale, today, direction};
     const QString error = writeMonthPdf(output, tables, style);
     if (!error.isEmpty()) {
         messages.showFailure(printableText(error), printableText(error));

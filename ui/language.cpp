@@ -2,7 +2,9 @@
 
 #include "i18n/language.h"
 
+#include <QFont>
 #include <QGuiApplication>
+#include <QStringList>
 
 namespace orvanta {
 
@@ -30,7 +32,20 @@ void applyDisplay(const DisplaySettings& display) {
     appliedChoice() = choice;
     // Set before the translations, whose LanguageChange makes every window
     // lay itself out again.
-    QGuiApplication::setLayoutDirection(QLocale(choice.language).textDirection());
+    const Qt::LayoutDirection direction = QLocale(choice.language).textDirection();
+    QGuiApplication::setLayoutDirection(direction);
+    // The desktop's usual font draws Arabic letters but not all of Urdu's and
+    // Persian's forms well: in those languages Noto's Arabic font comes
+    // first, the desktop's after it for what it lacks. English keeps the
+    // desktop's font as it is.
+    static const QFont desktopFont = QGuiApplication::font();
+    QFont font = desktopFont;
+    if (direction == Qt::RightToLeft) {
+        font.setFamilies(QStringList{QStringLiteral("Noto Naskh Arabic")} + desktopFont.families());
+    }
+    if (font != QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
     if (languageChanges) {
         installLanguage(choice.language);
     }

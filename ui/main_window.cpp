@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,11 +142,19 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     // So that a timetable row fits on one line of the window as first sized,
     // with its columns apart whatever font stands in.
     mPTimes->setTabStopDistance(reportTabStop(mPTimes->font(), QLocale()));
-    // Each line takes its direction from its own first letters, so the
-    // Arabic lines read right to left.
-    QTextOption byContent = mPTimes->document()->defaultTextOption();
-    byContent.setTextDirection(Qt::LayoutDirectionAuto);
-    mPTimes->document()->setDefaultTextOption(byContent);
+    // In a left-to-right language each line takes its direction from its own
+    // first letters, so the Arabic lines read right to left; in a
+    // right-to-left one every line does, the timetable's rows too, with the
+    // date on the right and the columns in order from there.
+    retranslate(mPTimes, [w = mPTimes] {
+        QTextOption option = w->document()->defaultTextOption();
+        option.setTextDirection(QGuiApplication::layoutDirection() == Qt::RightToLeft
+                                    ? Qt::RightToLeft
+                                    : Qt::LayoutDirectionAuto);
+        option.setAlignment(QGuiApplication::layoutDirection() == Qt::RightToLeft ? Qt::AlignRight
+                                                                                  : Qt::AlignLeft);
+        w->document()->setDefaultTextOption(option);
+    });
 
     gb1 = new QGroupBox(this);
     gb1->setObjectName(QStringLiteral("gb1"));

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace orvanta::testing {
 namespace {
@@ -58,6 +60,7 @@ TEST_F(LanguageWindowTest, EachLanguageByItsOwnNameAfterSystem) {
 }
 
 TEST_F(LanguageWindowTest, WindowsFollowAtOnceAndComeBackToEnglishExactly) {
+    const QFont desktopFont = QGuiApplication::font();
     const QString calc = mainWindow()->bCalcPTimes->text();
     const QString title = mainWindow()->windowTitle();
     const QString method = settingsWindow()->cbCalcMethod->currentText();
@@ -78,6 +81,13 @@ TEST_F(LanguageWindowTest, WindowsFollowAtOnceAndComeBackToEnglishExactly) {
         EXPECT_EQ(installedLanguage(), QString::fromLatin1(c.code));
         EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
         EXPECT_EQ(mainWindow()->layoutDirection(), c.direction);
+        // The report reads in the language's direction, every line of it.
+        const QTextOption memoOption = mainWindow()->mPTimes->document()->defaultTextOption();
+        EXPECT_EQ(memoOption.textDirection(),
+                  c.direction == Qt::RightToLeft ? Qt::RightToLeft : Qt::LayoutDirectionAuto);
+        // A font that draws Urdu's and Persian's letters comes first.
+        EXPECT_EQ(QGuiApplication::font().families().value(0) == u"Noto Naskh Arabic"_s,
+                  c.direction == Qt::RightToLeft);
         EXPECT_NE(mainWindow()->bCalcPTimes->text(), calc);
         EXPECT_NE(mainWindow()->windowTitle(), title);
         // Read, and remembered, by the English item.
@@ -91,6 +101,9 @@ TEST_F(LanguageWindowTest, WindowsFollowAtOnceAndComeBackToEnglishExactly) {
     }
     choose(u"en"_s);
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(mainWindow()->mPTimes->document()->defaultTextOption().textDirection(),
+              Qt::LayoutDirectionAuto);
+    EXPECT_EQ(QGuiApplication::font(), desktopFont);
     EXPECT_EQ(mainWindow()->bCalcPTimes->text(), calc);
     EXPECT_EQ(mainWindow()->windowTitle(), title);
     EXPECT_EQ(settingsWindow()->cbCalcMethod->currentText(), method);
