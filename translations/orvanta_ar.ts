@@ -1090,7 +1090,7 @@ Unable to read data from DB, make sure the query is meaningful!
     </message>
     <message>
         <source>Date 		</source>
-        <translation>التاريخ 		</translation>
+        <translation>تاريخ 		</translation>
     </message>
     <message>
         <source>N.T = Nautical Twilight = Al-Fajr Al-Saddiq الفجر الصادق</source>

@@ -38,13 +38,19 @@ void applyDisplay(const DisplaySettings& display) {
     // Persian's forms well: in those languages Noto's Arabic font comes
     // first, the desktop's after it for what it lacks. English keeps the
     // desktop's font as it is.
-    static const QFont desktopFont = QGuiApplication::font();
-    QFont font = desktopFont;
-    if (direction == Qt::RightToLeft) {
-        font.setFamilies(QStringList{QStringLiteral("Noto Naskh Arabic")} + desktopFont.families());
-    }
-    if (font != QGuiApplication::font()) {
+    static bool arabicFontFirst = false;
+    const bool wanted = direction == Qt::RightToLeft;
+    if (wanted != arabicFontFirst) {
+        QFont font = QGuiApplication::font();
+        QStringList families = font.families();
+        if (wanted) {
+            families.prepend(QStringLiteral("Noto Naskh Arabic"));
+        } else {
+            families.removeFirst();
+        }
+        font.setFamilies(families);
         QGuiApplication::setFont(font);
+        arabicFontFirst = wanted;
     }
     if (languageChanges) {
         installLanguage(choice.language);

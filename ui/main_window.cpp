@@ -2,6 +2,7 @@
 
 #include "calendar/hijri_date.h"
 #include "engine/prayer_calculator.h"
+#include "i18n/language.h"
 #include "report/day_values.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
@@ -32,6 +33,7 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace orvanta {
 
@@ -55,7 +57,11 @@ void setQuietHint(QWidget* w, const TrText& hint) {
 qreal reportTabStop(const QFont& font, const QLocale& locale) {
     const QFontMetricsF metrics(font);
     const qreal gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    qreal widest = metrics.horizontalAdvance(texts::midnight);
+    // Imsak's and the congregation's columns are narrower than "Midnight" in
+    // English, not in every language.
+    qreal widest = std::max({metrics.horizontalAdvance(texts::midnight),
+                             metrics.horizontalAdvance(texts::imsak),
+                             metrics.horizontalAdvance(texts::congregationColumn)});
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
         widest = std::max(widest, metrics.horizontalAdvance(slotName(slot)));
     }
@@ -93,16 +99,69 @@ qreal hijriColumnWidth(const QFont& font, qreal stop) {
     return widest + yearSlack + gutter;
 }
 
-// Stops for a timetable with a Hijri column: the date's two stops, the Hijri
-// column, then the usual stop for each later column. Explicit stops replace
-// the uniform grid up to the last one, so there are more than a row uses.
-QList<QTextOption::Tab> hijriTimetableTabs(qreal stop, qreal hijriWidth) {
+// Where a timetable's header and rows meet after the date. The header's word
+// ("Date ") takes two tabs and a date one: the first stop must fall after the
+// word and before the end of the narrowest date, the second after the
+// widest. The uniform grid does that where the stop is narrower than a date,
+// as in English; a language whose names make the stop wider needs stops of
+// its own. `first` 0: the uniform grid holds.
+struct DateStops {
+    qreal first = 0;
+    qreal second = 0;
+};
+
+DateStops dateStops(const QFont& font, const QLocale& locale, qreal stop) {
+    const QFontMetricsF metrics(font);
+    const qreal gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const qreal word = metrics.horizontalAdvance(
+        texts::timetableHeaderStart.toString().section(QLatin1Char('\t'), 0, 0));
+    qreal narrowest = std::numeric_limits<qreal>::max();
+    qreal widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day : {1, 11, 28}) {
+            const qreal w =
+                metrics.horizontalAdvance(shortDateText(QDate(2000, month, day), locale));
+            narrowest = std::min(narrowest, w);
+            widest = std::max(widest, w);
+        }
+    }
+    if (word < stop && stop < narrowest && widest + gap <= 2 * stop) {
+        return {};
+    }
+    return {std::max(word, (word + narrowest) / 2), std::max(2 * stop, widest + gap)};
+}
+
+// Stops for a timetable with a Hijri column (`hijriWidth`), or whose date
+// needs stops of its own: the date's two stops, the Hijri column, then the
+// usual stop for each later column. Explicit stops replace the uniform grid
+// up to the last one, so there are more than a row uses.
+QList<QTextOption::Tab> timetableTabs(qreal stop, qreal gap, qreal hijriWidth, DateStops date,
+                                      bool rightToLeft) {
+    if (date.first == 0) {
+        date = {stop, 2 * stop};
+    }
+    // Right to left, an unwrapped line starts at its own far end, so rows
+    // line up only if each ends at the same place: every column after the
+    // date is set to end at its stop, less a space.
+    if (rightToLeft) {
+        constexpr int laterStops = 32;
+        QList<QTextOption::Tab> tabs;
+        tabs.append(QTextOption::Tab(date.first, QTextOption::LeftTab));
+        const qreal hijriEnd = date.second + hijriWidth;
+        if (hijriWidth > 0) {
+            tabs.append(QTextOption::Tab(date.second, QTextOption::LeftTab));
+        }
+        for (int k = 1; k <= laterStops; ++k) {
+            tabs.append(QTextOption::Tab(hijriEnd + k * stop - gap, QTextOption::RightTab));
+        }
+        return tabs;
+    }
     constexpr int laterStops = 32;
     QList<QTextOption::Tab> tabs;
     tabs.reserve(2 + laterStops);
-    tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
-    tabs.append(QTextOption::Tab(2 * stop, QTextOption::LeftTab));
-    const qreal hijriEnd = 2 * stop + hijriWidth;
+    tabs.append(QTextOption::Tab(date.first, QTextOption::LeftTab));
+    tabs.append(QTextOption::Tab(date.second, QTextOption::LeftTab));
+    const qreal hijriEnd = date.second + hijriWidth;
     for (int k = 0; k < laterStops; ++k) {
         tabs.append(QTextOption::Tab(hijriEnd + k * stop, QTextOption::LeftTab));
     }
@@ -140,8 +199,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     mPTimes->setTabChangesFocus(true);
     retranslate(mPTimes, [w = mPTimes] { w->setAccessibleName(ui_texts::reportName); });
     // So that a timetable row fits on one line of the window as first sized,
-    // with its columns apart whatever font stands in.
-    mPTimes->setTabStopDistance(reportTabStop(mPTimes->font(), QLocale()));
+    // with its columns apart whatever font stands in (and language: the stop
+    // is measured again with the names of each).
+    retranslate(mPTimes,
+                [w = mPTimes] { w->setTabStopDistance(reportTabStop(w->font(), QLocale())); });
     // In a left-to-right language each line takes its direction from its own
     // first letters, so the Arabic lines read right to left; in a
     // right-to-left one every line does, the timetable's rows too, with the
@@ -268,7 +329,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
-    setTimetableColumns(false, false, false);
+    setColumns(false, false, false, false);
     reportWritten_ = true;
 }
 
@@ -281,13 +342,23 @@ void MainWindow::appendReportLine(const QString& line) {
 }
 
 void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) {
+    setColumns(true, hijri, imsak, congregation);
+}
+
+void MainWindow::setColumns(bool timetable, bool hijri, bool imsak, bool congregation) {
     QTextOption option = mPTimes->document()->defaultTextOption();
     // Without the Hijri column the memo keeps its uniform stops alone: Imsak
     // and the congregations are times, as wide as the columns beside them.
+    const qreal stop = mPTimes->tabStopDistance();
+    const DateStops date = timetable ? dateStops(mPTimes->font(), QLocale(), stop) : DateStops{};
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     const QList<QTextOption::Tab> tabs =
-        hijri ? hijriTimetableTabs(mPTimes->tabStopDistance(),
-                                   hijriColumnWidth(mPTimes->font(), mPTimes->tabStopDistance()))
-              : QList<QTextOption::Tab>();
+        hijri || date.first != 0 || (timetable && rightToLeft)
+            ? timetableTabs(stop,
+                            QFontMetricsF(mPTimes->font()).horizontalAdvance(QLatin1Char(' ')),
+                            hijri ? hijriColumnWidth(mPTimes->font(), stop) : 0, date,
+                            timetable && rightToLeft)
+            : QList<QTextOption::Tab>();
     if (option.tabs() != tabs) {
         option.setTabs(tabs);
         mPTimes->document()->setDefaultTextOption(option);
@@ -295,7 +366,11 @@ void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) 
     // A row with the Hijri, Imsak or congregation columns is wider than the
     // window's first size; a wrapped row cannot be read against its header,
     // so it scrolls instead.
-    const bool wide = hijri || imsak || congregation;
+    // In another language than English the names may make even a plain row
+    // wider than the memo: the date's two stops and ten columns.
+    const bool overflows = timetable && installedLanguage() != QLatin1String("en") &&
+                           12 * mPTimes->tabStopDistance() > mPTimes->viewport()->width();
+    const bool wide = hijri || imsak || congregation || overflows || (timetable && rightToLeft);
     mPTimes->setLineWrapMode(wide ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     mPTimes->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
@@ -319,6 +394,12 @@ void MainWindow::showReportTop() {
     start.movePosition(QTextCursor::Start);
     mPTimes->setTextCursor(start);
     mPTimes->verticalScrollBar()->setValue(0);
+    // Right to left, an unwrapped line begins at the document's right edge,
+    // which the memo first shows at the far end of its scroll bar.
+    if (mPTimes->layoutDirection() == Qt::RightToLeft) {
+        QScrollBar* across = mPTimes->horizontalScrollBar();
+        across->setValue(across->maximum());
+    }
 }
 
 void MainWindow::bCalcPTimesClick() {

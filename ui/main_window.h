@@ -73,6 +73,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The memo's stops and wrapping for a timetable (or, with `timetable` false,
+    // any other text).
+    void setColumns(bool timetable, bool hijri, bool imsak, bool congregation);
     void showReportTop();
 
     PrayerReport* report_ = nullptr;

@@ -1,17 +1,21 @@
+#include "report/report_texts.h"
+#include "support/program_windows.h"
+#include "ui/settings/hijri_page.h"
+#include "ui/settings/language_page.h"
+#include "ui/settings/settings_window.h"
+#include "windows_fixture.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
-
-#include "ui/settings/hijri_page.h"
-#include "ui/settings/settings_window.h"
-#include "windows_fixture.h"
-#include "support/program_windows.h"
 
 // How the main window's memo shows a report: from its first line, and with
 // the columns of a timetable apart and in line.
@@ -88,10 +92,19 @@ QList<Cell> cellsOf(const QTextBlock& block) {
     const QTextLine line = layout->lineAt(0);
     QList<Cell> cells;
     int from = 0;
+    // A cell's extent on the screen, from the edge of its first letter to
+    // that of its last (a date or a time is a left-to-right run in a
+    // right-to-left line). Right to left, x is counted from the right edge,
+    // so that a cell still begins before it ends and the next stands after.
+    const bool rightToLeft = block.layout()->textOption().textDirection() == Qt::RightToLeft;
     for (const QString& text : block.text().split(QLatin1Char('\t'))) {
         if (!text.isEmpty()) {
-            const int to = from + static_cast<int>(text.size());
-            cells.append({text, line.cursorToX(from), line.cursorToX(to)});
+            int first = from;
+            int last = from + static_cast<int>(text.size()) - 1;
+            const qreal a = line.cursorToX(&first, QTextLine::Leading);
+            const qreal b = line.cursorToX(&last, QTextLine::Trailing);
+            cells.append(rightToLeft ? Cell{text, -std::max(a, b), -std::min(a, b)}
+                                     : Cell{text, std::min(a, b), std::max(a, b)});
         }
         from += static_cast<int>(text.size()) + 1;
     }
@@ -139,7 +152,7 @@ protected:
         ASSERT_EQ(memo->blockCount(), days + 12);
         const QList<Cell> header = cellsOf(memo->findBlockByNumber(6));
         ASSERT_EQ(header.size(), columns);
-        ASSERT_EQ(header[0].text, QStringLiteral("Date "));
+        ASSERT_EQ(header[0].text, texts::timetableHeaderStart.toString().section(u'\t', 0, 0));
         expectApart(header);
         for (int row = 8; row < 8 + days; ++row) {
             const QTextBlock block = memo->findBlockByNumber(row);
@@ -248,6 +261,26 @@ TEST_P(ReportLayoutTest, DayReportTimesStandInOneColumnAfterTheirNames) {
     }
     EXPECT_EQ(memo->findBlockByNumber(15).text().section(QLatin1Char('\t'), 0, 0),
               QStringLiteral("Midnight"));
+}
+
+// Translated names are wider or narrower than the English ones: the stop is
+// measured again for each language, and right to left the columns keep their
+// order from the right edge.
+TEST_P(ReportLayoutTest, TimetableColumnsInLineInEveryLanguage) {
+    QComboBox* language = settingsWindow()->languagePage().cbLanguage;
+    for (int i = 2; i < language->count(); ++i) {
+        SCOPED_TRACE(language->itemData(i).toString().toStdString());
+        language->setCurrentIndex(i);
+        mainWindow()->eDayCount->setText(QStringLiteral("7"));
+        QTest::mouseClick(mainWindow()->bCalcPTimes, Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(expectTimetableInLine(7, 11));
+        // Right to left the memo first shows where the lines begin.
+        QScrollBar* across = mainWindow()->mPTimes->horizontalScrollBar();
+        EXPECT_EQ(across->value(), QGuiApplication::layoutDirection() == Qt::RightToLeft
+                                       ? across->maximum()
+                                       : across->minimum());
+    }
+    language->setCurrentIndex(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FallbackFonts, ReportLayoutTest,
