@@ -892,6 +892,53 @@ DB থেকে ডেটা পড়া যায়নি!
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>কমান্ড লাইন অপশন সম্পর্কে সহায়তা দেখায়।</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt-এর নিজস্ব অপশনসহ সহায়তা দেখায়।</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>সংস্করণের তথ্য দেখায়।</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>অজানা অপশন &apos;%1&apos;।</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>অজানা অপশন: %1।</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos;-এর পরে মান নেই।</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos;-এর পরে অপ্রত্যাশিত মান।</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>ব্যবহার: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>অপশন:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>আর্গুমেন্ট:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[অপশন]</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

@@ -892,6 +892,53 @@ Unable to read data from DB!
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>راهنمای گزینه‌های خط فرمان را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>راهنما را همراه با گزینه‌های ویژه Qt نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>اطلاعات نسخه را نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>گزینه &apos;%1&apos; ناشناخته است.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>گزینه‌های ناشناخته: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>پس از &apos;%1&apos; مقداری نیامده است.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>مقدار نابجا پس از &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>کاربرد: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>گزینه‌ها:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>آرگومان‌ها:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[گزینه‌ها]</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

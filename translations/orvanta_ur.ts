@@ -892,6 +892,53 @@ Unable to read data from DB!
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>کمانڈ لائن آپشنز کے بارے میں مدد دکھاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt کے مخصوص آپشنز سمیت مدد دکھاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>ورژن کی معلومات دکھاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>نامعلوم آپشن &apos;%1&apos;۔</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>نامعلوم آپشنز: %1۔</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; کے بعد قدر موجود نہیں۔</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; کے بعد غیر متوقع قدر۔</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>استعمال: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>آپشنز:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>آرگیومنٹس:</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[آپشنز]</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>

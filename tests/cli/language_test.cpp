@@ -102,6 +102,11 @@ TEST_F(LanguageTest, HelpAndErrorsInTheLanguageAndAnUnknownOneRefused) {
     // twice (these tests) is not left in the last run's language.
     EXPECT_TRUE(run({"--help"}).out.contains(cli_texts::description.english().left(30)));
 
+    // Qt's parser speaks it too, also where Debian has no Qt translation.
+    const auto unknown = run({"report", "--bogus", "--language", "ur"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(unknown.err.contains(u"نامعلوم آپشن 'bogus'"_s)) << unknown.err.toStdString();
+
     const auto wrong = run({"timetable", "x", "--language", "tr"});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_FALSE(wrong.err.contains(u"is not"_s)) << wrong.err.toStdString();
