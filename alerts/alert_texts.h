@@ -26,25 +26,26 @@ inline const QString trayWithHijri = QStringLiteral("%1\n%2");
 // Friday's Dhuhr in the tray's announcements and reminders.
 inline constexpr TrText jumuahName = ORVANTA_TR("Alerts", "Jumu'ah");
 // A reminder before a prayer: %1 the prayer, %2 the minutes, %3 its time.
-inline constexpr TrText prayerReminder = ORVANTA_TR("Alerts", "%1 in %2 minutes (%3)");
+// The reminders with a count of minutes are read with TrText::count.
+inline constexpr TrText prayerReminder = ORVANTA_TR_N("Alerts", "%1 in %2 minutes (%3)");
 // %1 the prayer, %2 its time.
 inline constexpr TrText prayerReminderOne = ORVANTA_TR("Alerts", "%1 in 1 minute (%2)");
 // A reminder before a congregation: %1 the prayer, %2 the minutes, %3 its time.
 inline constexpr TrText congregationReminder =
-    ORVANTA_TR("Alerts", "%1 congregation in %2 minutes (%3)");
+    ORVANTA_TR_N("Alerts", "%1 congregation in %2 minutes (%3)");
 // %1 the prayer, %2 its time.
 inline constexpr TrText congregationReminderOne =
     ORVANTA_TR("Alerts", "%1 congregation in 1 minute (%2)");
 // A reminder before sunrise: %1 the minutes.
 inline constexpr TrText sunriseReminder =
-    ORVANTA_TR("Alerts", "Sunrise in %1 minutes: Fajr time ends");
+    ORVANTA_TR_N("Alerts", "Sunrise in %1 minutes: Fajr time ends");
 inline constexpr TrText sunriseReminderOne =
     ORVANTA_TR("Alerts", "Sunrise in 1 minute: Fajr time ends");
 // Reminders on the days of Ramadan: %1 the minutes, %2 the time (with one
 // minute, %1 the time).
-inline constexpr TrText suhurReminder = ORVANTA_TR("Alerts", "Suhur ends in %1 minutes (%2)");
+inline constexpr TrText suhurReminder = ORVANTA_TR_N("Alerts", "Suhur ends in %1 minutes (%2)");
 inline constexpr TrText suhurReminderOne = ORVANTA_TR("Alerts", "Suhur ends in 1 minute (%1)");
-inline constexpr TrText iftarReminder = ORVANTA_TR("Alerts", "Iftar in %1 minutes (%2)");
+inline constexpr TrText iftarReminder = ORVANTA_TR_N("Alerts", "Iftar in %1 minutes (%2)");
 inline constexpr TrText iftarReminderOne = ORVANTA_TR("Alerts", "Iftar in 1 minute (%1)");
 // The tray's tool tip on the days of Ramadan, a line under the next prayer:
 // %1 the time left ("1 h 12 min").

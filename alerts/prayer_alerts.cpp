@@ -63,6 +63,7 @@ QString reminderSummary(const Reminder& r, const SoundSettings& s) {
             return (suhur ? texts::suhurReminderOne : texts::iftarReminderOne).arg(r.fast->text);
         }
         return (suhur ? texts::suhurReminder : texts::iftarReminder)
+            .count(r.minutes)
             .arg(QString::number(r.minutes), r.fast->text);
     }
     if (r.congregation) {
@@ -72,16 +73,17 @@ QString reminderSummary(const Reminder& r, const SoundSettings& s) {
                                  ? texts::jumuahName
                                  : r.event->name;
         return r.minutes == 1 ? texts::congregationReminderOne.arg(name, r.event->congregationText)
-                              : texts::congregationReminder.arg(name, QString::number(r.minutes),
-                                                                r.event->congregationText);
+                              : texts::congregationReminder.count(r.minutes).arg(
+                                    name, QString::number(r.minutes), r.event->congregationText);
     }
     if (!r.event->isPrayer()) {
         return r.minutes == 1 ? texts::sunriseReminderOne
-                              : texts::sunriseReminder.arg(r.minutes);
+                              : texts::sunriseReminder.count(r.minutes).arg(r.minutes);
     }
     const QString name = prayerName(*r.event, s);
     return r.minutes == 1 ? texts::prayerReminderOne.arg(name, r.event->text)
-                          : texts::prayerReminder.arg(name, QString::number(r.minutes), r.event->text);
+                          : texts::prayerReminder.count(r.minutes).arg(
+                                name, QString::number(r.minutes), r.event->text);
 }
 
 QString fastLine(const FastMark& m, const QString& timeLeft) {

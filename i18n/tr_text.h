@@ -25,6 +25,13 @@ public:
         return toString().arg(std::forward<Args>(args)...);
     }
 
+    // The text for a count of `n`, in the form the language gives that count
+    // (Arabic has six: 3 to 10 minutes are not said as 11 are). Only for a
+    // text made with ORVANTA_TR_N.
+    QString count(int n) const {
+        return QCoreApplication::translate(context_, source_, nullptr, n);
+    }
+
     // The text as written, whatever the language: for what programs read.
     QString english() const { return QString::fromUtf8(source_); }
     const char* context() const { return context_; }
@@ -72,3 +79,6 @@ template <std::size_t N> QStringList translatedTexts(const std::array<TrText, N>
 // A translatable text: the translation tools read it as a text of `context`
 // (their option -tr-function-alias QT_TRANSLATE_NOOP+=ORVANTA_TR).
 #define ORVANTA_TR(context, text) ::orvanta::TrText(context, text)
+// One whose translation depends on a count, read with TrText::count (the
+// tools' QT_TRANSLATE_N_NOOP+=ORVANTA_TR_N).
+#define ORVANTA_TR_N(context, text) ::orvanta::TrText(context, text)

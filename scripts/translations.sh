@@ -21,7 +21,7 @@ fi
 # have none.
 sources=(alerts app calendar cli geolocation i18n places print report settings ui)
 options=(-silent -locations none -no-obsolete -extensions h,cpp
-         -tr-function-alias QT_TRANSLATE_NOOP+=ORVANTA_TR)
+         -tr-function-alias QT_TRANSLATE_NOOP+=ORVANTA_TR,QT_TRANSLATE_N_NOOP+=ORVANTA_TR_N)
 
 case "$mode" in
   update)

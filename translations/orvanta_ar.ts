@@ -33,41 +33,76 @@
         <source>Jumu&apos;ah</source>
         <translation>الجمعة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%1 بعد %2 دقيقة (%3)</translation>
+        <translation>
+            <numerusform>%1 بعد %2 دقيقة (%3)</numerusform>
+            <numerusform>%1 بعد %2 دقيقة (%3)</numerusform>
+            <numerusform>%1 بعد %2 دقيقتين (%3)</numerusform>
+            <numerusform>%1 بعد %2 دقائق (%3)</numerusform>
+            <numerusform>%1 بعد %2 دقيقة (%3)</numerusform>
+            <numerusform>%1 بعد %2 دقيقة (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>%1 بعد دقيقة واحدة (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>إقامة %1 بعد %2 دقيقة (%3)</translation>
+        <translation>
+            <numerusform>إقامة %1 بعد %2 دقيقة (%3)</numerusform>
+            <numerusform>إقامة %1 بعد %2 دقيقة (%3)</numerusform>
+            <numerusform>إقامة %1 بعد %2 دقيقتين (%3)</numerusform>
+            <numerusform>إقامة %1 بعد %2 دقائق (%3)</numerusform>
+            <numerusform>إقامة %1 بعد %2 دقيقة (%3)</numerusform>
+            <numerusform>إقامة %1 بعد %2 دقيقة (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>إقامة %1 بعد دقيقة واحدة (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>الشروق بعد %1 دقيقة: ينتهي وقت الفجر</translation>
+        <translation>
+            <numerusform>الشروق بعد %1 دقيقة: ينتهي وقت الفجر</numerusform>
+            <numerusform>الشروق بعد %1 دقيقة: ينتهي وقت الفجر</numerusform>
+            <numerusform>الشروق بعد %1 دقيقتين: ينتهي وقت الفجر</numerusform>
+            <numerusform>الشروق بعد %1 دقائق: ينتهي وقت الفجر</numerusform>
+            <numerusform>الشروق بعد %1 دقيقة: ينتهي وقت الفجر</numerusform>
+            <numerusform>الشروق بعد %1 دقيقة: ينتهي وقت الفجر</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>الشروق بعد دقيقة واحدة: ينتهي وقت الفجر</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>ينتهي السحور بعد %1 دقيقة (%2)</translation>
+        <translation>
+            <numerusform>ينتهي السحور بعد %1 دقيقة (%2)</numerusform>
+            <numerusform>ينتهي السحور بعد %1 دقيقة (%2)</numerusform>
+            <numerusform>ينتهي السحور بعد %1 دقيقتين (%2)</numerusform>
+            <numerusform>ينتهي السحور بعد %1 دقائق (%2)</numerusform>
+            <numerusform>ينتهي السحور بعد %1 دقيقة (%2)</numerusform>
+            <numerusform>ينتهي السحور بعد %1 دقيقة (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>ينتهي السحور بعد دقيقة واحدة (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>الإفطار بعد %1 دقيقة (%2)</translation>
+        <translation>
+            <numerusform>الإفطار بعد %1 دقيقة (%2)</numerusform>
+            <numerusform>الإفطار بعد %1 دقيقة (%2)</numerusform>
+            <numerusform>الإفطار بعد %1 دقيقتين (%2)</numerusform>
+            <numerusform>الإفطار بعد %1 دقائق (%2)</numerusform>
+            <numerusform>الإفطار بعد %1 دقيقة (%2)</numerusform>
+            <numerusform>الإفطار بعد %1 دقيقة (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

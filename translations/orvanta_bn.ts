@@ -33,41 +33,56 @@
         <source>Jumu&apos;ah</source>
         <translation>জুমা</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%1 %2 মিনিট পর (%3)</translation>
+        <translation>
+            <numerusform>%1 %2 মিনিট পর (%3)</numerusform>
+            <numerusform>%1 %2 মিনিট পর (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>%1 1 মিনিট পর (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>%1 জামাত %2 মিনিট পর (%3)</translation>
+        <translation>
+            <numerusform>%1 জামাত %2 মিনিট পর (%3)</numerusform>
+            <numerusform>%1 জামাত %2 মিনিট পর (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>%1 জামাত 1 মিনিট পর (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>%1 মিনিট পর সূর্যোদয়: ফজরের সময় শেষ হচ্ছে</translation>
+        <translation>
+            <numerusform>%1 মিনিট পর সূর্যোদয়: ফজরের সময় শেষ হচ্ছে</numerusform>
+            <numerusform>%1 মিনিট পর সূর্যোদয়: ফজরের সময় শেষ হচ্ছে</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>1 মিনিট পর সূর্যোদয়: ফজরের সময় শেষ হচ্ছে</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>%1 মিনিট পর সাহরির সময় শেষ (%2)</translation>
+        <translation>
+            <numerusform>%1 মিনিট পর সাহরির সময় শেষ (%2)</numerusform>
+            <numerusform>%1 মিনিট পর সাহরির সময় শেষ (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>1 মিনিট পর সাহরির সময় শেষ (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>%1 মিনিট পর ইফতার (%2)</translation>
+        <translation>
+            <numerusform>%1 মিনিট পর ইফতার (%2)</numerusform>
+            <numerusform>%1 মিনিট পর ইফতার (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

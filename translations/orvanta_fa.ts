@@ -33,41 +33,51 @@
         <source>Jumu&apos;ah</source>
         <translation>نماز جمعه</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%2 دقیقه تا وقت %1 (%3)</translation>
+        <translation>
+            <numerusform>%2 دقیقه تا وقت %1 (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>1 دقیقه تا وقت %1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>%2 دقیقه تا جماعت %1 (%3)</translation>
+        <translation>
+            <numerusform>%2 دقیقه تا جماعت %1 (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>1 دقیقه تا جماعت %1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>%1 دقیقه تا طلوع آفتاب: وقت نماز صبح به پایان می‌رسد</translation>
+        <translation>
+            <numerusform>%1 دقیقه تا طلوع آفتاب: وقت نماز صبح به پایان می‌رسد</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>1 دقیقه تا طلوع آفتاب: وقت نماز صبح به پایان می‌رسد</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>%1 دقیقه تا پایان سحر (%2)</translation>
+        <translation>
+            <numerusform>%1 دقیقه تا پایان سحر (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>1 دقیقه تا پایان سحر (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>%1 دقیقه تا افطار (%2)</translation>
+        <translation>
+            <numerusform>%1 دقیقه تا افطار (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

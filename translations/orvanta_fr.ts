@@ -33,41 +33,56 @@
         <source>Jumu&apos;ah</source>
         <translation>Joumou’a</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%1 dans %2 minutes (%3)</translation>
+        <translation>
+            <numerusform>%1 dans %2 minute (%3)</numerusform>
+            <numerusform>%1 dans %2 minutes (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>%1 dans 1 minute (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>%1&#xa0;: iqama dans %2 minutes (%3)</translation>
+        <translation>
+            <numerusform>%1&#xa0;: iqama dans %2 minute (%3)</numerusform>
+            <numerusform>%1&#xa0;: iqama dans %2 minutes (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>%1&#xa0;: iqama dans 1 minute (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>Lever du soleil dans %1 minutes&#xa0;: fin du temps de Fajr</translation>
+        <translation>
+            <numerusform>Lever du soleil dans %1 minute&#xa0;: fin du temps de Fajr</numerusform>
+            <numerusform>Lever du soleil dans %1 minutes&#xa0;: fin du temps de Fajr</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>Lever du soleil dans 1 minute&#xa0;: fin du temps de Fajr</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>Fin du sahour dans %1 minutes (%2)</translation>
+        <translation>
+            <numerusform>Fin du sahour dans %1 minute (%2)</numerusform>
+            <numerusform>Fin du sahour dans %1 minutes (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>Fin du sahour dans 1 minute (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>Iftar dans %1 minutes (%2)</translation>
+        <translation>
+            <numerusform>Iftar dans %1 minute (%2)</numerusform>
+            <numerusform>Iftar dans %1 minutes (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

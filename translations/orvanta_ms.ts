@@ -33,41 +33,51 @@
         <source>Jumu&apos;ah</source>
         <translation>Jumaat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%1 dalam %2 minit (%3)</translation>
+        <translation>
+            <numerusform>%1 dalam %2 minit (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>%1 dalam 1 minit (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>Iqamah %1 dalam %2 minit (%3)</translation>
+        <translation>
+            <numerusform>Iqamah %1 dalam %2 minit (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>Iqamah %1 dalam 1 minit (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>Syuruk dalam %1 minit: waktu Subuh berakhir</translation>
+        <translation>
+            <numerusform>Syuruk dalam %1 minit: waktu Subuh berakhir</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>Syuruk dalam 1 minit: waktu Subuh berakhir</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>Waktu sahur berakhir dalam %1 minit (%2)</translation>
+        <translation>
+            <numerusform>Waktu sahur berakhir dalam %1 minit (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>Waktu sahur berakhir dalam 1 minit (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>Berbuka puasa dalam %1 minit (%2)</translation>
+        <translation>
+            <numerusform>Berbuka puasa dalam %1 minit (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

@@ -33,41 +33,51 @@
         <source>Jumu&apos;ah</source>
         <translation>Cuma</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%1 vaktine %2 dakika (%3)</translation>
+        <translation>
+            <numerusform>%1 vaktine %2 dakika (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>%1 vaktine 1 dakika (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>%1 cemaatine %2 dakika (%3)</translation>
+        <translation>
+            <numerusform>%1 cemaatine %2 dakika (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>%1 cemaatine 1 dakika (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>Güneşin doğmasına %1 dakika: sabah namazının vakti çıkıyor</translation>
+        <translation>
+            <numerusform>Güneşin doğmasına %1 dakika: sabah namazının vakti çıkıyor</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>Güneşin doğmasına 1 dakika: sabah namazının vakti çıkıyor</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>Sahurun bitmesine %1 dakika (%2)</translation>
+        <translation>
+            <numerusform>Sahurun bitmesine %1 dakika (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>Sahurun bitmesine 1 dakika (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>İftara %1 dakika (%2)</translation>
+        <translation>
+            <numerusform>İftara %1 dakika (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

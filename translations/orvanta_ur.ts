@@ -33,41 +33,56 @@
         <source>Jumu&apos;ah</source>
         <translation>جمعہ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 in %2 minutes (%3)</source>
-        <translation>%1 کا وقت %2 منٹ میں (%3)</translation>
+        <translation>
+            <numerusform>%1 کا وقت %2 منٹ میں (%3)</numerusform>
+            <numerusform>%1 کا وقت %2 منٹ میں (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 in 1 minute (%2)</source>
         <translation>%1 کا وقت 1 منٹ میں (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 congregation in %2 minutes (%3)</source>
-        <translation>%1 کی جماعت %2 منٹ میں (%3)</translation>
+        <translation>
+            <numerusform>%1 کی جماعت %2 منٹ میں (%3)</numerusform>
+            <numerusform>%1 کی جماعت %2 منٹ میں (%3)</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 congregation in 1 minute (%2)</source>
         <translation>%1 کی جماعت 1 منٹ میں (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Sunrise in %1 minutes: Fajr time ends</source>
-        <translation>طلوعِ آفتاب %1 منٹ میں: فجر کا وقت ختم ہو رہا ہے</translation>
+        <translation>
+            <numerusform>طلوعِ آفتاب %1 منٹ میں: فجر کا وقت ختم ہو رہا ہے</numerusform>
+            <numerusform>طلوعِ آفتاب %1 منٹ میں: فجر کا وقت ختم ہو رہا ہے</numerusform>
+        </translation>
     </message>
     <message>
         <source>Sunrise in 1 minute: Fajr time ends</source>
         <translation>طلوعِ آفتاب 1 منٹ میں: فجر کا وقت ختم ہو رہا ہے</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Suhur ends in %1 minutes (%2)</source>
-        <translation>سحری کا وقت %1 منٹ میں ختم ہو گا (%2)</translation>
+        <translation>
+            <numerusform>سحری کا وقت %1 منٹ میں ختم ہو گا (%2)</numerusform>
+            <numerusform>سحری کا وقت %1 منٹ میں ختم ہو گا (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Suhur ends in 1 minute (%1)</source>
         <translation>سحری کا وقت 1 منٹ میں ختم ہو گا (%1)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Iftar in %1 minutes (%2)</source>
-        <translation>افطار %1 منٹ میں (%2)</translation>
+        <translation>
+            <numerusform>افطار %1 منٹ میں (%2)</numerusform>
+            <numerusform>افطار %1 منٹ میں (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Iftar in 1 minute (%1)</source>

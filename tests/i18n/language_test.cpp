@@ -98,6 +98,26 @@ TEST_F(Translations, EachLanguageLoadsAndEnglishRemovesIt) {
     EXPECT_EQ(installedLanguage(), u"en"_s);
 }
 
+// A count takes the form its language gives it: in Arabic 3 to 10 minutes are
+// "دقائق", 11 and more "دقيقة", 2 the dual; English writes its one text.
+TEST_F(Translations, ACountTakesItsLanguagesForm) {
+    const TrText reminder("Alerts", "%1 in %2 minutes (%3)");
+    for (int n : {2, 5, 10, 11, 15, 100}) {
+        EXPECT_EQ(reminder.count(n), reminder.english()) << n;
+    }
+    ASSERT_TRUE(installLanguage(u"ar"_s));
+    const auto said = [&reminder](int n) {
+        return reminder.count(n).arg(u"الفجر"_s, QString::number(n), u"05:00"_s);
+    };
+    EXPECT_EQ(said(2), u"الفجر بعد 2 دقيقتين (05:00)"_s);
+    EXPECT_EQ(said(5), u"الفجر بعد 5 دقائق (05:00)"_s);
+    EXPECT_EQ(said(10), u"الفجر بعد 10 دقائق (05:00)"_s);
+    EXPECT_EQ(said(11), u"الفجر بعد 11 دقيقة (05:00)"_s);
+    EXPECT_EQ(said(30), u"الفجر بعد 30 دقيقة (05:00)"_s);
+    ASSERT_TRUE(installLanguage(u"fr"_s));
+    EXPECT_TRUE(reminder.count(10).contains(u"minutes"_s));
+}
+
 // The standard buttons of Qt's dialogs are the program's own texts where
 // Debian ships no Qt translation of the language.
 TEST_F(Translations, StandardButtonsAreTranslatedWhereQtHasNone) {
