@@ -1,5 +1,6 @@
 #include "print/month_sheet.h"
 
+#include "i18n/language.h"
 #include "places/places_texts.h"
 #include "print/print_texts.h"
 #include "report/report_texts.h"
@@ -8,11 +9,13 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QStringList>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -36,8 +39,11 @@ const QColor ruleGrey(150, 150, 150);
 // do: an English cell on a right-to-left page still reads "24 Shaban 1448".
 // The direction is set from the text's first strong letter: QPainter's
 // drawText reads an automatic direction as the page's.
+// The alignment is the page's, left or right as seen: without
+// Qt::AlignAbsolute a right-to-left text would turn "right" into its own
+// trailing side and stand at the left, over the text there.
 QTextOption textOption(const QString& text, Qt::Alignment align, bool wrap = false) {
-    QTextOption option(align);
+    QTextOption option(align | Qt::AlignAbsolute);
     option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     return option;
@@ -45,6 +51,11 @@ QTextOption textOption(const QString& text, Qt::Alignment align, bool wrap = fal
 
 QFont pixelFont(int pixels, bool bold) {
     QFont font;
+    // In Arabic, Urdu and Persian, Noto's Arabic font first: a general
+    // font's Arabic lacks Urdu's and Persian's forms.
+    if (QLocale(installedLanguage()).textDirection() == Qt::RightToLeft) {
+        font.setFamilies(QStringList{QStringLiteral("Noto Naskh Arabic")} + font.families());
+    }
     font.setPixelSize(std::max(1, pixels));
     font.setBold(bold);
     return font;

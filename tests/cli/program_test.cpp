@@ -8,7 +8,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -292,6 +296,48 @@ TEST(Program, WritesTheMonthsPdfWithoutADisplay) {
     for (const char* title : {"March 2027", "June 2027", "Oslo, Norway", "Ramadan 1448",
                               "timezone-boundary-builder", "Time zone: 1, 2 (Europe/Oslo)"}) {
         EXPECT_TRUE(text.contains(QLatin1String(title))) << title;
+    }
+}
+
+// An Urdu page reads right to left: the legend and the data's attribution
+// stand at the right edge, the date it was made at the left, apart.
+TEST(Program, WritesAnUrduMonthRightToLeft) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ur.pdf"));
+    const Finished made =
+        runProgram({"month", "2027-02", "--language", "ur", "--format", "pdf", "--output", pdf});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    // Each word's box: <word xMin=".." yMin=".." xMax=".." yMax="..">text</word>.
+    const QString boxes = popplerOutput(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const auto box = [&](const QString& text) {
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(4) == text) {
+                return std::array<double, 3>{m.captured(1).toDouble(), m.captured(3).toDouble(),
+                                             m.captured(2).toDouble()};
+            }
+        }
+        ADD_FAILURE() << text.toStdString() << " not found";
+        return std::array<double, 3>{0, 0, 0};
+    };
+    const auto attribution = box(QStringLiteral("ODbL"));
+    const auto madeBy = box(QStringLiteral("Orvanta"));
+    EXPECT_NEAR(attribution[2], madeBy[2], 1.0) << "on one line";
+    EXPECT_LT(madeBy[1], attribution[0]) << "the date made at the left, the attribution after it";
+    // No word of that line over another.
+    std::vector<std::pair<double, double>> line;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        if (std::abs(m.captured(2).toDouble() - madeBy[2]) < 1.0) {
+            line.emplace_back(m.captured(1).toDouble(), m.captured(3).toDouble());
+        }
+    }
+    std::sort(line.begin(), line.end());
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        EXPECT_GE(line[i].first, line[i - 1].second - 0.5) << "word " << i << " of the line";
     }
 }
 
