@@ -398,20 +398,24 @@ void SettingsWindow::fitTexts() {
     // column (the parameters' captions and the check boxes under them) and
     // the right one (the lists, "Remember Settings", "More Settings...", and
     // the two buttons under the place) each by what its longest text lacks.
-    int captions = 0;
+    const auto lacks = [](QWidget* w, int needed) {
+        return needed - w->property(designPlace).toRect().width();
+    };
+    int left = 0;
     for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eElevation}) {
-        const auto* caption = GroupBox1->findChild<QLabel*>(
-            edit->objectName() + QStringLiteral("Label"), Qt::FindDirectChildrenOnly);
-        captions = std::max(captions, caption->sizeHint().width());
+        auto* caption = GroupBox1->findChild<QLabel*>(edit->objectName() + QStringLiteral("Label"),
+                                                      Qt::FindDirectChildrenOnly);
+        left = std::max(left, lacks(caption, caption->sizeHint().width()));
     }
-    int checks = 0;
     for (QCheckBox* box : {cbRoundTZ, cbSummerTime, cbShowInTray}) {
-        checks = std::max(checks, box->sizeHint().width());
+        left = std::max(left, lacks(box, box->sizeHint().width()));
     }
-    const int left = std::max({0, captions - (editLeft - labelGap), checks - 174});
-    const int right = std::max(
-        {0, cbRememberSettings->sizeHint().width() - 225, buttonWidthFor(bMoreSettings) - 225,
-         2 * (buttonWidthFor(bDetect) - 100), 2 * (buttonWidthFor(bLoadCity) - 100)});
+    // The two buttons under the place share the right column's width.
+    const int right =
+        std::max({0, lacks(cbRememberSettings, cbRememberSettings->sizeHint().width()),
+                  lacks(bMoreSettings, buttonWidthFor(bMoreSettings)),
+                  2 * lacks(bDetect, buttonWidthFor(bDetect)),
+                  2 * lacks(bLoadCity, buttonWidthFor(bLoadCity))});
     const int halfRight = right / 2;
 
     const QSize design(437, windowHeight);
