@@ -26,6 +26,13 @@ const char* const languages[] = {"en", "ar", "id", "ur", "tr", "bn", "fa", "fr",
 
 class TextFitWindowTest : public WindowsTest {
 protected:
+    // The location card fetches its flag when shown: from nowhere here, so
+    // that no test reaches the network.
+    TextFitWindowTest() {
+        PrivateSettingsHome::userSettings().setValue(u"geolocation/flagUrl"_s,
+                                                     u"http://127.0.0.1:9/flag.svg"_s);
+    }
+
     void TearDown() override {
         choose(u""_s);
         WindowsTest::TearDown();
@@ -93,8 +100,8 @@ protected:
     }
 
 private:
-    // The location card fetches its flag when shown; with no network here it
-    // says so in a message box.
+    PrivateSettingsHome home_;
+    // The flag that cannot come is reported in a message box.
     MessageBoxCatcher boxes_;
 };
 
