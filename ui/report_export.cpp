@@ -4,6 +4,7 @@
 #include "settings/messages.h"
 #include "ui/main_window.h"
 #include "ui/report_print.h"
+#include "ui/retranslate.h"
 #include "ui/ui_texts.h"
 
 #include <QAction>

@@ -18,6 +18,7 @@
 #include "ui/settings/options_window.h"
 #include "ui/settings/settings_window_texts.h"
 #include "ui/settings/shape_button.h"
+#include "ui/ui_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>
