@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/mirror.h"
 #include "ui/resources.h"
 #include "ui/retranslate.h"
 #include "ui/screen_fit.h"
@@ -16,6 +17,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace orvanta {
 
@@ -101,7 +103,25 @@ AboutBox::AboutBox(QWidget* parent)
     Copyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Comments = label("Comments", ui_texts::comments, {19, 135, 394 - 19 - 8, 16}, black14, Panel1);
     Comments->setWordWrap(true);
-    fitText(Comments);
+    retranslate(Comments, [copyright = Copyright, comments = Comments, black14] {
+        comments->setFont(black14);
+        const QRect drawn(19, 135, 394 - 19 - 8, 16);
+        placeAt(comments, drawn);
+        fitText(comments);
+        // A script with tall letters (Urdu's Nastaliq) wants more than the
+        // line drawn for it even in the smallest face: the line grows upwards
+        // into the space the copyright leaves.
+        const int height = comments->heightForWidth(drawn.width());
+        if (height > drawn.height()) {
+            placeAt(comments, {drawn.left(), drawn.bottom() + 1 - height, drawn.width(), height});
+        }
+        // Below the logo the copyright may take the comments' width where its
+        // translation would reach them in the width drawn for it.
+        constexpr int drawnWidth = 162;
+        const int room = std::min(copyright->height(), leftToRightGeometry(comments).top() - 92);
+        const int width = copyright->heightForWidth(drawnWidth) > room ? drawn.width() : drawnWidth;
+        placeAt(copyright, {19, 92, width, copyright->height()});
+    });
 
     Logo = picture("Logo", QStringLiteral(":/orvanta/orvanta-logo.jpg"), {320, 8, 70, 70},
                    ui_texts::logoName, Panel1);
@@ -137,6 +157,8 @@ AboutBox::AboutBox(QWidget* parent)
     // Over the main window, its parent, on that window's screen.
     const QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
     scrollWhenTooLarge(this, s);
+    mirrorPlacedChildren(Panel1->parentWidget());
+    mirrorPlacedChildren(Panel1);
     if (s) {
         placeCentred(this, s, s->availableGeometry().center());
     }
@@ -145,9 +167,19 @@ AboutBox::AboutBox(QWidget* parent)
 void AboutBox::bOKClick() { hide(); }
 
 void AboutBox::FormShow() {
-    retranslate(Version, [w = Version] { w->setText(ui_texts::versionLabelPrefix + versionText); });
+    showVersion();
+    if (!versionFollowsLanguage_) {
+        versionFollowsLanguage_ = true;
+        retranslate(Version, [this] { showVersion(); });
+    }
+}
+
+void AboutBox::showVersion() {
+    Version->setText(ui_texts::versionLabelPrefix + versionText);
+    // As wide as its text in each language; read right to left it keeps its
+    // right edge where the left one stands left to right.
     Version->adjustSize();
-    Version->resize(Version->width(), 16);
+    placeAt(Version, {19, 70, Version->width(), 16});
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -32,6 +32,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void showVersion();
+
+    bool versionFollowsLanguage_ = false;
 };
 
 }  // namespace orvanta

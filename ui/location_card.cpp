@@ -7,6 +7,7 @@
 #include "settings/messages.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/mirror.h"
 #include "ui/retranslate.h"
 #include "ui/screen_fit.h"
 #include "ui/ui_texts.h"
@@ -168,14 +169,26 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
     cbIs_Eu = new QCheckBox(gbGraphics);
     retranslate(cbIs_Eu, [w = cbIs_Eu] { w->setText(ui_texts::isEuCaption); });
     cbIs_Eu->setObjectName(QStringLiteral("cbIs_Eu"));
-    // Wide enough for its caption in whichever font stands in for Segoe UI;
-    // a wider one moves it left rather than under the flag.
-    const int isEuWidth = std::max(97, cbIs_Eu->sizeHint().width());
-    // As tall as the stand-in's line, or its "p" loses the descender; the
-    // box grows about the middle of its designed row.
-    const int isEuHeight = std::max(17, cbIs_Eu->sizeHint().height());
-    cbIs_Eu->setGeometry(std::min(185, flagPlace.left() - isEuWidth), 78 - (isEuHeight - 17) / 2,
-                         isEuWidth, isEuHeight);
+    retranslate(cbIs_Eu, [this, flagPlace] {
+        // Wide enough for its caption in whichever font stands in for Segoe
+        // UI and in each language; a wider one moves it left rather than
+        // under the flag, and narrows the field beside it where it must.
+        const int isEuWidth = std::max(97, cbIs_Eu->sizeHint().width());
+        // As tall as the stand-in's line, or its "p" loses the descender; the
+        // box grows about the middle of its designed row.
+        const int isEuHeight = std::max(17, cbIs_Eu->sizeHint().height());
+        const int isEuLeft = std::min(185, flagPlace.left() - isEuWidth);
+        placeAt(cbIs_Eu, {isEuLeft, 78 - (isEuHeight - 17) / 2, isEuWidth, isEuHeight});
+        constexpr int gap = 6;
+        const QRect unicode = leftToRightGeometry(eCountryFlagEmojiUnicode);
+        const int unicodeWidth = std::min(170, isEuLeft - gap - unicode.left());
+        placeAt(eCountryFlagEmojiUnicode,
+                {unicode.left(), unicode.top(), unicodeWidth, unicode.height()});
+        auto* caption =
+            gbGraphics->findChild<QLabel*>(QStringLiteral("eCountryFlagEmojiUnicodeLabel"));
+        const QRect above = leftToRightGeometry(caption);
+        placeAt(caption, {above.left(), above.top(), unicodeWidth, above.height()});
+    });
     // Shows the reply; the user has nothing to change here.
     cbIs_Eu->setEnabled(false);
     cbIs_Eu->setFocusPolicy(Qt::NoFocus);
@@ -193,6 +206,10 @@ LocationCard::LocationCard(const GeoLocation& geoLocation, HttpClient& httpClien
 
     // Only a screen too low for the card makes it scroll.
     scrollWhenTooLarge(this, mainWindow_ ? mainWindow_->screen() : nullptr);
+    for (QWidget* container :
+         std::initializer_list<QWidget*>{gbMain->parentWidget(), gbMain, gbLocation, gbGraphics}) {
+        mirrorPlacedChildren(container);
+    }
 }
 
 void LocationCard::showEvent(QShowEvent* event) {

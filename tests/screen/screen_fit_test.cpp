@@ -1,8 +1,11 @@
-#include "ui/screen_fit.h"
-#include "ui/windows_fixture.h"
 #include "support/program_windows.h"
+#include "support/text_fit.h"
+#include "ui/screen_fit.h"
+#include "ui/settings/language_page.h"
+#include "ui/windows_fixture.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -145,6 +148,22 @@ TEST_F(WindowsOnScreen, TheDesignSizeWhereItFitsElseTheLargestThatDoes) {
         EXPECT_EQ(fixed->findChild<QScrollArea*>(QStringLiteral("scrollArea")) != nullptr,
                   !fitsWithFrame(fixed == locationCard() ? QSize(392, 428) : QSize(417, 409)));
     }
+}
+
+// Each language on this screen: the windows as sized here hold every text.
+TEST_F(WindowsOnScreen, EveryTextFitsInEveryLanguage) {
+    QComboBox* language = settingsWindow()->languagePage().cbLanguage;
+    for (const char* code : {"en", "ar", "id", "ur", "tr", "bn", "fa", "fr", "ms"}) {
+        SCOPED_TRACE(code);
+        language->setCurrentIndex(language->findData(QString::fromLatin1(code)));
+        QCoreApplication::processEvents();
+        for (QWidget* window : windows()) {
+            const QStringList faults = testing::textFitFaults(window);
+            EXPECT_TRUE(faults.isEmpty()) << window->objectName().toStdString() << "\n"
+                                          << faults.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    language->setCurrentIndex(language->findData(QString()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "settings/texts.h"
 #include "ui/digit_key_filter.h"
 #include "ui/fonts.h"
+#include "ui/mirror.h"
 #include "ui/retranslate.h"
 #include "ui/screen_fit.h"
 #include "ui/settings/adjustments_page.h"
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <algorithm>
@@ -70,6 +73,29 @@ QGroupBox* frameless(const char* name, QWidget* parent) {
     box->setFlat(true);
     box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
     return box;
+}
+
+// Each placed control's place in the English window, read left to right; the
+// fit to a language starts from it.
+constexpr char designPlace[] = "orvantaDesignPlace";
+
+QRect grownAboutItsRow(QRect row, int height) {
+    height = std::max(row.height(), height);
+    row.translate(0, -(height - row.height()) / 2);
+    row.setHeight(height);
+    return row;
+}
+
+// The width a push button needs for its caption: the text and what the
+// style keeps around it.
+int buttonWidthFor(const QPushButton* button) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    return button->width() - contents.width() +
+           button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
 }
 
 // The accessible name of a control without a caption of its own.
@@ -354,6 +380,89 @@ SettingsWindow::SettingsWindow(Messages& messages, HttpClient& httpClient,
 
     // Only a screen too low for the window makes it scroll.
     scrollWhenTooLarge(this, mainWindow_ ? mainWindow_->screen() : nullptr);
+    for (QWidget* container :
+         std::initializer_list<QWidget*>{GroupBox1->parentWidget(), GroupBox1, GroupBox2}) {
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->property(designPlace).isValid()) {
+                child->setProperty(designPlace, child->geometry());
+            }
+        }
+        mirrorPlacedChildren(container);
+    }
+    // After every text of the window is set, in each language.
+    retranslate(this, [this] { fitTexts(); });
+}
+
+void SettingsWindow::fitTexts() {
+    // The window was drawn for English texts. A longer text widens its
+    // column and the window with it, never the English window: the left
+    // column (the parameters' captions and the check boxes under them) and
+    // the right one (the lists, "Remember Settings", "More Settings...", and
+    // the two buttons under the place) each by what its longest text lacks.
+    const auto lacks = [](QWidget* w, int needed) {
+        return needed - w->property(designPlace).toRect().width();
+    };
+    int left = 0;
+    for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eElevation}) {
+        auto* caption = GroupBox1->findChild<QLabel*>(edit->objectName() + QStringLiteral("Label"),
+                                                      Qt::FindDirectChildrenOnly);
+        left = std::max(left, lacks(caption, caption->sizeHint().width()));
+    }
+    for (QCheckBox* box : {cbRoundTZ, cbSummerTime, cbShowInTray}) {
+        left = std::max(left, lacks(box, box->sizeHint().width()));
+    }
+    // The two buttons under the place share the right column's width.
+    const int right =
+        std::max({0, lacks(cbRememberSettings, cbRememberSettings->sizeHint().width()),
+                  lacks(bMoreSettings, buttonWidthFor(bMoreSettings)),
+                  2 * lacks(bDetect, buttonWidthFor(bDetect)),
+                  2 * lacks(bLoadCity, buttonWidthFor(bLoadCity))});
+    const int halfRight = right / 2;
+
+    const QSize design(437, windowHeight);
+    const int width = design.width() + left + right;
+    if (QWidget* content = GroupBox1->parentWidget(); content != this) {
+        content->setFixedSize(width, design.height()); // the scrolled window's content
+    } else {
+        setFixedSize(width, design.height());
+    }
+
+    const auto place = [](QWidget* w, int moveBy, int growBy) {
+        QRect r = w->property(designPlace).toRect();
+        r.translate(moveBy, 0);
+        r.setWidth(r.width() + growBy);
+        if (auto* box = qobject_cast<QCheckBox*>(w)) {
+            r = grownAboutItsRow(r, box->sizeHint().height());
+        }
+        placeAt(w, r);
+    };
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{GroupBox1, GroupBox2, lQibla, lZoneHint, sgCity}) {
+        place(w, 0, left + right);
+    }
+    for (QLineEdit* edit : {eDM, eMM, eIM, eFA, eMA, eIA, eTimeZone, eElevation}) {
+        place(GroupBox1->findChild<QLabel*>(edit->objectName() + QStringLiteral("Label"),
+                                            Qt::FindDirectChildrenOnly),
+              0, left);
+        place(edit, left, 0);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{cbRoundTZ, cbSummerTime, cbShowInTray}) {
+        place(w, 0, left);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{cbCalcMethod, cbAsrJuristicMethod,
+                                                      cbHighLatsMethod, ceCountry, ceCity,
+                                                      cbRememberSettings, ceZone, bMoreSettings}) {
+        place(w, left, right);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{eLatitude, bDetect}) {
+        place(w, left, halfRight);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{ccManCalc, Shape1, cbCC}) {
+        place(w, left + halfRight, 0);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{eLongitude, bLoadCity}) {
+        place(w, left + halfRight, right - halfRight);
+    }
 }
 
 SettingsWindow::~SettingsWindow() {
@@ -398,10 +507,8 @@ QCheckBox* SettingsWindow::checkBox(const char* name, QRect place, const TrText&
     // The designed height is the Windows font's; a font with a taller line
     // would lose its descenders ("y", "g") below it. The box grows about the
     // middle of its row, level with the controls beside it.
-    const int height = std::max(place.height(), box->sizeHint().height());
-    place.translate(0, -(height - place.height()) / 2);
-    place.setHeight(height);
-    box->setGeometry(place);
+    box->setProperty(designPlace, place);
+    box->setGeometry(grownAboutItsRow(place, box->sizeHint().height()));
     return box;
 }
 

@@ -209,6 +209,7 @@ private:
     QCheckBox* checkBox(const char* name, QRect place, const TrText& caption);
     // Fills a list of English items, each shown in the user's language.
     static void setItems(QComboBox* box, const QStringList& englishItems);
+    void fitTexts();
     void showZoneOffset();
     void showZoneHint();
     void applyParameters();

@@ -69,11 +69,14 @@ TodayWindow::TodayWindow(const SettingsView& settings, QWidget* parent)
     lNext = makeLabel(this, "lTodayNext", ui_texts::todayNextRole);
     lCountdown = makeLabel(this, "lTodayCountdown", ui_texts::todayCountdownRole);
     lCountdown->setFont(requestFont(base.family(), 34, true));
-    // As wide as its widest text, so that the window keeps its width while
-    // the seconds run.
-    lCountdown->setMinimumWidth(
-        QFontMetrics(lCountdown->font())
-            .horizontalAdvance(ui_texts::todayCountdown.arg(QStringLiteral("00:00:00"))));
+    // As wide as its widest text in the language, so that the window keeps
+    // its width while the seconds run.
+    retranslate(lCountdown, [this] {
+        lCountdown->setMinimumWidth(
+            QFontMetrics(lCountdown->font())
+                .horizontalAdvance(ui_texts::todayCountdown.arg(QStringLiteral("00:00:00"))));
+        fitWrappedLabels();
+    });
     lRamadan = makeLabel(this, "lTodayRamadan", ui_texts::todayRamadanRole);
     lRamadan->setFont(requestFont(base.family(), 14, true));
 
@@ -189,6 +192,7 @@ void TodayWindow::armTicker(const QDateTime& now) {
 }
 
 void TodayWindow::show(const TodayGlance& g) {
+    const bool wrappedChange = lPlace->text() != g.place || lNow->text() != g.current;
     setTextIfChanged(lPlace, g.place);
     showIfAny(lHijri, g.hijri);
     setTextIfChanged(lNow, g.current);
@@ -197,6 +201,29 @@ void TodayWindow::show(const TodayGlance& g) {
               g.countdown.isEmpty() ? QString() : ui_texts::todayCountdown.arg(g.countdown));
     showIfAny(lRamadan, g.ramadan);
     showRows(g.rows, g.congregation);
+    if (wrappedChange) {
+        fitWrappedLabels();
+    }
+}
+
+void TodayWindow::fitWrappedLabels() {
+    // A window of fixed size is as tall as its rows' hints, which for a
+    // wrapped label are those of one width or another; the line that wraps
+    // at the width the window takes would be cut. Each wrapped label asks
+    // for the height of its text at its width, once the others set the
+    // width.
+    QLayout* rows = layout();
+    if (!rows) {
+        return; // still being built
+    }
+    for (QLabel* l : {lPlace, lNow}) {
+        l->setMinimumHeight(0);
+    }
+    rows->activate();
+    for (QLabel* l : {lPlace, lNow}) {
+        l->setMinimumHeight(l->heightForWidth(l->width()));
+    }
+    rows->activate();
 }
 
 void TodayWindow::showRows(const std::vector<TodayGlance::Row>& rows, bool congregation) {

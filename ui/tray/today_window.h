@@ -82,6 +82,7 @@ protected:
 
 private:
     void show(const TodayGlance& g);
+    void fitWrappedLabels();
     void showRows(const std::vector<TodayGlance::Row>& rows, bool congregation);
     void armTicker(const QDateTime& now);
 
