@@ -277,7 +277,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
-    setTimetableColumns(false, false, false);
+    layOutColumns(false, false, false, false);
     reportWritten_ = true;
 }
 
@@ -290,6 +290,12 @@ void MainWindow::appendReportLine(const QString& line) {
 }
 
 void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) {
+    // Times on the 12-hour clock make every column wider than the window's
+    // first size holds.
+    layOutColumns(hijri, imsak, congregation, textForm().twelveHour());
+}
+
+void MainWindow::layOutColumns(bool hijri, bool imsak, bool congregation, bool wideTimes) {
     QTextOption option = mPTimes->document()->defaultTextOption();
     // Without the Hijri column the memo keeps its uniform stops alone: Imsak
     // and the congregations are times, as wide as the columns beside them.
@@ -304,7 +310,7 @@ void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) 
     // A row with the Hijri, Imsak or congregation columns is wider than the
     // window's first size; a wrapped row cannot be read against its header,
     // so it scrolls instead.
-    const bool wide = hijri || imsak || congregation;
+    const bool wide = hijri || imsak || congregation || wideTimes;
     mPTimes->setLineWrapMode(wide ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     mPTimes->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }

@@ -182,6 +182,10 @@ TEST_F(LanguageWindowTest, DigitsAndClockApplyAtOnceAsTheCommandLineWritesThem) 
             EXPECT_NE(shown, before);
         }
         EXPECT_EQ(digitZeros(shown), QList<char16_t>{c.zero});
+        // A row of 12-hour times is wider than the window: wrapped, it could
+        // not be read against the header.
+        EXPECT_EQ(mainWindow()->mPTimes->lineWrapMode() == QPlainTextEdit::NoWrap,
+                  c.clock == Clock::Hours12);
         EXPECT_EQ(shown,
                   commandLine(QStringList{"timetable", "3", "--language", c.code} + c.options));
         EXPECT_EQ(memoAfter(0),
