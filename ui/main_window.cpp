@@ -108,14 +108,48 @@ qreal hijriColumnWidth(const QFont& font, qreal stop) {
     return widest + yearSlack + gutter;
 }
 
+// The date column's first stop. The header reaches the first time column
+// with two tabs after "Date", a row with one after its date, so the first
+// stop must fall past the header and short of every date. The uniform stop
+// does wherever the dates are wider than a stop; where long column names
+// make the stop wider than a date (Arabic), it falls between the two.
+qreal dateFirstStop(const QFont& font, const QLocale& locale, qreal stop) {
+    const QFontMetricsF metrics(font);
+    qreal narrowestDate = 2 * stop;
+    for (int month = 1; month <= 12; ++month) {
+        for (const int day : {1, 28}) {
+            narrowestDate =
+                std::min(narrowestDate, metrics.horizontalAdvance(textForm().digits(
+                                            shortDateText(QDate(2000, month, day), locale))));
+        }
+    }
+    const qreal header =
+        metrics.horizontalAdvance(texts::timetableHeaderStart.toString().remove(QLatin1Char('\t')));
+    return narrowestDate > stop || header >= narrowestDate ? stop : (header + narrowestDate) / 2;
+}
+
+// Stops for a timetable whose date column needs its own first stop: that
+// stop, then the usual grid from the second on. Explicit stops replace the
+// uniform grid up to the last one, so there are more than a row uses.
+QList<QTextOption::Tab> dateFirstTabs(qreal first, qreal stop) {
+    constexpr int laterStops = 32;
+    QList<QTextOption::Tab> tabs;
+    tabs.reserve(1 + laterStops);
+    tabs.append(QTextOption::Tab(first, QTextOption::LeftTab));
+    for (int k = 2; k < 2 + laterStops; ++k) {
+        tabs.append(QTextOption::Tab(k * stop, QTextOption::LeftTab));
+    }
+    return tabs;
+}
+
 // Stops for a timetable with a Hijri column: the date's two stops, the Hijri
 // column, then the usual stop for each later column. Explicit stops replace
 // the uniform grid up to the last one, so there are more than a row uses.
-QList<QTextOption::Tab> hijriTimetableTabs(qreal stop, qreal hijriWidth) {
+QList<QTextOption::Tab> hijriTimetableTabs(qreal stop, qreal hijriWidth, qreal dateFirst) {
     constexpr int laterStops = 32;
     QList<QTextOption::Tab> tabs;
     tabs.reserve(2 + laterStops);
-    tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    tabs.append(QTextOption::Tab(dateFirst, QTextOption::LeftTab));
     tabs.append(QTextOption::Tab(2 * stop, QTextOption::LeftTab));
     const qreal hijriEnd = 2 * stop + hijriWidth;
     for (int k = 0; k < laterStops; ++k) {
@@ -277,7 +311,7 @@ QDate MainWindow::maximumDate() const { return deDate->maximumDate(); }
 void MainWindow::clearReport() {
     pendingLines_.clear();
     mPTimes->clear();
-    layOutColumns(false, false, false, false);
+    layOutColumns(false, false, false, false, false);
     reportWritten_ = true;
 }
 
@@ -292,17 +326,21 @@ void MainWindow::appendReportLine(const QString& line) {
 void MainWindow::setTimetableColumns(bool hijri, bool imsak, bool congregation) {
     // Times on the 12-hour clock make every column wider than the window's
     // first size holds.
-    layOutColumns(hijri, imsak, congregation, textForm().twelveHour());
+    layOutColumns(true, hijri, imsak, congregation, textForm().twelveHour());
 }
 
-void MainWindow::layOutColumns(bool hijri, bool imsak, bool congregation, bool wideTimes) {
+void MainWindow::layOutColumns(bool timetable, bool hijri, bool imsak, bool congregation,
+                               bool wideTimes) {
     QTextOption option = mPTimes->document()->defaultTextOption();
-    // Without the Hijri column the memo keeps its uniform stops alone: Imsak
-    // and the congregations are times, as wide as the columns beside them.
+    const qreal stop = mPTimes->tabStopDistance();
+    const qreal dateFirst = timetable ? dateFirstStop(mPTimes->font(), QLocale(), stop) : stop;
+    // Without the Hijri column the memo keeps its uniform stops alone where
+    // the dates are wider than a stop: Imsak and the congregations are
+    // times, as wide as the columns beside them.
     const QList<QTextOption::Tab> tabs =
-        hijri ? hijriTimetableTabs(mPTimes->tabStopDistance(),
-                                   hijriColumnWidth(mPTimes->font(), mPTimes->tabStopDistance()))
-              : QList<QTextOption::Tab>();
+        hijri ? hijriTimetableTabs(stop, hijriColumnWidth(mPTimes->font(), stop), dateFirst)
+        : dateFirst < stop ? dateFirstTabs(dateFirst, stop)
+                           : QList<QTextOption::Tab>();
     if (option.tabs() != tabs) {
         option.setTabs(tabs);
         mPTimes->document()->setDefaultTextOption(option);

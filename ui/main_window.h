@@ -75,8 +75,8 @@ protected:
 private:
     void showReportTop();
     // The memo's tab stops and wrapping for a timetable with these columns
-    // (none: the day report), `wideTimes` for times wider than "00:00".
-    void layOutColumns(bool hijri, bool imsak, bool congregation, bool wideTimes);
+    // (or for the day report), `wideTimes` for times wider than "00:00".
+    void layOutColumns(bool timetable, bool hijri, bool imsak, bool congregation, bool wideTimes);
 
     PrayerReport* report_ = nullptr;
     QWidget* settingsWindow_ = nullptr;

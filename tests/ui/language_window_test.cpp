@@ -17,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace orvanta::testing {
 namespace {
@@ -202,6 +205,61 @@ TEST_F(LanguageWindowTest, DigitsAndClockApplyAtOnceAsTheCommandLineWritesThem) 
     }
     choose(u"en"_s);
     EXPECT_EQ(memoAfter(3), english);
+}
+
+// Where each column after the date begins on a memo line's first line: after
+// each tab, the header's first two (the date's) counted as one.
+QList<qreal> columnStarts(const QTextBlock& block, bool header) {
+    QList<qreal> starts;
+    const QString text = block.text();
+    int tabs = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != '\t' || (header && ++tabs == 1)) {
+            continue;
+        }
+        const QTextLine line = block.layout()->lineForTextPosition(i + 1);
+        if (!line.isValid() || line.lineNumber() != 0) {
+            break;
+        }
+        starts << line.cursorToX(i + 1);
+    }
+    return starts;
+}
+
+// A 12-hour time can be wider than a date: the date then takes one stop and
+// the header "Date" two, unless the date's first stop falls between them.
+TEST_F(LanguageWindowTest, TheTimetablesColumnsStandUnderTheirHeadersInEveryForm) {
+    const struct {
+        const char* code;
+        Digits digits;
+        Clock clock;
+    } cases[] = {
+        {"en", Digits::Own, Clock::Hours24}, {"en", Digits::Own, Clock::Hours12},
+        {"ms", Digits::Own, Clock::Hours12}, {"tr", Digits::Own, Clock::Hours12},
+        {"id", Digits::Own, Clock::Hours12}, {"bn", Digits::Own, Clock::Hours12},
+        {"fr", Digits::Own, Clock::Hours12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + (c.clock == Clock::Hours12 ? " 12" : " 24"));
+        choose(QString::fromLatin1(c.code));
+        chooseForm(c.digits, c.clock);
+        memoAfter(3);
+        QTextDocument* memo = mainWindow()->mPTimes->document();
+        QTextBlock header = memo->begin();
+        while (header.isValid() && !header.text().contains(u"\t\t"_s)) {
+            header = header.next();
+        }
+        ASSERT_TRUE(header.isValid());
+        const QTextBlock row = header.next().next();
+        const QList<qreal> names = columnStarts(header, true);
+        const QList<qreal> cells = columnStarts(row, false);
+        ASSERT_GE(std::min(names.size(), cells.size()), 5) << row.text().toStdString();
+        for (qsizetype k = 0; k < std::min(names.size(), cells.size()); ++k) {
+            EXPECT_NEAR(names[k], cells[k], 0.5) << "column " << k + 1;
+        }
+        chooseForm(Digits::Own, Clock::Hours24);
+    }
+    choose(u"en"_s);
 }
 
 TEST_F(LanguageWindowTest, TheLanguagesOwnDigitsAreItsTerritorys) {
