@@ -1,6 +1,7 @@
 #include "alerts/prayer_alerts.h"
 
 #include "alerts/alert_texts.h"
+#include "i18n/text_form.h"
 #include "settings/congregation.h"
 
 namespace orvanta::alerts {
@@ -56,15 +57,29 @@ std::optional<Reminder> reminderOf(const FastMark& m, const SoundSettings& s) {
     return Reminder{nullptr, m.at.addSecs(-60 * qint64(minutes)), minutes, false, &m};
 }
 
+namespace {
+
+QString reminderText(const Reminder& r, const SoundSettings& s);
+
+} // namespace
+
 QString reminderSummary(const Reminder& r, const SoundSettings& s) {
+    return textForm().digits(reminderText(r, s));
+}
+
+namespace {
+
+QString reminderText(const Reminder& r, const SoundSettings& s) {
+    const TextForm& form = textForm();
     if (r.fast) {
         const bool suhur = r.fast->kind == FastMark::SuhurEnds;
         if (r.minutes == 1) {
-            return (suhur ? texts::suhurReminderOne : texts::iftarReminderOne).arg(r.fast->text);
+            return (suhur ? texts::suhurReminderOne : texts::iftarReminderOne)
+                .arg(form.time(r.fast->text));
         }
         return (suhur ? texts::suhurReminder : texts::iftarReminder)
             .count(r.minutes)
-            .arg(QString::number(r.minutes), r.fast->text);
+            .arg(QString::number(r.minutes), form.time(r.fast->text));
     }
     if (r.congregation) {
         // Its time is Jumu'ah's own, so it is named so whatever the sound
@@ -72,19 +87,22 @@ QString reminderSummary(const Reminder& r, const SoundSettings& s) {
         const QString name = r.event->slot == DhuhrSlot && r.event->date.dayOfWeek() == Qt::Friday
                                  ? texts::jumuahName
                                  : r.event->name;
-        return r.minutes == 1 ? texts::congregationReminderOne.arg(name, r.event->congregationText)
-                              : texts::congregationReminder.count(r.minutes).arg(
-                                    name, QString::number(r.minutes), r.event->congregationText);
+        return r.minutes == 1
+                   ? texts::congregationReminderOne.arg(name, form.time(r.event->congregationText))
+                   : texts::congregationReminder.count(r.minutes).arg(
+                         name, QString::number(r.minutes), form.time(r.event->congregationText));
     }
     if (!r.event->isPrayer()) {
         return r.minutes == 1 ? texts::sunriseReminderOne
                               : texts::sunriseReminder.count(r.minutes).arg(r.minutes);
     }
     const QString name = prayerName(*r.event, s);
-    return r.minutes == 1 ? texts::prayerReminderOne.arg(name, r.event->text)
+    return r.minutes == 1 ? texts::prayerReminderOne.arg(name, form.time(r.event->text))
                           : texts::prayerReminder.count(r.minutes).arg(
-                                name, QString::number(r.minutes), r.event->text);
+                                name, QString::number(r.minutes), form.time(r.event->text));
 }
+
+} // namespace
 
 QString fastLine(const FastMark& m, const QString& timeLeft) {
     return (m.kind == FastMark::SuhurEnds ? texts::traySuhurEnds : texts::trayIftar).arg(timeLeft);

@@ -1,6 +1,7 @@
 #include "alerts/prayer_watch.h"
 
 #include "alerts/alert_texts.h"
+#include "i18n/text_form.h"
 
 #include <algorithm>
 #include <exception>
@@ -49,14 +50,17 @@ void PrayerWatch::tick(const QDateTime& now) {
     announceDue(now);
     const PrayerEvent* next = schedule_->nextPrayer(now);
     next_ = next ? std::optional<PrayerEvent>(*next) : std::nullopt;
-    toolTip_ = next_ ? texts::trayNext.arg(next_->name, next_->text, timeLeft(now, next_->at))
-                     : texts::trayNoNextPrayer;
+    const TextForm& form = textForm();
+    toolTip_ =
+        next_ ? texts::trayNext.arg(next_->name, form.time(next_->text), timeLeft(now, next_->at))
+              : texts::trayNoNextPrayer;
     if (const FastMark* fast = schedule_->ramadanMark(now)) {
         toolTip_ += QLatin1Char('\n') + alerts::fastLine(*fast, timeLeft(now, fast->at));
     }
     if (!schedule_->hijri.isEmpty()) {
         toolTip_ = texts::trayWithHijri.arg(schedule_->hijri, toolTip_);
     }
+    toolTip_ = form.digits(toolTip_);
 }
 
 void PrayerWatch::announceDue(const QDateTime& now) {
@@ -129,11 +133,12 @@ std::chrono::milliseconds PrayerWatch::untilNextTick(const QDateTime& now) const
 }
 
 QString PrayerWatch::announcement(const PrayerEvent& e) {
-    return texts::announcementSummary.arg(e.name, e.text);
+    return textForm().digits(texts::announcementSummary.arg(e.name, textForm().time(e.text)));
 }
 
 QString PrayerWatch::announcement(const PrayerEvent& e, const SoundSettings& s) {
-    return texts::announcementSummary.arg(alerts::prayerName(e, s), e.text);
+    return textForm().digits(
+        texts::announcementSummary.arg(alerts::prayerName(e, s), textForm().time(e.text)));
 }
 
 QString PrayerWatch::timeLeft(const QDateTime& now, const QDateTime& at) {

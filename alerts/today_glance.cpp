@@ -2,6 +2,7 @@
 
 #include "alerts/alert_texts.h"
 #include "alerts/prayer_alerts.h"
+#include "i18n/text_form.h"
 #include "report/report_texts.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
     }
 
     if (const PrayerEvent* next = schedule.nextPrayer(now)) {
-        g.next = texts::todayNext.arg(next->name, next->text);
+        g.next = textForm().digits(texts::todayNext.arg(next->name, textForm().time(next->text)));
         g.countdown = countdownText(now, next->at);
     } else {
         g.next = texts::trayNoNextPrayer;
@@ -71,6 +72,21 @@ TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now) {
         }
         g.rows.push_back(std::move(row));
     }
+    return shown(std::move(g));
+}
+
+TodayGlance shown(TodayGlance g) {
+    const TextForm& form = textForm();
+    if (form.leavesTextsAsFormed()) {
+        return g;
+    }
+    for (TodayGlance::Row& row : g.rows) {
+        row.time = form.time(row.time);
+        row.congregation = form.time(row.congregation);
+    }
+    g.hijri = form.digits(g.hijri);
+    g.countdown = form.digits(g.countdown);
+    g.ramadan = form.digits(g.ramadan);
     return g;
 }
 

@@ -44,6 +44,10 @@ inline constexpr qint64 countdownSecondsFrom = 10 * 60;
 // seconds, where a begun second counts; never below zero.
 QString countdownText(const QDateTime& now, const QDateTime& at);
 
+// The glance's times and numbers in the digits and on the clock of the
+// moment (textForm()); glanceAt gives it so.
+TodayGlance shown(TodayGlance glance);
+
 // The glance at `now` over a schedule computed for a moment of the same
 // minute (or close to it).
 TodayGlance glanceAt(const PrayerSchedule& schedule, const QDateTime& now);

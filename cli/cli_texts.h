@@ -334,6 +334,14 @@ inline constexpr TrText languageHelp = ORVANTA_TR(
     "The language of the help, the messages and the text report: en, ar, id, ur, tr, bn, fa, "
     "fr or ms. Default: the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English. "
     "CSV and JSON keep English names.");
+// --digits and --clock: how the text report writes its digits and times.
+inline constexpr TrText digitsHelp = ORVANTA_TR(
+    "CommandLine", "The digits of the text report and the month's PDF: own (the language's, "
+                   "the default) or latin (0-9). CSV and JSON always write 0-9.");
+inline constexpr TrText clockHelp = ORVANTA_TR(
+    "CommandLine", "The clock of the times of the text report and the month's PDF: 24 (the "
+                   "default) or 12, with the language's AM and PM. CSV and JSON always write the "
+                   "24-hour clock.");
 // %1 the code as given.
 inline constexpr TrText badLanguage = ORVANTA_TR(
     "CommandLine", "The language '%1' is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.");

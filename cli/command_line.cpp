@@ -13,6 +13,7 @@
 #include "cli/stream_views.h"
 #include "cli/user_locale.h"
 #include "i18n/language.h"
+#include "i18n/text_form.h"
 #include "places/city_database.h"
 #include "report/prayer_report.h"
 #include "settings/locale_text.h"
@@ -53,6 +54,36 @@ struct OwnOptions {
                               cli_texts::outputValue};
     QCommandLineOption language{QStringLiteral("language"), cli_texts::languageHelp,
                                 cli_texts::languageValue};
+    // The values are words of the command line, as the language codes are.
+    QCommandLineOption digits{QStringLiteral("digits"), cli_texts::digitsHelp,
+                              QStringLiteral("own|latin")};
+    QCommandLineOption clock{QStringLiteral("clock"), cli_texts::clockHelp,
+                             QStringLiteral("24|12")};
+};
+
+const QList<Choice>& digitsChoices() {
+    static const QList<Choice> choices{{QStringLiteral("own"), QStringLiteral("own")},
+                                       {QStringLiteral("latin"), QStringLiteral("latin")}};
+    return choices;
+}
+
+const QList<Choice>& clockChoices() {
+    static const QList<Choice> choices{{QStringLiteral("24"), QStringLiteral("24")},
+                                       {QStringLiteral("12"), QStringLiteral("12")}};
+    return choices;
+}
+
+// The text form a run writes its text in, restored at its end, as the
+// language is: CSV and JSON never pass through it anyway.
+class RunTextForm {
+public:
+    explicit RunTextForm(const TextForm& form) : before_(textForm()) { setTextForm(form); }
+    ~RunTextForm() { setTextForm(before_); }
+    RunTextForm(const RunTextForm&) = delete;
+    RunTextForm& operator=(const RunTextForm&) = delete;
+
+private:
+    TextForm before_;
 };
 
 // The value of --language among the arguments, read before the parser so
@@ -330,6 +361,8 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     parser.addOption(own.months);
     parser.addOption(own.output);
     parser.addOption(own.language);
+    parser.addOption(own.digits);
+    parser.addOption(own.clock);
 
     const SplitArguments split = takeNegativeDayCount(arguments, valueOptionNames(table));
     if (!parser.parse(split.arguments)) {
@@ -378,6 +411,36 @@ int runCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     if (!run) {
         return usageError(err, error);
     }
+
+    // The text's digits and clock, read before the settings like every
+    // option of the command line's own.
+    Digits digits = Digits::Own;
+    Clock clock = Clock::Hours24;
+    if (parser.isSet(own.digits)) {
+        const std::optional<QString> chosen = chosenItem(parser.value(own.digits), digitsChoices());
+        if (!chosen) {
+            return usageError(err, cli_texts::badChoice.arg(optionName(own.digits),
+                                                            parser.value(own.digits),
+                                                            keysOf(digitsChoices())));
+        }
+        digits = *chosen == QStringLiteral("latin") ? Digits::Latin : Digits::Own;
+    }
+    if (parser.isSet(own.clock)) {
+        const std::optional<QString> chosen = chosenItem(parser.value(own.clock), clockChoices());
+        if (!chosen) {
+            return usageError(err, cli_texts::badChoice.arg(optionName(own.clock),
+                                                            parser.value(own.clock),
+                                                            keysOf(clockChoices())));
+        }
+        clock = *chosen == QStringLiteral("12") ? Clock::Hours12 : Clock::Hours24;
+    }
+    // The territory of --locale where given, else the environment's, as the
+    // windows take it.
+    const LocaleChoice display{installedLanguage(),
+                               parser.isSet(own.locale) ? run->locale.name() : context.localeName};
+    const RunTextForm runForm(run->form == OutputForm::Text
+                                  ? TextForm(languageLocale(display), digits, clock)
+                                  : TextForm());
 
     CommandLineSettings settings(run->locale);
     StreamMessages messages(out, err);
@@ -450,12 +513,14 @@ int commandLineMain(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVANTA_FILE_VERSION));
     QTextStream out(stdout, QIODevice::WriteOnly);
     QTextStream err(stderr, QIODevice::WriteOnly);
+    const LocaleChoice environment = languageFromEnvironment();
     const CommandLineContext context{
         QDate::currentDate(),
         userLocale(),
         locateWorldDb(QDir::currentPath(), QCoreApplication::applicationDirPath()),
         QStringLiteral(ORVANTA_FILE_VERSION),
-        languageFromEnvironment().language,
+        environment.language,
+        environment.localeName,
     };
     const int status = runCommandLine(QCoreApplication::arguments(), out, err, context);
     // A full disk or a closed standard output must not pass for a report.

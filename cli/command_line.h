@@ -18,6 +18,9 @@ struct CommandLineContext {
     QString version;
     // The language of the environment, the default of --language.
     QString language = QStringLiteral("en");
+    // The whole locale name that language came from ("ar_MA"): its
+    // territory's digits are the language's own (languageLocale).
+    QString localeName = QString();
 };
 
 // Exit statuses of the command line.

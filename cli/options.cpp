@@ -318,7 +318,8 @@ std::vector<OptionEntry> settingsOptions() {
 }
 
 QStringList valueOptionNames(const std::vector<OptionEntry>& table) {
-    QStringList names{QStringLiteral("date"), QStringLiteral("locale"), QStringLiteral("format")};
+    QStringList names{QStringLiteral("date"), QStringLiteral("locale"), QStringLiteral("format"),
+                      QStringLiteral("digits"), QStringLiteral("clock")};
     for (const OptionEntry& entry : table) {
         if (!entry.option.valueName().isEmpty()) {
             names << entry.option.names();

@@ -1,6 +1,7 @@
 #include "print/month_sheet.h"
 
 #include "i18n/language.h"
+#include "i18n/text_form.h"
 #include "places/places_texts.h"
 #include "print/print_texts.h"
 #include "report/report_texts.h"
@@ -222,9 +223,9 @@ private:
         // The date in an isolate of its own direction: an Arabic locale's
         // date carries right-to-left marks that, loose in an English
         // sentence, would move its parts ("182026/12/").
-        const QString madeOn = texts::monthMadeOn.arg(
+        const QString madeOn = textForm().digits(texts::monthMadeOn.arg(
             QChar(0x2068) + style_.locale.toString(style_.madeOn, QLocale::ShortFormat) +
-            QChar(0x2069));
+            QChar(0x2069)));
         p_.drawText(second, madeOn, textOption(madeOn, trailing_ | Qt::AlignVCenter));
     }
 

@@ -1,6 +1,7 @@
 #include "report/month_table.h"
 
 #include "engine/solar.h"
+#include "i18n/text_form.h"
 #include "report/day_times.h"
 #include "report/main_view.h"
 #include "report/report_texts.h"
@@ -67,8 +68,8 @@ MonthTable monthTable(const CalcSettings& settings, QDate anyDay, const QLocale&
 }
 
 QString gregorianMonthText(QDate first, const QLocale& locale) {
-    return locale.standaloneMonthName(first.month()) + QLatin1Char(' ') +
-           QString::number(first.year());
+    return textForm().digits(locale.standaloneMonthName(first.month()) + QLatin1Char(' ') +
+                             QString::number(first.year()));
 }
 
 QString hijriMonthsText(const MonthTable& month) {
@@ -86,19 +87,19 @@ QString hijriMonthsText(const MonthTable& month) {
         return {};
     }
     if (first->year == last->year && first->month == last->month) {
-        return hijriMonthOf(*first);
+        return textForm().digits(hijriMonthOf(*first));
     }
     // A year is named once where both months are in it.
     const QString start =
         first->year == last->year ? hijriMonthNameOf(*first) : hijriMonthOf(*first);
-    return start + texts::hijriMonthsSeparator + hijriMonthOf(*last);
+    return textForm().digits(start + texts::hijriMonthsSeparator + hijriMonthOf(*last));
 }
 
 QString monthPlaceText(const MonthTable& month, const QLocale& locale) {
     const CalcSettings& s = month.settings;
     if (s.cityName.trimmed().isEmpty()) {
-        return texts::monthCoordinates.arg(formatNumber(s.latitude, locale),
-                                           formatNumber(s.longitude, locale));
+        return textForm().digits(texts::monthCoordinates.arg(formatNumber(s.latitude, locale),
+                                                             formatNumber(s.longitude, locale)));
     }
     return printableText(s.countryName.trimmed().isEmpty()
                              ? s.cityName
@@ -126,7 +127,7 @@ QString monthSettingsLine(const MonthTable& month, const QLocale& locale) {
         zone += texts::titleZoneName.arg(s.zoneText);
     }
     parts << texts::monthZone.arg(zone);
-    return printableText(parts.join(texts::monthLineSeparator));
+    return textForm().digits(printableText(parts.join(texts::monthLineSeparator)));
 }
 
 } // namespace orvanta

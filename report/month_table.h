@@ -49,6 +49,7 @@ struct MonthTable {
 // time and a zone text that names no zone).
 MonthTable monthTable(const CalcSettings& settings, QDate anyDay, const QLocale& locale);
 
+// The month's texts for people are in the digits of the moment (textForm()).
 // "February 2027", the month's name standing alone in the locale.
 QString gregorianMonthText(QDate first, const QLocale& locale);
 // The Hijri months the table's days fall in, corrected: "Rajab 1448",

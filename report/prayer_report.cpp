@@ -1,8 +1,7 @@
 #include "report/prayer_report.h"
 
-#include <stdexcept>
-
 #include "calendar/zone_offset.h"
+#include "i18n/text_form.h"
 #include "report/day_values.h"
 #include "report/main_view.h"
 #include "report/report_texts.h"
@@ -10,6 +9,8 @@
 #include "settings/locale_text.h"
 #include "settings/messages.h"
 #include "settings/settings_view.h"
+
+#include <stdexcept>
 
 namespace orvanta {
 
@@ -191,8 +192,8 @@ void PrayerReport::calculate() {
         return;
     }
     if (!timetableFits(*count)) {
-        messages_.show(texts::timetableTooLong.arg(maxTimetableDays)
-                           .arg(writer_.dateText(main_.maximumDate())));
+        messages_.show(textForm().digits(texts::timetableTooLong.arg(maxTimetableDays)
+                                             .arg(writer_.dateText(main_.maximumDate()))));
         return;
     }
     writeTimetable();
@@ -285,12 +286,12 @@ void PrayerReport::writeTimetable() {
         main_.setReportVisible(true);
         // Shown over the finished table, so that the user sees the empty cells.
         if (daysWithoutTime == 1) {
-            messages_.show(
-                texts::timetableDayWithoutTime().arg(writer_.dateText(firstWithoutTime)));
+            messages_.show(textForm().digits(
+                texts::timetableDayWithoutTime().arg(writer_.dateText(firstWithoutTime))));
         } else if (daysWithoutTime > 1) {
-            messages_.show(texts::timetableDaysWithoutTime().arg(
+            messages_.show(textForm().digits(texts::timetableDaysWithoutTime().arg(
                 QString::number(daysWithoutTime), writer_.dateText(firstWithoutTime),
-                writer_.dateText(lastWithoutTime)));
+                writer_.dateText(lastWithoutTime))));
         }
     } catch (const std::exception&) {
     }

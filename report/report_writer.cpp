@@ -2,6 +2,7 @@
 
 #include "engine/prayer_calculator.h"
 #include "engine/solar.h"
+#include "i18n/text_form.h"
 #include "report/main_view.h"
 #include "report/report_texts.h"
 #include "settings/locale_text.h"
@@ -27,7 +28,7 @@ ReportWriter::ReportWriter(MainView& main, QLocale locale)
       timeFormat_(longTimeFormat(locale_)), spanFormat_(spanFormat(locale_)) {}
 
 QString ReportWriter::span(int minutes) const {
-    return clockText(minutes, locale_, spanFormat_);
+    return textForm().digits(clockText(minutes, locale_, spanFormat_));
 }
 
 QString ReportWriter::dateText(QDate date) const {
@@ -35,59 +36,73 @@ QString ReportWriter::dateText(QDate date) const {
 }
 
 QString ReportWriter::clock(int minutes) {
+    if (clockTextsForm_ != textFormGeneration()) {
+        clockTexts_.clear();
+        clockTextsForm_ = textFormGeneration();
+    }
     if (clockTexts_.empty()) {
         clockTexts_.resize(minutesPerDay);
     }
-    QString& text = clockTexts_[static_cast<std::size_t>(minuteOfDay(minutes))];
+    const int minute = minuteOfDay(minutes);
+    QString& text = clockTexts_[static_cast<std::size_t>(minute)];
     if (text.isEmpty()) {
-        text = clockText(minutes, locale_, timeFormat_);
+        const TextForm& form = textForm();
+        // On the 24-hour clock a time chosen so is in the locale's 24-hour
+        // long form, whatever clock the locale's own long form is on.
+        text = form.leavesTextsAsFormed() ? clockText(minutes, locale_, timeFormat_)
+               : form.twelveHour()        ? form.longTime(minute)
+                                          : form.digits(clockText(minutes, locale_, spanFormat_));
     }
     return text;
 }
 
+void ReportWriter::line(const QString& text) {
+    main_.appendReportLine(textForm().digits(text));
+}
+
 void ReportWriter::title(const QString& dates, const QString& zone, double latitude,
                          double longitude, const QString& city, const QString& country) {
-    main_.appendReportLine(dates + texts::titleZone + zone + texts::titleLatitude +
-                           formatNumber(latitude, locale_) + texts::titleLongitude +
-                           formatNumber(longitude, locale_) + texts::titleCity + city +
-                           texts::titleCountry + country);
+    line(dates + texts::titleZone + zone + texts::titleLatitude + formatNumber(latitude, locale_) +
+         texts::titleLongitude + formatNumber(longitude, locale_) + texts::titleCity + city +
+         texts::titleCountry + country);
 }
 
 void ReportWriter::rule143() {
-    main_.appendReportLine(texts::rule143);
+    line(texts::rule143);
 }
 
 void ReportWriter::methodLines(const QString& highLat, const QString& asr, const QString& method,
                                const Adjustments& adjustments, double elevation) {
-    main_.appendReportLine(texts::highLatLine + texts::itemText(highLat));
-    main_.appendReportLine(texts::asrLine + texts::itemText(asr));
-    main_.appendReportLine(texts::methodLine + texts::itemText(method));
+    line(texts::highLatLine + texts::itemText(highLat));
+    line(texts::asrLine + texts::itemText(asr));
+    line(texts::methodLine + texts::itemText(method));
     const QString moved = adjustmentsText(adjustments);
     if (!moved.isEmpty()) {
-        main_.appendReportLine(moved);
+        line(moved);
     }
     if (horizonDip(elevation) > 0) {
-        main_.appendReportLine(texts::elevationLine.arg(formatNumber(elevation, locale_)));
+        line(texts::elevationLine.arg(formatNumber(elevation, locale_)));
     }
 }
 
 void ReportWriter::timeLine(const QString& name, const QString& text) {
-    main_.appendReportLine(name + texts::nameSeparator + text);
+    line(name + texts::nameSeparator + textForm().time(text));
 }
 
 void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhuha& dhuha,
                           const std::optional<HijriDate>& hijri) {
-    const QString& fajr = named[FajrSlot].text;
-    const QString& sunrise = named[SunriseSlot].text;
-    const QString& nt = named[NauticalTwilightSlot].text;
-    const QString& ct = named[CivilTwilightSlot].text;
+    const TextForm& form = textForm();
+    const QString fajr = form.time(named[FajrSlot].text);
+    const QString sunrise = form.time(named[SunriseSlot].text);
+    const QString nt = form.time(named[NauticalTwilightSlot].text);
+    const QString ct = form.time(named[CivilTwilightSlot].text);
     timeLine(texts::midnight, named[midnightRow].text);
-    main_.appendReportLine(texts::rule82);
+    line(texts::rule82);
     if (hijri) {
         // Beside the night's lines, which the report writes in both languages.
-        main_.appendReportLine(texts::hijriLine + hijriText(*hijri));
-        main_.appendReportLine(texts::hijriLineAr + hijriTextArabic(*hijri));
-        main_.appendReportLine(texts::rule82);
+        line(texts::hijriLine + hijriText(*hijri));
+        line(texts::hijriLineAr + hijriTextArabic(*hijri));
+        line(texts::rule82);
     }
     const QString lines[] = {
         texts::nightLength + span(night.length) + texts::nightLengthAr,
@@ -110,37 +125,38 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
         texts::rule82,
     };
     for (const QString& line : lines) {
-        main_.appendReportLine(line);
+        this->line(line);
     }
 }
 
 void ReportWriter::timetableHeader(bool hijriColumn, bool imsakColumn, bool congregationColumns) {
     // The memo's date column is wider than a tab stop, hence its own start.
     const QStringList names = timetableColumnHeaders(hijriColumn, imsakColumn, congregationColumns);
-    main_.appendReportLine(texts::timetableHeaderStart + names.mid(1).join(QLatin1Char('\t')));
+    line(texts::timetableHeaderStart + names.mid(1).join(QLatin1Char('\t')));
 }
 
 QStringList ReportWriter::timetableCells(const TimetableDay& day, const QString& midnightText,
                                          bool hijriColumn, bool imsakColumn,
                                          bool congregationColumns) {
+    const TextForm& form = textForm();
     QStringList cells;
     cells.reserve(static_cast<qsizetype>(timetableColumnCount + congregationPrayerCount) + 3);
-    cells << dateText(day.date);
+    cells << form.digits(dateText(day.date));
     if (hijriColumn) {
-        cells << (day.hijri ? hijriCell(*day.hijri) : QString());
+        cells << (day.hijri ? form.digits(hijriCell(*day.hijri)) : QString());
     }
     if (imsakColumn) {
-        cells << day.imsak;
+        cells << form.time(day.imsak);
     }
     for (std::size_t i = 0; i < timetableTimeCount; ++i) {
-        cells << day.times[i];
+        cells << form.time(day.times[i]);
         if (congregationColumns) {
             if (const std::optional<std::size_t> p = congregationAfter(i)) {
-                cells << day.congregation[*p];
+                cells << form.time(day.congregation[*p]);
             }
         }
     }
-    cells << (day.hasMidnight() ? midnightText : QString());
+    cells << (day.hasMidnight() ? form.digits(midnightText) : QString());
     return cells;
 }
 
@@ -168,10 +184,10 @@ QString ReportWriter::hijriCell(const HijriDate& date) {
 }
 
 void ReportWriter::timetableEnd() {
-    main_.appendReportLine(texts::rule143);
-    main_.appendReportLine(texts::timetableNtLegend);
-    main_.appendReportLine(texts::timetableCtLegend);
-    main_.appendReportLine(QString());
+    line(texts::rule143);
+    line(texts::timetableNtLegend);
+    line(texts::timetableCtLegend);
+    line(QString());
 }
 
 } // namespace orvanta

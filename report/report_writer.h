@@ -20,8 +20,9 @@ class MainView;
 QString adjustmentsText(const Adjustments& adjustments);
 
 // The memo's lines of the single-day report and of the timetable, in the
-// user's date, time and number forms. It writes what it is given and
-// computes nothing.
+// user's date, time and number forms, each shown in the digits and on the
+// clock of the moment (textForm()). It writes what it is given and computes
+// nothing.
 class ReportWriter {
 public:
     ReportWriter(MainView& main, QLocale locale);
@@ -29,9 +30,9 @@ public:
     const QLocale& locale() const { return locale_; }
     // The user's short date, four-digit year.
     QString dateText(QDate date) const;
-    // A time of day or span in minutes in the user's long time.
+    // A time of day in minutes in the user's long time, as shown.
     QString clock(int minutes);
-    // A length of `minutes` in the locale's 24-hour long form.
+    // A length of `minutes` in the locale's 24-hour long form, as shown.
     QString span(int minutes) const;
 
     // "Prayer times for <dates> using timezone <zone> and Latitude ..."
@@ -68,6 +69,8 @@ private:
     // The Hijri column's text of a day; the month and year are formed once
     // a month.
     QString hijriCell(const HijriDate& date);
+    // A line as shown: every digit in the digits of the moment.
+    void line(const QString& text);
 
     MainView& main_;
     QLocale locale_;
@@ -80,6 +83,8 @@ private:
     // The long time of each minute of the day as first formed: a timetable
     // forms a midnight a day, and its midnights keep to an hour or two.
     std::vector<QString> clockTexts_;
+    // The text form the kept texts were shown in.
+    int clockTextsForm_ = -1;
     HijriDate hijriMonth_;
     QString hijriMonthText_; // " Ramadan 1447"
 };

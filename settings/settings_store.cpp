@@ -59,6 +59,9 @@ constexpr const char* congregationReminderKey = "congregationReminder";
 // The "Language" page, written only when a language is chosen, so a file
 // written before the page existed reads back the same.
 constexpr const char* languageKey = "language";
+// Its digits ("latin") and clock ("12"), likewise only when not the default.
+constexpr const char* digitsKey = "digits";
+constexpr const char* clockKey = "clock";
 
 // The page "Adjustments", in Prayer order; a zero is not written.
 constexpr const char* adjustmentKeys[] = {"adjustFajr",   "adjustSunrise", "adjustDhuhr",
@@ -239,6 +242,12 @@ bool storeSettings(const SettingsForm& form, QSettings& store, const QLocale& lo
     if (!display.language.isEmpty()) {
         store.setValue(key(languageKey), display.language);
     }
+    if (display.digits == Digits::Latin) {
+        store.setValue(key(digitsKey), QStringLiteral("latin"));
+    }
+    if (display.clock == Clock::Hours12) {
+        store.setValue(key(clockKey), QStringLiteral("12"));
+    }
     store.setValue(key(rememberKey), form.rememberSettings());
     const Adjustments adjustments = form.adjustments();
     for (std::size_t i = 0; i < prayerCount; ++i) {
@@ -356,6 +365,12 @@ bool restoreSettings(const QSettings& store, SettingsForm& form, const QLocale& 
     DisplaySettings display = form.display();
     if (const std::optional<QString> language = storedText(store, languageKey)) {
         display.language = *language;
+    }
+    if (const std::optional<QString> digits = storedText(store, digitsKey)) {
+        display.digits = *digits == QLatin1String("latin") ? Digits::Latin : Digits::Own;
+    }
+    if (const std::optional<QString> clock = storedText(store, clockKey)) {
+        display.clock = *clock == QLatin1String("12") ? Clock::Hours12 : Clock::Hours24;
     }
     form.setDisplay(display);
     if (const std::optional<int> minutes = storedInteger(store, congregationReminderKey);

@@ -594,6 +594,14 @@ Exit status: 0 done; 1 a message of the program on standard error (what was prin
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>اللغة &apos;%1&apos; غير معروفة: استخدم en أو ar أو id أو ur أو tr أو bn أو fa أو fr أو ms.</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>أرقام التقرير النصي وملف PDF للشهر: own (أرقام اللغة، الافتراضي) أو latin (0-9). تكتب ملفات CSV و JSON الأرقام 0-9 دائمًا.</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>نظام ساعة أوقات التقرير النصي وملف PDF للشهر: 24 (الافتراضي) أو 12، مع ص و م كما تكتبهما اللغة. تكتب ملفات CSV و JSON بنظام 24 ساعة دائمًا.</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2267,6 +2275,38 @@ Check that the file can be written and is not damaged; the next start uses the v
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>تُطبَّق فورًا على كل النوافذ والتقرير وعلبة النظام والصفحات المطبوعة. تحتفظ ملفات CSV و JSON المحفوظة بالأسماء الإنجليزية.</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>الأرقام:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>أرقام اللغة</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>لاتينية (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>الساعة:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 ساعة</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 ساعة</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,14 @@ Exit status: 0 done; 1 a message of the program on standard error (what was prin
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>ভাষা &apos;%1&apos; পরিচিত নয়: en, ar, id, ur, tr, bn, fa, fr বা ms ব্যবহার করুন।</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>টেক্সট প্রতিবেদন ও মাসের PDF-এর অঙ্ক: own (ভাষার নিজস্ব, ডিফল্ট) বা latin (0-9)। CSV ও JSON সবসময় 0-9 লেখে।</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>টেক্সট প্রতিবেদন ও মাসের PDF-এর সময়ের ঘড়ি: 24 (ডিফল্ট) বা 12, ভাষার AM ও PM সহ। CSV ও JSON সবসময় ২৪ ঘণ্টার ঘড়িতে লেখে।</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2247,6 +2255,38 @@ Check that the file can be written and is not damaged; the next start uses the v
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>প্রতিটি উইন্ডো, প্রতিবেদন, ট্রে ও মুদ্রিত পৃষ্ঠায় সঙ্গে সঙ্গে প্রযোজ্য হয়। সংরক্ষিত CSV ও JSON ফাইলে ইংরেজি নামই থাকে।</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>অঙ্ক</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>অঙ্ক:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>ভাষার নিজস্ব</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>লাতিন (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>ঘড়ি</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>ঘড়ি:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>২৪ ঘণ্টা</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>১২ ঘণ্টা</translation>
     </message>
 </context>
 </TS>

@@ -569,6 +569,14 @@ Exit status: 0 done; 1 a message of the program on standard error (what was prin
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>زبان &apos;%1&apos; شناخته‌شده نیست: از en، ar، id، ur، tr، bn، fa، fr یا ms استفاده کنید.</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>رقم‌های گزارش متنی و PDF ماه: own (رقم‌های خود زبان، پیش‌فرض) یا latin (0-9). CSV و JSON همیشه 0-9 می‌نویسند.</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>ساعت زمان‌های گزارش متنی و PDF ماه: 24 (پیش‌فرض) یا 12، با ق.ظ. و ب.ظ. زبان. CSV و JSON همیشه ساعت ۲۴ ساعته می‌نویسند.</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2242,6 +2250,38 @@ Check that the file can be written and is not damaged; the next start uses the v
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>بی‌درنگ روی همه پنجره‌ها، گزارش، سینی سیستم و صفحه‌های چاپی اعمال می‌شود. فایل‌های CSV و JSON ذخیره‌شده نام‌های انگلیسی را نگه می‌دارند.</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>رقم‌ها</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>رقم‌ها:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>رقم‌های خود زبان</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>لاتین (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>ساعت</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>ساعت:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>۲۴ ساعته</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>۱۲ ساعته</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,14 @@ Code de sortie&#xa0;: 0 terminé&#xa0;; 1 un message du programme sur la sortie 
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>La langue «&#xa0;%1&#xa0;» est inconnue&#xa0;: utilisez en, ar, id, ur, tr, bn, fa, fr ou ms.</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>Les chiffres du rapport texte et du PDF du mois&#xa0;: own (ceux de la langue, par défaut) ou latin (0-9). CSV et JSON écrivent toujours 0-9.</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>L&apos;horloge des heures du rapport texte et du PDF du mois&#xa0;: 24 (par défaut) ou 12, avec le AM et le PM de la langue. CSV et JSON écrivent toujours sur 24&#xa0;heures.</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2247,6 +2255,38 @@ Vérifiez que le fichier est accessible en écriture et n&apos;est pas endommag�
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>S&apos;applique immédiatement à toutes les fenêtres, au rapport, à la zone de notification et aux pages imprimées. Les fichiers CSV et JSON enregistrés gardent les noms anglais.</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Chiffres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>Ceux de la langue</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>Latins (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Horloge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24&#xa0;heures</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12&#xa0;heures</translation>
     </message>
 </context>
 </TS>

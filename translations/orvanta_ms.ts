@@ -569,6 +569,14 @@ Status keluar: 0 selesai; 1 mesej program pada ralat piawai (apa yang telah dice
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>Bahasa &apos;%1&apos; tidak dikenali: gunakan en, ar, id, ur, tr, bn, fa, fr atau ms.</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>Angka laporan teks dan PDF bulan: own (angka bahasa itu sendiri, lalai) atau latin (0-9). CSV dan JSON sentiasa menulis 0-9.</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>Jam bagi waktu dalam laporan teks dan PDF bulan: 24 (lalai) atau 12, dengan PG dan PTG bahasa itu. CSV dan JSON sentiasa menulis jam 24 jam.</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2242,6 +2250,38 @@ Pastikan fail itu boleh ditulis dan tidak rosak; permulaan seterusnya akan mengg
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>Berkuat kuasa serta-merta pada setiap tetingkap, laporan, dulang sistem dan halaman cetakan. Fail CSV dan JSON yang disimpan mengekalkan nama dalam bahasa Inggeris.</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Angka</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Angka:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>Angka bahasa itu sendiri</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>Latin (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Jam</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Jam:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 jam</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 jam</translation>
     </message>
 </context>
 </TS>

@@ -569,6 +569,14 @@ Exit status: 0 done; 1 a message of the program on standard error (what was prin
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>&apos;%1&apos; dili bilinmiyor: en, ar, id, ur, tr, bn, fa, fr ya da ms kullanın.</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>Metin raporunun ve ayın PDF&apos;inin rakamları: own (dilin kendi rakamları, varsayılan) ya da latin (0-9). CSV ve JSON her zaman 0-9 yazar.</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>Metin raporundaki ve ayın PDF&apos;indeki saatlerin biçimi: 24 (varsayılan) ya da 12, dilin ÖÖ ve ÖS işaretleriyle. CSV ve JSON her zaman 24 saat biçimini yazar.</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2242,6 +2250,38 @@ Dosyanın yazılabilir ve sağlam olduğunu denetleyin; bir sonraki açılışta
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>Tüm pencerelere, rapora, tepsiye ve yazdırılan sayfalara hemen uygulanır. Kaydedilen CSV ve JSON dosyaları İngilizce adları korur.</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Rakamlar</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Rakamlar:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>Dilin kendi rakamları</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>Latin (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Saat:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 saat</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 saat</translation>
     </message>
 </context>
 </TS>

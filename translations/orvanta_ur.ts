@@ -574,6 +574,14 @@ Exit status: 0 done; 1 a message of the program on standard error (what was prin
         <source>The language &apos;%1&apos; is not known: use en, ar, id, ur, tr, bn, fa, fr or ms.</source>
         <translation>زبان &apos;%1&apos; معلوم نہیں: en، ar، id، ur، tr، bn، fa، fr یا ms استعمال کریں۔</translation>
     </message>
+    <message>
+        <source>The digits of the text report and the month&apos;s PDF: own (the language&apos;s, the default) or latin (0-9). CSV and JSON always write 0-9.</source>
+        <translation>متنی رپورٹ اور مہینے کی PDF کے ہندسے: own (زبان کے اپنے، طے شدہ) یا latin (0-9)۔ CSV اور JSON ہمیشہ 0-9 لکھتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>The clock of the times of the text report and the month&apos;s PDF: 24 (the default) or 12, with the language&apos;s AM and PM. CSV and JSON always write the 24-hour clock.</source>
+        <translation>متنی رپورٹ اور مہینے کی PDF کے اوقات کی گھڑی: 24 (طے شدہ) یا 12، زبان کے AM اور PM کے ساتھ۔ CSV اور JSON ہمیشہ 24 گھنٹے کی گھڑی لکھتے ہیں۔</translation>
+    </message>
 </context>
 <context>
     <name>Geolocation</name>
@@ -2247,6 +2255,38 @@ Check that the file can be written and is not damaged; the next start uses the v
     <message>
         <source>Applies at once to every window, the report, the tray and printed pages. Saved CSV and JSON files keep English names.</source>
         <translation>ہر ونڈو، رپورٹ، ٹرے اور چھپے ہوئے صفحات پر فوراً لاگو ہوتی ہے۔ محفوظ کی گئی CSV اور JSON فائلیں انگریزی نام برقرار رکھتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>ہندسے</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>ہندسے:</translation>
+    </message>
+    <message>
+        <source>The language&apos;s own</source>
+        <translation>زبان کے اپنے</translation>
+    </message>
+    <message>
+        <source>Latin (0-9)</source>
+        <translation>لاطینی (0-9)</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>گھڑی</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>گھڑی:</translation>
+    </message>
+    <message>
+        <source>24-hour</source>
+        <translation>24 گھنٹے</translation>
+    </message>
+    <message>
+        <source>12-hour</source>
+        <translation>12 گھنٹے</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 #include "ui/language.h"
 
 #include "i18n/language.h"
+#include "i18n/text_form.h"
+#include "ui/retranslate.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -23,13 +25,21 @@ LocaleChoice& appliedChoice() {
 } // namespace
 
 void applyDisplay(const DisplaySettings& display) {
-    const LocaleChoice choice = display.language.isEmpty() || !isKnownLanguage(display.language)
-                                    ? languageFromEnvironment()
+    const LocaleChoice environment = languageFromEnvironment();
+    // The language chosen by name keeps the environment's territory where
+    // the environment speaks it too: Arabic chosen under ar_MA writes 0-9.
+    const LocaleChoice choice = display.language.isEmpty() || !isKnownLanguage(display.language) ||
+                                        display.language == environment.language
+                                    ? environment
                                     : LocaleChoice{display.language, display.language};
+    const bool formChanges = display.digits != applied().digits ||
+                             display.clock != applied().clock ||
+                             choice.localeName != appliedChoice().localeName;
     applied() = display;
     const bool languageChanges =
         choice.language != installedLanguage() || choice.localeName != appliedChoice().localeName;
     appliedChoice() = choice;
+    setTextForm(TextForm(languageLocale(choice), display.digits, display.clock));
     // Set before the translations, whose LanguageChange makes every window
     // lay itself out again.
     const Qt::LayoutDirection direction = QLocale(choice.language).textDirection();
@@ -54,6 +64,10 @@ void applyDisplay(const DisplaySettings& display) {
     }
     if (languageChanges) {
         installLanguage(choice.language);
+    } else if (formChanges) {
+        // The same texts in other digits or on the other clock: every window
+        // writes its texts again as after a change of language.
+        reapplyTexts();
     }
 }
 

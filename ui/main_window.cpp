@@ -3,6 +3,7 @@
 #include "calendar/hijri_date.h"
 #include "engine/prayer_calculator.h"
 #include "i18n/language.h"
+#include "i18n/text_form.h"
 #include "report/day_values.h"
 #include "report/prayer_report.h"
 #include "report/report_texts.h"
@@ -48,6 +49,19 @@ void setQuietHint(QWidget* w, const TrText& hint) {
     });
 }
 
+// The widest time a column shows: "00:00", or on the 12-hour clock or in
+// other digits the widest of each hour's ("12:00 PM" and "10:00 AM" differ).
+qreal widestTime(const QFontMetricsF& metrics) {
+    if (textForm().leavesTextsAsFormed()) {
+        return metrics.horizontalAdvance(QStringLiteral("00:00"));
+    }
+    qreal widest = 0;
+    for (int hour = 0; hour < 24; ++hour) {
+        widest = std::max(widest, metrics.horizontalAdvance(textForm().time(hour * 60)));
+    }
+    return widest;
+}
+
 // The memo's tab stop. Each column of a timetable and the names of the day
 // report take one stop, so it is as wide as the widest of those texts (the
 // prayer names, "Midnight", a time) and a space, in the memo's own font; the
@@ -65,11 +79,11 @@ qreal reportTabStop(const QFont& font, const QLocale& locale) {
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
         widest = std::max(widest, metrics.horizontalAdvance(slotName(slot)));
     }
-    widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("00:00")));
+    widest = std::max(widest, widestTime(metrics));
     qreal widestDate = 0;
     for (int month = 1; month <= 12; ++month) {
-        widestDate = std::max(
-            widestDate, metrics.horizontalAdvance(shortDateText(QDate(2000, month, 28), locale)));
+        widestDate = std::max(widestDate, metrics.horizontalAdvance(textForm().digits(
+                                              shortDateText(QDate(2000, month, 28), locale))));
     }
     return std::max({8 * metrics.averageCharWidth(), widest + gap, (widestDate + gap) / 2});
 }
@@ -88,14 +102,16 @@ qreal hijriColumnWidth(const QFont& font, qreal stop) {
     qreal widest = metrics.horizontalAdvance(texts::hijriColumn);
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 30; ++day) {
-            widest = std::max(widest,
-                              metrics.horizontalAdvance(hijriText({year, month, day})));
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          textForm().digits(hijriText({year, month, day}))));
         }
     }
-    const qreal yearSlack =
-        4 * widestFigure - metrics.horizontalAdvance(QString::number(year));
-    const qreal gutter = std::max(metrics.horizontalAdvance(QLatin1Char(' ')),
-                                  stop - metrics.horizontalAdvance(QStringLiteral("00:00")));
+    // The year's figures as shown, measured against the widest Latin one:
+    // a slack of at least nothing whatever the digits.
+    const qreal yearSlack = std::max<qreal>(
+        0, 4 * widestFigure - metrics.horizontalAdvance(textForm().digits(QString::number(year))));
+    const qreal gutter =
+        std::max(metrics.horizontalAdvance(QLatin1Char(' ')), stop - widestTime(metrics));
     return widest + yearSlack + gutter;
 }
 
@@ -119,8 +135,8 @@ DateStops dateStops(const QFont& font, const QLocale& locale, qreal stop) {
     qreal widest = 0;
     for (int month = 1; month <= 12; ++month) {
         for (int day : {1, 11, 28}) {
-            const qreal w =
-                metrics.horizontalAdvance(shortDateText(QDate(2000, month, day), locale));
+            const qreal w = metrics.horizontalAdvance(
+                textForm().digits(shortDateText(QDate(2000, month, day), locale)));
             narrowest = std::min(narrowest, w);
             widest = std::max(widest, w);
         }
@@ -198,11 +214,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     mPTimes->setFocusPolicy(Qt::ClickFocus);
     mPTimes->setTabChangesFocus(true);
     retranslate(mPTimes, [w = mPTimes] { w->setAccessibleName(ui_texts::reportName); });
-    // So that a timetable row fits on one line of the window as first sized,
-    // with its columns apart whatever font stands in (and language: the stop
-    // is measured again with the names of each).
-    retranslate(mPTimes,
-                [w = mPTimes] { w->setTabStopDistance(reportTabStop(w->font(), QLocale())); });
+    // The tab stop is set with the texts (below): so that a timetable row
+    // fits on one line of the window as first sized, with its columns apart
+    // whatever font stands in.
     // In a left-to-right language each line takes its direction from its own
     // first letters, so the Arabic lines read right to left; in a
     // right-to-left one every line does, the timetable's rows too, with the
@@ -309,8 +323,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
         w->setWindowTitle(ui_texts::mainCaption + ui_texts::versionPrefix + versionText);
     });
     deDate->setDate(QDate::currentDate());
-    // A report on show is written again in the new language.
+    // A report on show is written again in the new language, digits or
+    // clock, its columns measured anew for the new texts.
     retranslate(this, [this, first = true]() mutable {
+        mPTimes->setTabStopDistance(reportTabStop(mPTimes->font(), QLocale()));
         if (!first && !mPTimes->document()->isEmpty()) {
             bCalcPTimesClick();
         }
@@ -367,10 +383,12 @@ void MainWindow::setColumns(bool timetable, bool hijri, bool imsak, bool congreg
     // window's first size; a wrapped row cannot be read against its header,
     // so it scrolls instead.
     // In another language than English the names may make even a plain row
-    // wider than the memo: the date's two stops and ten columns.
+    // wider than the memo: the date's two stops and ten columns. Times on
+    // the 12-hour clock make every column wider than its first size holds.
     const bool overflows = timetable && installedLanguage() != QLatin1String("en") &&
                            12 * mPTimes->tabStopDistance() > mPTimes->viewport()->width();
-    const bool wide = hijri || imsak || congregation || overflows || (timetable && rightToLeft);
+    const bool wide = hijri || imsak || congregation || overflows ||
+                      (timetable && (rightToLeft || textForm().twelveHour()));
     mPTimes->setLineWrapMode(wide ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     mPTimes->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }

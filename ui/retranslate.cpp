@@ -22,18 +22,22 @@ public:
         entries_.push_back({QPointer<QObject>(owner), std::move(apply)});
     }
 
+    void applyAll() {
+        // Entries whose owner is gone are dropped; an apply may register
+        // more (a page made on demand), so iterate by index.
+        std::erase_if(entries_, [](const Entry& e) { return e.owner.isNull(); });
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (!entries_[i].owner.isNull()) {
+                const std::function<void()> apply = entries_[i].apply;
+                apply();
+            }
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-            // Entries whose owner is gone are dropped; an apply may register
-            // more (a page made on demand), so iterate by index.
-            std::erase_if(entries_, [](const Entry& e) { return e.owner.isNull(); });
-            for (std::size_t i = 0; i < entries_.size(); ++i) {
-                if (!entries_[i].owner.isNull()) {
-                    const std::function<void()> apply = entries_[i].apply;
-                    apply();
-                }
-            }
+            applyAll();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -49,6 +53,12 @@ private:
 };
 
 } // namespace
+
+void reapplyTexts() {
+    if (QCoreApplication::instance() != nullptr) {
+        LanguageWatch::instance().applyAll();
+    }
+}
 
 void retranslate(QObject* owner, std::function<void()> apply) {
     apply();

@@ -11,6 +11,10 @@ namespace orvanta {
 // alive.
 void retranslate(QObject* owner, std::function<void()> apply);
 
+// Runs every `apply` registered, as a change of language does: for a change
+// of what the texts are shown in (digits, clock) without one of language.
+void reapplyTexts();
+
 } // namespace orvanta
 
 #include "i18n/tr_text.h"

@@ -140,6 +140,16 @@ inline constexpr TrText languagePageCaption = ORVANTA_TR("Windows", "Language");
 inline constexpr TrText languageCaption = ORVANTA_TR("Windows", "Language:");
 // The first item: the language the environment asks for.
 inline constexpr TrText languageSystem = ORVANTA_TR("Windows", "System");
+// How the digits and the times of day are shown; the items are kept by
+// their place in the list.
+inline constexpr TrText digitsName = ORVANTA_TR("Windows", "Digits");
+inline constexpr TrText digitsCaption = ORVANTA_TR("Windows", "Digits:");
+inline constexpr TrText digitsOwn = ORVANTA_TR("Windows", "The language's own");
+inline constexpr TrText digitsLatin = ORVANTA_TR("Windows", "Latin (0-9)");
+inline constexpr TrText clockName = ORVANTA_TR("Windows", "Clock");
+inline constexpr TrText clockCaption = ORVANTA_TR("Windows", "Clock:");
+inline constexpr TrText clock24 = ORVANTA_TR("Windows", "24-hour");
+inline constexpr TrText clock12 = ORVANTA_TR("Windows", "12-hour");
 inline constexpr TrText languageHint =
     ORVANTA_TR("Windows", "Applies at once to every window, the report, the tray and printed "
                           "pages. Saved CSV and JSON files keep English names.");

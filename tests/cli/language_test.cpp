@@ -64,7 +64,10 @@ TEST_F(LanguageTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
         };
         EXPECT_EQ(rowOf(c.fajr), 1);
         EXPECT_EQ(rowOf(c.dhuhr), 1);
-        // The times are the times: only the words change.
+        // The times are the times: only the words change, and with the
+        // language's own digits the digits.
+        const auto latin =
+            run({"report", "--date", "2022-12-30", "--language", c.code, "--digits", "latin"});
         const auto times = [](const QString& text) {
             QStringList found;
             static const QRegularExpression time(u"\\b\\d\\d:\\d\\d\\b"_s);
@@ -73,7 +76,7 @@ TEST_F(LanguageTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
             }
             return found;
         };
-        EXPECT_EQ(times(r.out), times(english.out));
+        EXPECT_EQ(times(latin.out), times(english.out));
 
         const auto t = run({"timetable", "2", "--date", "2022-12-30", "--language", c.code});
         ASSERT_EQ(t.status, 0);
@@ -91,6 +94,96 @@ TEST_F(LanguageTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
         for (const LanguageCase& c : languageCases) {
             EXPECT_EQ(run(args + QStringList{"--language", c.code}).out, english.out) << c.code;
         }
+    }
+}
+
+// The zero of every digit of a text, once each.
+QList<char16_t> digitZeros(const QString& text) {
+    QList<char16_t> zeros;
+    for (const QChar c : text) {
+        if (c.isDigit() && !zeros.contains(c.unicode() - c.digitValue())) {
+            zeros << c.unicode() - c.digitValue();
+        }
+    }
+    return zeros;
+}
+
+TEST_F(LanguageTest, TheTextsDigitsAreTheLanguagesOfItsTerritoryOrLatin) {
+    const struct {
+        const char* environment;
+        const char* language;
+        QStringList options;
+        char16_t zero;
+    } cases[] = {
+        {"ar_SA", "ar", {}, u'٠'},
+        {"ar_SA", "ar", {"--digits", "own"}, u'٠'},
+        {"ar_MA", "ar", {}, u'0'},
+        {"ar_SA", "ar", {"--digits", "latin"}, u'0'},
+        // --locale names the territory where given.
+        {"ar_SA", "ar", {"--locale", "ar_MA"}, u'0'},
+        {"", "fa", {}, u'۰'},
+        {"", "bn", {}, u'০'},
+        {"", "fr", {}, u'0'},
+        {"", "fa", {"--digits", "LATIN"}, u'0'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.options.join(' ').toStdString());
+        context.localeName = QString::fromLatin1(c.environment);
+        for (const QStringList& command : {QStringList{"report"}, QStringList{"timetable", "3"}}) {
+            const auto r = run(
+                command + QStringList{"--date", "2022-12-30", "--hijri", "--language", c.language} +
+                c.options);
+            ASSERT_EQ(r.status, 0) << r.err.toStdString();
+            EXPECT_EQ(digitZeros(r.out), QList<char16_t>{c.zero});
+        }
+    }
+}
+
+TEST_F(LanguageTest, TwelveHourTimesInTheLanguagesAmAndPm) {
+    const auto english = run({"report", "--date", "2022-12-30", "--clock", "12"});
+    ASSERT_EQ(english.status, 0) << english.err.toStdString();
+    EXPECT_TRUE(english.lines().contains(u"Fajr\t: \t5:16 AM"_s)) << english.out.toStdString();
+    EXPECT_TRUE(english.lines().contains(u"Isha\t: \t6:21 PM"_s)) << english.out.toStdString();
+    const auto turkish =
+        run({"timetable", "1", "--date", "2022-12-30", "--language", "tr", "--clock", "12"});
+    ASSERT_EQ(turkish.status, 0);
+    EXPECT_TRUE(turkish.out.contains(u"\t5:16 ÖÖ\t"_s)) << turkish.out.toStdString();
+    EXPECT_TRUE(turkish.out.contains(u"\t6:21 ÖS\t"_s)) << turkish.out.toStdString();
+    EXPECT_EQ(run({"report", "--date", "2022-12-30", "--clock", "24"}).out,
+              run({"report", "--date", "2022-12-30"}).out);
+}
+
+TEST_F(LanguageTest, CsvAndJsonKeepLatinDigitsAndTheTwentyFourHourClock) {
+    context.localeName = u"ar_SA"_s;
+    for (const char* format : {"csv", "json"}) {
+        SCOPED_TRACE(format);
+        const QStringList args{"timetable", "3",  "--date",   "2022-12-30", "--hijri",
+                               "--imsak",   "10", "--format", format};
+        const auto plain = run(args);
+        ASSERT_EQ(plain.status, 0);
+        for (const QStringList& chosen :
+             {QStringList{"--language", "ar", "--clock", "12"},
+              QStringList{"--language", "fa", "--digits", "own", "--clock", "12"},
+              QStringList{"--digits", "latin", "--clock", "12"}}) {
+            EXPECT_EQ(run(args + chosen).out, plain.out) << chosen.join(' ').toStdString();
+        }
+    }
+}
+
+TEST_F(LanguageTest, AWrongDigitsOrClockIsAUsageError) {
+    const struct {
+        QStringList options;
+        QString message;
+    } cases[] = {
+        {{"--digits", "arabic"}, u"orvanta: --digits 'arabic' is none of: own, latin"_s},
+        {{"--clock", "13"}, u"orvanta: --clock '13' is none of: 24, 12"_s},
+        {{"--clock", ""}, u"orvanta: --clock '' is none of: 24, 12"_s},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(QStringList{"report"} + c.options);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err.trimmed(), c.message);
     }
 }
 

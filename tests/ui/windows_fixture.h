@@ -5,6 +5,7 @@
 
 #include "app/orvanta_app.h"
 #include "cli/command_line.h"
+#include "i18n/language.h"
 #include "support/program_windows.h"
 #include "support/qt_printers.h"
 #include "ui/about_box.h"
@@ -134,8 +135,11 @@ protected:
         QTextStream errStream(&err);
         arguments.prepend(QStringLiteral("orvanta"));
         arguments << "--date" << mainWindow()->deDate->date().toString(Qt::ISODate);
+        // The environment's language by name, as the program's own main
+        // hands it over, for the digits of its territory.
         runCommandLine(arguments, outStream, errStream,
-                       {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0")});
+                       {QDate(2000, 1, 1), QLocale(), QString(), QStringLiteral("0"), QString(),
+                        languageFromEnvironment().localeName});
         outStream.flush();
         return out;
     }

@@ -10,8 +10,8 @@ class QLabel;
 namespace orvanta {
 
 // More Settings' page "Language": the environment's language, or one of the
-// program's by its own name. A choice applies at once; the page keeps no
-// value beside its control.
+// program's by its own name, and the digits and clock of what is shown. A
+// choice applies at once; the page keeps no value beside its controls.
 class LanguagePage : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
     void setDisplay(const DisplaySettings& display);
 
     QComboBox* cbLanguage;
+    QComboBox* cbDigits;
+    QComboBox* cbClock;
 
 signals:
     // After a choice of the user or setDisplay, once it applies.
@@ -30,6 +32,8 @@ private:
     void apply();
 
     QLabel* lLanguage;
+    QLabel* lDigits;
+    QLabel* lClock;
 };
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #include "ui/tray/prayer_tray.h"
 
+#include "i18n/text_form.h"
 #include "report/day_values.h"
 #include "ui/retranslate.h"
 #include "ui/tray/desktop_notifier.h"
@@ -202,8 +203,9 @@ void PrayerTray::showTimes() {
         rows = schedule->todays();
     }
     for (std::size_t i = 0; i < timeActions_.size(); ++i) {
-        const QString time =
-            i < rows.size() && !rows[i].text.isEmpty() ? rows[i].text : ui_texts::trayNoTime;
+        const QString time = i < rows.size() && !rows[i].text.isEmpty()
+                                 ? textForm().time(rows[i].text)
+                                 : ui_texts::trayNoTime;
         const QString text = ui_texts::trayTimeItem.arg(slotName(scheduleSlots[i]), time);
         // Unchanged most minutes; a D-Bus tray sends every change on.
         if (timeActions_[i]->text() != text) {

@@ -116,6 +116,9 @@ TodayWindow::TodayWindow(const SettingsView& settings, QWidget* parent)
     // of the countdown should step evenly.
     ticker_.setTimerType(Qt::PreciseTimer);
     connect(&ticker_, &QTimer::timeout, this, &TodayWindow::refresh);
+    // Written again in a new language, digits or clock at once, not at the
+    // next second.
+    retranslate(this, [this] { settingsChanged(); });
 }
 
 bool TodayWindow::staysOnTop() const {
