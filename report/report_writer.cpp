@@ -2,6 +2,7 @@
 
 #include "engine/prayer_calculator.h"
 #include "engine/solar.h"
+#include "i18n/language.h"
 #include "i18n/text_form.h"
 #include "report/main_view.h"
 #include "report/report_texts.h"
@@ -98,34 +99,41 @@ void ReportWriter::dayEnd(const NamedTimes& named, const Night& night, const Dhu
     const QString ct = form.time(named[CivilTwilightSlot].text);
     timeLine(texts::midnight, named[midnightRow].text);
     line(texts::rule82);
+    // The night's lines are written in the reader's language and again in
+    // Arabic; in Arabic once is enough.
+    const bool inArabic = installedLanguage() == QLatin1String("ar");
+    const auto arabic = [inArabic](const QString& text) { return inArabic ? QString() : text; };
     if (hijri) {
-        // Beside the night's lines, which the report writes in both languages.
         line(texts::hijriLine + hijriText(*hijri));
-        line(texts::hijriLineAr + hijriTextArabic(*hijri));
+        if (!inArabic) {
+            line(texts::hijriLineAr + hijriTextArabic(*hijri));
+        }
         line(texts::rule82);
     }
     const QString lines[] = {
-        texts::nightLength + span(night.length) + texts::nightLengthAr,
-        texts::firstThird + clock(night.firstThirdEnd) + texts::firstThirdAr,
-        texts::secondThird + clock(night.secondThirdEnd) + texts::secondThirdAr,
-        texts::thirdLength + span(night.nightThird) + texts::thirdLengthAr,
+        texts::nightLength + span(night.length) + arabic(texts::nightLengthAr),
+        texts::firstThird + clock(night.firstThirdEnd) + arabic(texts::firstThirdAr),
+        texts::secondThird + clock(night.secondThirdEnd) + arabic(texts::secondThirdAr),
+        texts::thirdLength + span(night.nightThird) + arabic(texts::thirdLengthAr),
         texts::rule82,
         texts::ntLegend,
         texts::fajrIsSaddiq + fajr,
-        texts::fajrIsSaddiqAr + fajr,
+        arabic(texts::fajrIsSaddiqAr + fajr),
         texts::ctLegend,
         texts::rule82,
         texts::saddiqStarts + nt + texts::endsAt + ct,
-        texts::saddiqStartsAr + nt + texts::endsAtAr + ct,
+        arabic(texts::saddiqStartsAr + nt + texts::endsAtAr + ct),
         texts::isfarStarts + ct + texts::endsAt + sunrise + texts::sunriseSuffix,
-        texts::isfarStartsAr + ct + texts::endsAtAr + sunrise + texts::sunriseSuffixAr,
+        arabic(texts::isfarStartsAr + ct + texts::endsAtAr + sunrise + texts::sunriseSuffixAr),
         texts::rule82,
         texts::dhuhaStarts + clock(dhuha.start) + texts::endsAt + clock(dhuha.end),
-        texts::dhuhaStartsAr + clock(dhuha.start) + texts::endsAtAr + clock(dhuha.end),
+        arabic(texts::dhuhaStartsAr + clock(dhuha.start) + texts::endsAtAr + clock(dhuha.end)),
         texts::rule82,
     };
     for (const QString& line : lines) {
-        this->line(line);
+        if (!line.isEmpty()) {
+            this->line(line);
+        }
     }
 }
 

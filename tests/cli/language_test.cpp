@@ -1,5 +1,6 @@
 #include "cli/cli_texts.h"
 #include "command_line_run.h"
+#include "report/report_texts.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,8 @@ TEST_F(LanguageTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
             for (auto it = time.globalMatch(text); it.hasNext();) {
                 found << it.next().captured();
             }
+            // In Arabic the night's lines are not written twice.
+            found.removeDuplicates();
             return found;
         };
         EXPECT_EQ(times(latin.out), times(english.out));
@@ -82,6 +85,23 @@ TEST_F(LanguageTest, SpeaksTheLanguageAskedForWithEachCommunitysPrayerNames) {
         ASSERT_EQ(t.status, 0);
         EXPECT_TRUE(t.out.contains(c.dhuhr));
     }
+}
+
+// The report writes its night's lines in the reader's language and again in
+// Arabic: in Arabic, once.
+TEST_F(LanguageTest, TheArabicLinesAreNotRepeatedInArabic) {
+    const QStringList args{"report", "--date", "2022-12-30", "--hijri"};
+    const auto english = run(args);
+    const auto arabic = run(args + QStringList{"--language", "ar"});
+    const auto urdu = run(args + QStringList{"--language", "ur"});
+    ASSERT_EQ(arabic.status, 0);
+    for (const QString& arabicText : {texts::saddiqStartsAr, texts::dhuhaStartsAr,
+                                      texts::hijriLineAr, texts::nightLengthAr.trimmed()}) {
+        EXPECT_TRUE(english.out.contains(arabicText)) << arabicText.toStdString();
+        EXPECT_TRUE(urdu.out.contains(arabicText)) << arabicText.toStdString();
+        EXPECT_LE(arabic.out.count(arabicText), 1) << arabicText.toStdString();
+    }
+    EXPECT_EQ(arabic.lines().size(), english.lines().size() - 5);
 }
 
 TEST_F(LanguageTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
