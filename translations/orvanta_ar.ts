@@ -846,6 +846,169 @@ The settings, the city grid and the location card are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>عنوان IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>اسم الدولة:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>اسم الدولة</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>نوع IP:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>نوع IP</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>اسم المنطقة:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>اسم المنطقة</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>رمز القارة:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>رمز القارة</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>اسم المدينة:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>اسم المدينة</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>اسم القارة:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>اسم القارة</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>الرمز البريدي:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>الرمز البريدي</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>رمز الدولة:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>رمز الدولة</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>خط العرض:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>رمز المنطقة:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>رمز المنطقة</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>خط الطول:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>معرّف GeoNames:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>معرّف GeoNames</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>العاصمة:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>العاصمة</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>رمز اللغة:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>رمز اللغة</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>اسم اللغة:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>اسم اللغة</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>الاسم الأصلي للغة:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>الاسم الأصلي للغة</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>مفتاح الاتصال:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>رمز العلم التعبيري:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>الرمز التعبيري لعلم الدولة</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>التوقيت:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>يونيكود رمز العلم:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>يونيكود الرمز التعبيري لعلم الدولة</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1789,6 +1952,10 @@ Only numbers are accepted!
     <message>
         <source>Elevation (m):</source>
         <translation>الارتفاع (m):</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> د</translation>
     </message>
 </context>
 <context>

@@ -826,6 +826,169 @@ The settings, the city grid and the location card are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>দেশের নাম:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>দেশের নাম</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>IP-এর ধরন:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>IP-এর ধরন</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>অঞ্চলের নাম:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>অঞ্চলের নাম</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>মহাদেশের কোড:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>মহাদেশের কোড</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>শহরের নাম:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>শহরের নাম</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>মহাদেশের নাম:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>মহাদেশের নাম</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>পোস্ট কোড:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>পোস্ট কোড</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>দেশের কোড:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>দেশের কোড</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>অক্ষাংশ:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>অঞ্চলের কোড:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>অঞ্চলের কোড</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>দ্রাঘিমাংশ:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>দ্রাঘিমাংশ</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>GeoNames আইডি:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>GeoNames আইডি</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>রাজধানী:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>রাজধানী</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>ভাষার কোড:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>ভাষার কোড</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>ভাষার নাম:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>ভাষার নাম</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>ভাষার স্থানীয় নাম:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>ভাষার স্থানীয় নাম</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>কলিং কোড:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>পতাকার ইমোজি:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>দেশের পতাকার ইমোজি</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>সময় অঞ্চল:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>সময় অঞ্চল</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>পতাকার ইমোজির ইউনিকোড:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>দেশের পতাকার ইমোজির ইউনিকোড</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1769,6 +1932,10 @@ Only numbers are accepted!
     <message>
         <source>Elevation (m):</source>
         <translation>উচ্চতা (m):</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> মিনিট</translation>
     </message>
 </context>
 <context>

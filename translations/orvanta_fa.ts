@@ -821,6 +821,169 @@ The settings, the city grid and the location card are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>نام کشور:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>نام کشور</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>نوع IP:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>نوع IP</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>نام منطقه:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>نام منطقه</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>کد قاره:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>کد قاره</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>نام شهر:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>نام شهر</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>نام قاره:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>نام قاره</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>کد پستی:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>کد پستی</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>کد کشور:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>کد کشور</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>عرض جغرافیایی:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>کد منطقه:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>کد منطقه</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>طول جغرافیایی:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول جغرافیایی</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>شناسه GeoNames:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>شناسه GeoNames</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>پایتخت:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>پایتخت</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>کد زبان:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>کد زبان</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>نام زبان:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>نام زبان</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>نام بومی زبان:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>نام بومی زبان</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>پیش‌شماره تلفن:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>ایموجی پرچم:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>ایموجی پرچم کشور</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>منطقه زمانی:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>منطقه زمانی</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>یونیکد ایموجی پرچم:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>یونیکد ایموجی پرچم کشور</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1764,6 +1927,10 @@ Only numbers are accepted!
     <message>
         <source>Elevation (m):</source>
         <translation>ارتفاع (m):</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> دقیقه</translation>
     </message>
 </context>
 <context>

@@ -826,6 +826,169 @@ Les paramètres, la grille des villes et la fiche du lieu sont inchangés.</tran
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>Nom du pays&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>Nom du pays</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>Type d&apos;IP&#xa0;:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>Type d&apos;IP</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>Nom de la région&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>Nom de la région</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>Code du continent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>Code du continent</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>Nom de la ville&#xa0;:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Nom de la ville</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>Nom du continent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>Nom du continent</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>Code postal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Code du pays&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Code du pays</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>Code de la région&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>Code de la région</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>ID GeoNames&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>ID GeoNames</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>Capitale&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>Capitale</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>Code de la langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>Code de la langue</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>Nom de la langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Nom de la langue</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>Nom natif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>Nom natif de la langue</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>Indicatif tél.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>Émoji du drapeau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>Émoji du drapeau du pays</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>Unicode du drapeau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>Unicode de l&apos;émoji du drapeau du pays</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1769,6 +1932,10 @@ Seuls les nombres sont acceptés&#xa0;!
     <message>
         <source>Elevation (m):</source>
         <translation>Altitude (m)&#xa0;:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
     </message>
 </context>
 <context>

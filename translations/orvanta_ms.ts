@@ -821,6 +821,169 @@ Tetapan, grid bandar dan kad lokasi tidak berubah.</translation>
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>Nama Negara:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>Nama Negara</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>Jenis IP:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>Jenis IP</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>Nama Wilayah:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>Nama Wilayah</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>Kod Benua:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>Kod Benua</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>Nama Bandar:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Nama Bandar</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>Nama Benua:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>Nama Benua</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>Poskod:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Poskod</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Kod Negara:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Kod Negara</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitud:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>Kod Wilayah:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>Kod Wilayah</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>ID GeoNames:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>ID GeoNames</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>Ibu Negara:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>Ibu Negara</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>Kod Bahasa:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>Kod Bahasa</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>Nama Bahasa:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Nama Bahasa</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>Nama Asal Bahasa:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>Nama Asal Bahasa</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>Kod Panggilan:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>Emoji Bendera:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>Emoji Bendera Negara</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zon Waktu:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zon Waktu</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>Unicode Emoji Bendera:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>Unicode Emoji Bendera Negara</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1764,6 +1927,10 @@ Hanya nombor diterima!
     <message>
         <source>Elevation (m):</source>
         <translation>Ketinggian (m):</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
     </message>
 </context>
 <context>

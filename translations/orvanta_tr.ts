@@ -821,6 +821,169 @@ Ayarlar, şehir tablosu ve konum kartı değiştirilmedi.</translation>
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>Ülke Adı:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>Ülke Adı</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>IP Türü:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>IP Türü</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>Bölge Adı:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>Bölge Adı</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>Kıta Kodu:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>Kıta Kodu</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>Şehir Adı:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>Şehir Adı</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>Kıta Adı:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>Kıta Adı</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>Posta Kodu:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Posta Kodu</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>Ülke Kodu:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>Ülke Kodu</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Enlem:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>Bölge Kodu:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>Bölge Kodu</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Boylam:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Boylam</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>GeoNames Kimliği:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>GeoNames Kimliği</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>Başkent:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>Başkent</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>Dil Kodu:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>Dil Kodu</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>Dil Adı:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>Dil Adı</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>Dilin Yerel Adı:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>Dilin Yerel Adı</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>Telefon Kodu:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>Bayrak Emojisi:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>Ülke Bayrağı Emojisi</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Saat Dilimi:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Saat Dilimi</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>Bayrak Emojisi Unicode:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>Ülke Bayrağı Emojisi Unicode</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1764,6 +1927,10 @@ Yalnızca sayı kabul edilir!
     <message>
         <source>Elevation (m):</source>
         <translation>Rakım (m):</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> dk</translation>
     </message>
 </context>
 <context>

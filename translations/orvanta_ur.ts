@@ -826,6 +826,169 @@ The settings, the city grid and the location card are unchanged.</source>
     </message>
 </context>
 <context>
+    <name>LocationCard</name>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Country Name:</source>
+        <translation>ملک کا نام:</translation>
+    </message>
+    <message>
+        <source>Country Name</source>
+        <translation>ملک کا نام</translation>
+    </message>
+    <message>
+        <source>IP Type:</source>
+        <translation>IP کی قسم:</translation>
+    </message>
+    <message>
+        <source>IP Type</source>
+        <translation>IP کی قسم</translation>
+    </message>
+    <message>
+        <source>Region Name:</source>
+        <translation>علاقے کا نام:</translation>
+    </message>
+    <message>
+        <source>Region Name</source>
+        <translation>علاقے کا نام</translation>
+    </message>
+    <message>
+        <source>Continent Code:</source>
+        <translation>براعظم کا کوڈ:</translation>
+    </message>
+    <message>
+        <source>Continent Code</source>
+        <translation>براعظم کا کوڈ</translation>
+    </message>
+    <message>
+        <source>City Name:</source>
+        <translation>شہر کا نام:</translation>
+    </message>
+    <message>
+        <source>City Name</source>
+        <translation>شہر کا نام</translation>
+    </message>
+    <message>
+        <source>Continent Name:</source>
+        <translation>براعظم کا نام:</translation>
+    </message>
+    <message>
+        <source>Continent Name</source>
+        <translation>براعظم کا نام</translation>
+    </message>
+    <message>
+        <source>Zip:</source>
+        <translation>پوسٹل کوڈ:</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>پوسٹل کوڈ</translation>
+    </message>
+    <message>
+        <source>Country Code:</source>
+        <translation>ملک کا کوڈ:</translation>
+    </message>
+    <message>
+        <source>Country Code</source>
+        <translation>ملک کا کوڈ</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>عرض بلد:</translation>
+    </message>
+    <message>
+        <source>Region Code:</source>
+        <translation>علاقے کا کوڈ:</translation>
+    </message>
+    <message>
+        <source>Region Code</source>
+        <translation>علاقے کا کوڈ</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>طول بلد:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>طول بلد</translation>
+    </message>
+    <message>
+        <source>Geoname ID:</source>
+        <translation>GeoNames ID:</translation>
+    </message>
+    <message>
+        <source>Geoname ID</source>
+        <translation>GeoNames ID</translation>
+    </message>
+    <message>
+        <source>Capital:</source>
+        <translation>دارالحکومت:</translation>
+    </message>
+    <message>
+        <source>Capital</source>
+        <translation>دارالحکومت</translation>
+    </message>
+    <message>
+        <source>Language Code:</source>
+        <translation>زبان کا کوڈ:</translation>
+    </message>
+    <message>
+        <source>Language Code</source>
+        <translation>زبان کا کوڈ</translation>
+    </message>
+    <message>
+        <source>Language Name:</source>
+        <translation>زبان کا نام:</translation>
+    </message>
+    <message>
+        <source>Language Name</source>
+        <translation>زبان کا نام</translation>
+    </message>
+    <message>
+        <source>Language Native:</source>
+        <translation>زبان کا مقامی نام:</translation>
+    </message>
+    <message>
+        <source>Language Native</source>
+        <translation>زبان کا مقامی نام</translation>
+    </message>
+    <message>
+        <source>Calling Code:</source>
+        <translation>ڈائلنگ کوڈ:</translation>
+    </message>
+    <message>
+        <source>Flag Emoji:</source>
+        <translation>جھنڈے کا ایموجی:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji</source>
+        <translation>ملک کے جھنڈے کا ایموجی</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>ٹائم زون:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>ٹائم زون</translation>
+    </message>
+    <message>
+        <source>Flag Emoji Unicode:</source>
+        <translation>جھنڈے کا یونیکوڈ:</translation>
+    </message>
+    <message>
+        <source>Country Flag Emoji Unicode</source>
+        <translation>ملک کے جھنڈے کے ایموجی کا یونیکوڈ</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>Data: geonames.org, CC BY 4.0, modified; timezone-boundary-builder, ODbL</source>
@@ -1769,6 +1932,10 @@ Only numbers are accepted!
     <message>
         <source>Elevation (m):</source>
         <translation>بلندی (m):</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> منٹ</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "ui/ui_texts.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QImage>
@@ -57,47 +58,47 @@ struct Field {
 // clang-format off
 const Field fields[] = {
     {&LocationCard::eIP, "eIP", &LocationCard::gbMain, {3, 33}, 120,
-     "IP:", "IP", 0},
+     QT_TRANSLATE_NOOP("LocationCard", "IP:"), QT_TRANSLATE_NOOP("LocationCard", "IP"), 0},
     {&LocationCard::eCountryName, "eCountryName", &LocationCard::gbMain, {129, 33}, 120,
-     "Country Name:", "Country Name", 5},
+     QT_TRANSLATE_NOOP("LocationCard", "Country Name:"), QT_TRANSLATE_NOOP("LocationCard", "Country Name"), 5},
     {&LocationCard::eType, "eType", &LocationCard::gbMain, {3, 82}, 120,
-     "IP Type:", "IP Type", 1},
+     QT_TRANSLATE_NOOP("LocationCard", "IP Type:"), QT_TRANSLATE_NOOP("LocationCard", "IP Type"), 1},
     {&LocationCard::eRegionName, "eRegionName", &LocationCard::gbMain, {129, 82}, 120,
-     "Region Name:", "Region Name", 7},
+     QT_TRANSLATE_NOOP("LocationCard", "Region Name:"), QT_TRANSLATE_NOOP("LocationCard", "Region Name"), 7},
     {&LocationCard::eContinentCode, "eContinentCode", &LocationCard::gbMain, {3, 131}, 120,
-     "Continent Code:", "Continent Code", 2},
+     QT_TRANSLATE_NOOP("LocationCard", "Continent Code:"), QT_TRANSLATE_NOOP("LocationCard", "Continent Code"), 2},
     {&LocationCard::eCity, "eCity", &LocationCard::gbMain, {129, 131}, 120,
-     "City Name:", "City Name", 8},
+     QT_TRANSLATE_NOOP("LocationCard", "City Name:"), QT_TRANSLATE_NOOP("LocationCard", "City Name"), 8},
     {&LocationCard::eContinentName, "eContinentName", &LocationCard::gbMain, {3, 179}, 120,
-     "Continent Name:", "Continent Name", 3},
+     QT_TRANSLATE_NOOP("LocationCard", "Continent Name:"), QT_TRANSLATE_NOOP("LocationCard", "Continent Name"), 3},
     {&LocationCard::eZip, "eZip", &LocationCard::gbMain, {129, 179}, 120,
-     "Zip:", "Zip", 9},
+     QT_TRANSLATE_NOOP("LocationCard", "Zip:"), QT_TRANSLATE_NOOP("LocationCard", "Zip"), 9},
     {&LocationCard::eCountryCode, "eCountryCode", &LocationCard::gbMain, {3, 227}, 120,
-     "Country Code:", "Country Code", 4},
+     QT_TRANSLATE_NOOP("LocationCard", "Country Code:"), QT_TRANSLATE_NOOP("LocationCard", "Country Code"), 4},
     {&LocationCard::eLatitude, "eLatitude", &LocationCard::gbMain, {129, 227}, 120,
-     "Latitude:", "Latitude:", 10},
+     QT_TRANSLATE_NOOP("LocationCard", "Latitude:"), QT_TRANSLATE_NOOP("LocationCard", "Latitude:"), 10},
     {&LocationCard::eRegion_Code, "eRegion_Code", &LocationCard::gbMain, {3, 275}, 120,
-     "Region Code:", "Region Code", 6},
+     QT_TRANSLATE_NOOP("LocationCard", "Region Code:"), QT_TRANSLATE_NOOP("LocationCard", "Region Code"), 6},
     {&LocationCard::eLongitude, "eLongitude", &LocationCard::gbMain, {129, 275}, 120,
-     "Longitude:", "Longitude", 11},
+     QT_TRANSLATE_NOOP("LocationCard", "Longitude:"), QT_TRANSLATE_NOOP("LocationCard", "Longitude"), 11},
     {&LocationCard::eGeonameID, "eGeonameID", &LocationCard::gbLocation, {3, 33}, 120,
-     "Geoname ID:", "Geoname ID", 12},
+     QT_TRANSLATE_NOOP("LocationCard", "Geoname ID:"), QT_TRANSLATE_NOOP("LocationCard", "Geoname ID"), 12},
     {&LocationCard::eCapital, "eCapital", &LocationCard::gbLocation, {3, 82}, 120,
-     "Capital:", "Capital", 13},
+     QT_TRANSLATE_NOOP("LocationCard", "Capital:"), QT_TRANSLATE_NOOP("LocationCard", "Capital"), 13},
     {&LocationCard::eLangCode, "eLangCode", &LocationCard::gbLocation, {3, 131}, 120,
-     "Language Code:", "Language Code", 14},
+     QT_TRANSLATE_NOOP("LocationCard", "Language Code:"), QT_TRANSLATE_NOOP("LocationCard", "Language Code"), 14},
     {&LocationCard::eLangName, "eLangName", &LocationCard::gbLocation, {3, 179}, 120,
-     "Language Name:", "Language Name", 15},
+     QT_TRANSLATE_NOOP("LocationCard", "Language Name:"), QT_TRANSLATE_NOOP("LocationCard", "Language Name"), 15},
     {&LocationCard::eLangNative, "eLangNative", &LocationCard::gbLocation, {3, 227}, 120,
-     "Language Native:", "Language Native", 16},
+     QT_TRANSLATE_NOOP("LocationCard", "Language Native:"), QT_TRANSLATE_NOOP("LocationCard", "Language Native"), 16},
     {&LocationCard::eCallingCode, "eCallingCode", &LocationCard::gbLocation, {3, 275}, 120,
-     "Calling Code:", "eCallingCode", 20},
+     QT_TRANSLATE_NOOP("LocationCard", "Calling Code:"), "eCallingCode", 20},
     {&LocationCard::eCountryFlagEmoji, "eCountryFlagEmoji", &LocationCard::gbGraphics, {3, 27}, 170,
-     "Flag Emoji:", "Country Flag Emoji", 18},
+     QT_TRANSLATE_NOOP("LocationCard", "Flag Emoji:"), QT_TRANSLATE_NOOP("LocationCard", "Country Flag Emoji"), 18},
     {&LocationCard::eTimeZone, "eTimeZone", &LocationCard::gbGraphics, {179, 27}, 70,
-     "Time Zone:", "Time Zone", noEntry},
+     QT_TRANSLATE_NOOP("LocationCard", "Time Zone:"), QT_TRANSLATE_NOOP("LocationCard", "Time Zone"), noEntry},
     {&LocationCard::eCountryFlagEmojiUnicode, "eCountryFlagEmojiUnicode", &LocationCard::gbGraphics, {3, 75}, 170,
-     "Flag Emoji Unicode:", "Country Flag Emoji Unicode", 19},
+     QT_TRANSLATE_NOOP("LocationCard", "Flag Emoji Unicode:"), QT_TRANSLATE_NOOP("LocationCard", "Country Flag Emoji Unicode"), 19},
 };
 // clang-format on
 
@@ -113,17 +114,21 @@ QGroupBox* colouredBox(const char* name, QRect place, const QColor& colour, QWid
 
 QLineEdit* labelledEdit(QGroupBox* box, const Field& field) {
     const QString name = QString::fromLatin1(field.name);
-    const QString caption = QString::fromLatin1(field.caption);
 
     auto* edit = new QLineEdit(box);
     edit->setObjectName(name);
     edit->setGeometry(field.place.x(), field.place.y(), field.width, editHeight);
     edit->setReadOnly(true);
-    edit->setPlaceholderText(QString::fromLatin1(field.prompt));
-    // A screen reader says the caption without its colon.
-    edit->setAccessibleName(caption.endsWith(u':') ? caption.chopped(1) : caption);
 
-    auto* label = new QLabel(caption, box);
+    auto* label = new QLabel(box);
+    // `field` is one of the table's, which lives as long as the program.
+    retranslate(edit, [edit, label, &field] {
+        const QString caption = QCoreApplication::translate("LocationCard", field.caption);
+        label->setText(caption);
+        edit->setPlaceholderText(QCoreApplication::translate("LocationCard", field.prompt));
+        // A screen reader says the caption without its colon.
+        edit->setAccessibleName(caption.endsWith(u':') ? caption.chopped(1) : caption);
+    });
     label->setObjectName(name + QStringLiteral("Label"));
     label->setGeometry(field.place.x(), field.place.y() - captionGap - captionHeight, field.width,
                        captionHeight);

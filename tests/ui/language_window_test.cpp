@@ -6,6 +6,8 @@
 #include "i18n/language.h"
 #include "i18n/text_form.h"
 #include "support/program_windows.h"
+#include "ui/location_card.h"
+#include "ui/settings/adjustments_page.h"
 #include "ui/settings/language_page.h"
 #include "ui/settings/options_window.h"
 #include "ui/ui_texts.h"
@@ -14,8 +16,10 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -312,6 +316,24 @@ TEST_F(LanguageWindowTest, DigitsAndClockAreRememberedOnlyWhenChosen) {
     EXPECT_TRUE(memoAfter(0).contains(u"AM\n"_s));
     chooseForm(Digits::Own, Clock::Hours24);
     settingsWindow()->cbRememberSettings->setChecked(false);
+}
+
+// Texts set once in a table of the window's own follow too: the location
+// card's captions and the minutes' suffix of the Adjustments page.
+TEST_F(LanguageWindowTest, CaptionsOfTheWindowsOwnTablesFollow) {
+    const auto caption = [] {
+        return locationCard()->findChild<QLabel*>(u"eCountryNameLabel"_s)->text();
+    };
+    QSpinBox* fajr = settingsWindow()->adjustmentsPage().spinBoxes[0];
+    ASSERT_EQ(caption(), u"Country Name:"_s);
+    ASSERT_EQ(fajr->suffix(), u" min"_s);
+    choose(u"tr"_s);
+    EXPECT_EQ(caption(), u"Ülke Adı:"_s);
+    EXPECT_EQ(fajr->suffix(), u" dk"_s);
+    EXPECT_EQ(locationCard()->eCountryName->accessibleName(), u"Ülke Adı"_s);
+    choose(u"en"_s);
+    EXPECT_EQ(caption(), u"Country Name:"_s);
+    EXPECT_EQ(fajr->suffix(), u" min"_s);
 }
 
 TEST_F(LanguageWindowTest, TheChoiceIsRememberedWithTheSettings) {

@@ -2,6 +2,7 @@
 
 #include "settings/texts.h"
 #include "ui/retranslate.h"
+#include "ui/settings/settings_window_texts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -48,7 +49,7 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
         box->setRange(-adjustmentLimit, adjustmentLimit);
         box->setValue(0);
         // "+2": a shift, not a time.
-        box->setSuffix(QStringLiteral(" min"));
+        retranslate(box, [box] { box->setSuffix(ui_texts::minutesSuffix); });
         box->setAccessibleName(name);
         retranslate(box, [w = box] { w->setToolTip(texts::adjustmentsHint); });
         auto* label = new QLabel(name + QLatin1Char(':'), this);
@@ -67,7 +68,7 @@ AdjustmentsPage::AdjustmentsPage(QWidget* parent) : QWidget(parent) {
     seImsakMinutes->setObjectName(QStringLiteral("seImsakMinutes"));
     seImsakMinutes->setRange(minImsakMinutes, maxImsakMinutes);
     seImsakMinutes->setValue(imsakMinutesStart);
-    seImsakMinutes->setSuffix(QStringLiteral(" min"));
+    retranslate(seImsakMinutes, [w = seImsakMinutes] { w->setSuffix(ui_texts::minutesSuffix); });
     retranslate(seImsakMinutes,
                 [w = seImsakMinutes] { w->setAccessibleName(texts::imsakMinutesName); });
     retranslate(seImsakMinutes, [w = seImsakMinutes] { w->setToolTip(texts::imsakHint); });

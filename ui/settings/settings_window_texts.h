@@ -147,6 +147,8 @@ inline constexpr TrText congregationRemindHint = ORVANTA_TR(
     "A notification from the tray this many minutes before each congregation, while Show "
     "Congregation Times is ticked");
 
+// After a spin box's number of minutes: "+2 min".
+inline constexpr TrText minutesSuffix = ORVANTA_TR("SettingsWindow", " min");
 // The elevation's label, as the field's name with the colon of the labels.
 inline constexpr TrText elevationLabel = ORVANTA_TR("SettingsWindow", "Elevation (m):");
 
