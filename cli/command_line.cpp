@@ -34,8 +34,10 @@ QString helpText(const QCommandLineParser& parser) {
     // names it as the user types it.
     QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
-    return QStringLiteral("Usage: %1 [options] %2")
-               .arg(cli_texts::programName, cli_texts::commandSyntax) +
+    // Qt's own words for "Usage" and "[options]", in the language of the run.
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString options = QCoreApplication::translate("QCommandLineParser", "[options]");
+    return usage.arg(cli_texts::programName + u' ' + options + u' ' + cli_texts::commandSyntax) +
            text.mid(firstLineEnd);
 }
 

@@ -210,6 +210,10 @@ TEST_F(LanguageTest, AWrongDigitsOrClockIsAUsageError) {
 TEST_F(LanguageTest, HelpAndErrorsInTheLanguageAndAnUnknownOneRefused) {
     const auto help = run({"--help", "--language", "fr"});
     EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(u"Utilisation\u00a0: orvanta [options] report|"_s))
+        << help.out.left(60).toStdString();
+    EXPECT_TRUE(
+        run({"--help", "--language", "tr"}).out.startsWith(u"Kullanım: orvanta [seçenekler] "_s));
     EXPECT_FALSE(help.out.contains(cli_texts::description.english().left(30)));
     // The run ends in English again: a program that runs the command line
     // twice (these tests) is not left in the last run's language.
