@@ -1,6 +1,7 @@
 #include "cli/cli_texts.h"
 #include "command_line_run.h"
 #include "report/report_texts.h"
+#include "support/digit_zeros.h"
 #include "support/qt_printers.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@ namespace orvanta {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::digitZeros;
 
 // Translations are installed in an application, as the program's own main
 // makes one.
@@ -115,17 +117,6 @@ TEST_F(LanguageTest, WhatProgramsReadStaysEnglishInEveryLanguage) {
             EXPECT_EQ(run(args + QStringList{"--language", c.code}).out, english.out) << c.code;
         }
     }
-}
-
-// The zero of every digit of a text, once each.
-QList<char16_t> digitZeros(const QString& text) {
-    QList<char16_t> zeros;
-    for (const QChar c : text) {
-        if (c.isDigit() && !zeros.contains(c.unicode() - c.digitValue())) {
-            zeros << c.unicode() - c.digitValue();
-        }
-    }
-    return zeros;
 }
 
 TEST_F(LanguageTest, TheTextsDigitsAreTheLanguagesOfItsTerritoryOrLatin) {

@@ -5,6 +5,7 @@
 
 #include "i18n/language.h"
 #include "i18n/text_form.h"
+#include "support/digit_zeros.h"
 #include "support/program_windows.h"
 #include "ui/location_card.h"
 #include "ui/settings/adjustments_page.h"
@@ -72,17 +73,6 @@ public:
 private:
     QByteArray before_;
 };
-
-// The zero of every digit of a text, once each.
-QList<char16_t> digitZeros(const QString& text) {
-    QList<char16_t> zeros;
-    for (const QChar c : text) {
-        if (c.isDigit() && !zeros.contains(c.unicode() - c.digitValue())) {
-            zeros << c.unicode() - c.digitValue();
-        }
-    }
-    return zeros;
-}
 
 TEST_F(LanguageWindowTest, EachLanguageByItsOwnNameAfterSystem) {
     QComboBox* box = page().cbLanguage;
