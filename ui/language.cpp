@@ -71,12 +71,4 @@ void applyDisplay(const DisplaySettings& display) {
     }
 }
 
-const DisplaySettings& appliedDisplay() {
-    return applied();
-}
-
-QLocale displayLocale() {
-    return languageLocale(appliedChoice());
-}
-
 } // namespace orvanta
